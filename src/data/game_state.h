@@ -1,0 +1,86 @@
+// The hero's record, the story flags, the experience table and the few
+// globals that the scenes share. Plain data, read and written directly.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct GAME_ACTOR {
+    std::string name;  // UTF-8
+    int32_t level = 0;
+    int32_t max_hp = 0;
+    int32_t max_gauge2 = 0;
+    int32_t max_stat3 = 0;
+    int32_t max_base_attack = 0;
+    int32_t max_base_defence = 0;
+    int32_t hp = 0;
+    int32_t gauge2 = 0;
+    int32_t stat3 = 0;
+    int32_t base_attack = 0;
+    int32_t base_defence = 0;
+    int32_t experience = 0;
+    int32_t gold = 0;
+    int32_t sprite_base = 0;
+    int32_t anim_phase = 0;
+    int32_t map = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t dir = 0;
+    uint8_t spare_flag = 0;
+    int32_t blocked_up = 0;
+    int32_t blocked_down = 0;
+    int32_t blocked_left = 0;
+    int32_t blocked_right = 0;
+    int32_t tile_code = 0;
+    int32_t weapon = 0;
+    int32_t shield = 0;
+    int32_t armour = 0;
+    int32_t ring = 0;
+    int32_t item = 0;
+    uint8_t building = 0;
+    int32_t spare = 0;
+    int32_t slide_up = 0;
+    int32_t slide_down = 0;
+    int32_t slide_left = 0;
+    int32_t slide_right = 0;
+    int32_t attack = 0;
+    int32_t defence = 0;
+    int32_t edge_up = 0;
+    int32_t edge_down = 0;
+    int32_t edge_left = 0;
+    int32_t edge_right = 0;
+};
+
+constexpr int kEventFlagCount = 100;
+constexpr int kExpTableSize = 1000;
+constexpr int kLastLevelIndex = 998;
+
+extern GAME_ACTOR player;
+extern GAME_ACTOR hero_template;
+extern int32_t event_flags[kEventFlagCount];
+extern int32_t exp_table[kExpTableSize];
+
+extern int32_t engaged_enemy_max_hp;
+extern int32_t engaged_enemy_hp;
+extern int32_t field_reentry;
+extern int32_t enemy_freeze_frames;
+extern int32_t load_from_title;
+
+// The hero a new game starts with; called once at program start.
+void InitHeroTemplate();
+
+// Fills exp_table[1..998]; entries 0 and 999 stay 0.
+void BuildExpTable();
+
+// Largest level index n in 0..998 with exp_table[n] <= experience.
+int32_t LevelForExperience(int32_t experience);
+
+void ClearEventFlags();
+
+// The two ways into play from the title. Both reset the field's enemy tables
+// through the hook below once the field exists; they do not request scenes.
+void ResetForNewGame();
+void ResetForContinue();
+
+// Set by the field to restore its monster tables; null until the field exists.
+extern void (*reset_monsters_hook)();
