@@ -1,0 +1,274 @@
+#include "data/save_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+
+#include "data/catalogue.h"
+#include "data/game_state.h"
+
+int64_t (*save_file_clock)() = nullptr;
+
+namespace {
+
+constexpr int kHeroFieldCount = 21;
+constexpr int kTableRowCount = 4 * kEquipmentRows + kItemRows;
+static_assert(kHeroFieldCount + 2 * kTableRowCount + kEventFlagCount == kSaveNumberCount);
+
+// The saved hero fields in file order (shield before armour here, while the
+// tables lie weapons, armour, shields).
+int32_t GAME_ACTOR::*const kHeroFields[kHeroFieldCount] = {
+    &GAME_ACTOR::level,      &GAME_ACTOR::max_hp,     &GAME_ACTOR::max_base_attack,
+    &GAME_ACTOR::max_base_defence, &GAME_ACTOR::hp,   &GAME_ACTOR::base_attack,
+    &GAME_ACTOR::base_defence, &GAME_ACTOR::experience, &GAME_ACTOR::gold,
+    &GAME_ACTOR::map,        &GAME_ACTOR::x,          &GAME_ACTOR::y,
+    &GAME_ACTOR::dir,        &GAME_ACTOR::weapon,     &GAME_ACTOR::shield,
+    &GAME_ACTOR::armour,     &GAME_ACTOR::ring,       &GAME_ACTOR::item,
+    &GAME_ACTOR::spare,      &GAME_ACTOR::attack,     &GAME_ACTOR::defence,
+};
+
+// Positions of the checked values among the numbers of a file.
+constexpr int kLevelAt = 0;
+constexpr int kMapAt = 9;
+constexpr int kXAt = 10;
+constexpr int kYAt = 11;
+constexpr int kWeaponAt = 13;
+constexpr int kShieldAt = 14;
+constexpr int kArmourAt = 15;
+constexpr int kRingAt = 16;
+constexpr int kItemAt = 17;
+
+using SaveNumbers = int32_t[kSaveNumberCount];
+
+std::string TempFileName(int32_t slot) { return SaveFileName(slot) + ".tmp"; }
+
+bool ValidSlot(int32_t slot) { return slot >= 0 && slot < kSaveSlotCount; }
+
+std::string FormatSave() {
+    std::string out;
+    out.reserve(2200);
+    char buf[32];
+    for (int i = 0; i < kHeroFieldCount; ++i) {
+        std::snprintf(buf, sizeof buf, i == 0 ? "%06d" : " %06d", static_cast<int>(player.*kHeroFields[i]));
+        out += buf;
+    }
+    for (Catalogue which : kCatalogueOrder) {
+        const GAME_EQUIPMENT* table = CatalogueTable(which);
+        for (int r = 0; r < CatalogueRows(which); ++r) {
+            std::snprintf(buf, sizeof buf, " %06d %06d", static_cast<int>(table[r].owned),
+                          static_cast<int>(table[r].equipped));
+            out += buf;
+        }
+    }
+    for (int i = 0; i < kEventFlagCount; ++i) {
+        std::snprintf(buf, sizeof buf, " %08d", static_cast<int>(event_flags[i]));
+        out += buf;
+    }
+    return out;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Reads a whole regular file of at most kSaveFileMaxBytes; its status too.
+bool ReadWholeFile(const std::string& name, std::string* text, struct stat* status) {
+    int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fstat(fd, status) == 0 && S_ISREG(status->st_mode) && status->st_size <= kSaveFileMaxBytes;
+    if (ok) {
+        text->clear();
+        char buf[4096];
+        for (;;) {
+            ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                ok = false;
+                break;
+            }
+            if (n == 0) break;
+            text->append(buf, static_cast<size_t>(n));
+            if (static_cast<long>(text->size()) > kSaveFileMaxBytes) {  // grew while we read
+                ok = false;
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return ok;
+}
+
+// The white space that "%d" skips.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// Splits the text into exactly kSaveNumberCount decimal integers, each an
+// optional sign and one or more digits that fits 32 bits, followed by
+// nothing but white space.
+bool ParseSave(const std::string& text, SaveNumbers numbers) {
+    size_t pos = 0;
+    const size_t end = text.size();
+    for (int k = 0; k < kSaveNumberCount; ++k) {
+        while (pos < end && IsBlank(text[pos])) ++pos;
+        bool negative = false;
+        if (pos < end && (text[pos] == '-' || text[pos] == '+')) {
+            negative = text[pos] == '-';
+            ++pos;
+        }
+        const size_t digits_from = pos;
+        int64_t value = 0;
+        while (pos < end && text[pos] >= '0' && text[pos] <= '9') {
+            value = value * 10 + (text[pos] - '0');
+            if (value > int64_t{INT32_MAX} + 1) return false;
+            ++pos;
+        }
+        if (pos == digits_from) return false;                   // no digits
+        if (pos < end && !IsBlank(text[pos])) return false;    // "12x", "1e5"
+        if (negative) value = -value;
+        if (value < INT32_MIN || value > INT32_MAX) return false;
+        numbers[k] = static_cast<int32_t>(value);
+    }
+    while (pos < end && IsBlank(text[pos])) ++pos;
+    return pos == end;
+}
+
+bool MapFileUsable(int32_t map) {
+    char name[32];
+    std::snprintf(name, sizeof name, "map%03d.fmf", static_cast<int>(map));
+    struct stat status;
+    return ::stat(name, &status) == 0 && S_ISREG(status.st_mode) && status.st_size == kMapFileBytes;
+}
+
+bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
+bool CheckSave(const SaveNumbers n) {
+    const int32_t last_equipment = kEquipmentRows - 1;
+    return InRange(n[kLevelAt], 0, kLastLevelIndex) && InRange(n[kMapAt], 1, 20) &&
+           InRange(n[kXAt], 0, kSavePositionMax) && InRange(n[kYAt], 0, kSavePositionMax) &&
+           InRange(n[kWeaponAt], 0, last_equipment) && InRange(n[kShieldAt], 0, last_equipment) &&
+           InRange(n[kArmourAt], 0, last_equipment) && InRange(n[kRingAt], 0, last_equipment) &&
+           InRange(n[kItemAt], 0, kItemRows - 1) && MapFileUsable(n[kMapAt]);
+}
+
+// Reads, parses and checks one slot without touching the game state.
+bool ReadSave(int32_t slot, SaveNumbers numbers, struct stat* status) {
+    if (!ValidSlot(slot)) return false;
+    std::string text;
+    return ReadWholeFile(SaveFileName(slot), &text, status) && ParseSave(text, numbers) && CheckSave(numbers);
+}
+
+void ApplySave(const SaveNumbers n) {
+    int k = 0;
+    for (int i = 0; i < kHeroFieldCount; ++i) player.*kHeroFields[i] = n[k++];
+    for (Catalogue which : kCatalogueOrder) {
+        GAME_EQUIPMENT* table = CatalogueTable(which);
+        for (int r = 0; r < CatalogueRows(which); ++r) {
+            // A flag keeps the low eight bits of its number.
+            table[r].owned = static_cast<uint8_t>(n[k++]);
+            table[r].equipped = static_cast<uint8_t>(n[k++]);
+        }
+    }
+    for (int i = 0; i < kEventFlagCount; ++i) event_flags[i] = n[k++];
+}
+
+// Makes the rename itself durable; a failure here no longer endangers a save.
+void SyncCurrentDirectory() {
+    int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Local date-time as days since 1899-12-30 (the day count the list compares).
+double LocalDays(const struct timespec& when) {
+    time_t seconds = when.tv_sec;
+    struct tm local;
+    if (!::localtime_r(&seconds, &local)) return 0.0;
+    const double local_seconds = static_cast<double>(seconds) + static_cast<double>(local.tm_gmtoff);
+    return 25569.0 + (local_seconds + when.tv_nsec / 1e9) / 86400.0;
+}
+
+}  // namespace
+
+std::string SaveFileName(int32_t slot) {
+    char name[32];
+    std::snprintf(name, sizeof name, "SaveData%02d.csv", static_cast<int>(slot));
+    return name;
+}
+
+int32_t SaveGame(int32_t slot) {
+    if (!ValidSlot(slot)) return 1;
+    const std::string text = FormatSave();
+    const std::string temp = TempFileName(slot);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return 1;
+    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    if (ok && save_file_clock) {
+        struct timespec times[2];
+        times[0].tv_sec = times[1].tv_sec = static_cast<time_t>(save_file_clock());
+        times[0].tv_nsec = times[1].tv_nsec = 0;
+        ok = ::futimens(fd, times) == 0;
+    }
+    if (::close(fd) != 0) ok = false;
+    if (ok) ok = ::rename(temp.c_str(), SaveFileName(slot).c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return 1;
+    }
+    SyncCurrentDirectory();
+    return 0;
+}
+
+int32_t LoadGame(int32_t slot) {
+    SaveNumbers numbers;
+    struct stat status;
+    if (!ReadSave(slot, numbers, &status)) return 1;
+    ApplySave(numbers);
+    return 0;
+}
+
+std::string FormatSaveStamp(int64_t unix_seconds) {
+    time_t seconds = static_cast<time_t>(unix_seconds);
+    struct tm local;
+    if (!::localtime_r(&seconds, &local)) return std::string();
+    char text[96];
+    std::snprintf(text, sizeof text, "%d年%d月%d日%d時%d分%d秒", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
+}
+
+void ScanSaveSlots(SaveSlotSummary& summary) {
+    for (int p = 0; p < kSaveSlotCount; ++p) {
+        SaveNumbers numbers;
+        struct stat status;
+        if (ReadSave(p, numbers, &status)) {
+            summary.slot_exists[p] = 1;
+            summary.slot_level[p] = numbers[kLevelAt];
+            summary.slot_stamp[p] = FormatSaveStamp(status.st_mtim.tv_sec);
+            summary.slot_time[p] = LocalDays(status.st_mtim);
+        } else {
+            summary.slot_exists[p] = 0;
+            summary.slot_level[p] = -1;
+            summary.slot_stamp[p].clear();
+            summary.slot_time[p] = 0.0;
+        }
+    }
+    // The newest file; a later slot wins only with a strictly later time.
+    summary.cursor = 0;
+    for (int p = 1; p < kSaveSlotCount; ++p) {
+        if (summary.slot_time[p] > summary.slot_time[summary.cursor]) summary.cursor = p;
+    }
+}
