@@ -1,0 +1,42 @@
+# Pictures of the game: the host tool artgen draws them from assets/ at build
+# time (tools/artgen/README.md).
+file(GLOB ARTGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/artgen/*.cpp)
+add_executable(artgen ${ARTGEN_SOURCES})
+target_link_libraries(artgen PRIVATE PkgConfig::SDL2)
+set_target_properties(artgen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools/artgen)
+
+file(GLOB_RECURSE ART_ASSET_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/art/*)
+set(ART_TILE_CATALOGUE ${CMAKE_SOURCE_DIR}/assets/tiles.txt)
+
+set(ART_OUTPUTS
+  ${GAME_DIR}/Title_bg0
+  ${GAME_DIR}/Tile001
+  ${GAME_DIR}/Home1 ${GAME_DIR}/Home2 ${GAME_DIR}/Home3 ${GAME_DIR}/Home4
+  ${GAME_DIR}/Home5 ${GAME_DIR}/Home6 ${GAME_DIR}/Home7 ${GAME_DIR}/Home8
+  ${GAME_DIR}/Equip_bg
+  ${GAME_DIR}/bg_status
+  ${GAME_DIR}/Window
+  ${GAME_RES_DIR}/Image_frame.bmp
+  ${GAME_RES_DIR}/Image_equip.bmp
+  ${GAME_RES_DIR}/ImageList_window.bmp
+  ${GAME_RES_DIR}/ImageList_tile.bmp
+  ${GAME_RES_DIR}/ImageList_char000.bmp
+  ${GAME_RES_DIR}/ImageList_char001.bmp
+  ${GAME_RES_DIR}/ImageList_char002.bmp
+  ${GAME_RES_DIR}/ImageList_equip_tip.bmp)
+
+add_custom_command(
+  OUTPUT ${ART_OUTPUTS}
+  COMMAND artgen --tiles ${ART_TILE_CATALOGUE} --game ${GAME_DIR} --res ${GAME_RES_DIR}
+  DEPENDS artgen ${ART_TILE_CATALOGUE} ${ART_ASSET_SOURCES}
+  COMMENT "Drawing the game's pictures"
+  VERBATIM)
+add_custom_target(art DEPENDS ${ART_OUTPUTS})
+add_dependencies(gamedata art)
+
+# Review picture: cmake --build <dir> --target contact_sheet
+add_custom_target(contact_sheet
+  COMMAND artgen --tiles ${ART_TILE_CATALOGUE} --contact-sheet ${CMAKE_BINARY_DIR}/contact_sheet.bmp
+  DEPENDS artgen
+  COMMENT "Writing ${CMAKE_BINARY_DIR}/contact_sheet.bmp"
+  VERBATIM)
