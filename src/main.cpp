@@ -1,1 +1,137 @@
-int main() { return 0; }
+// Veltrane: process entry. Reads the options, starts the window (or the
+// headless run), and hands over to the game's start-up and scene driver.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "data/game_state.h"
+#include "platform/platform.h"
+#include "shell/clock.h"
+#include "shell/main_window.h"
+#include "shell/script.h"
+#include "sound/sound.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: veltrane [--headless] [--script FILE] [--record FILE] [--epoch SECONDS]\n"
+    "                [--sound-log FILE] [--dump FILE]\n";
+
+struct CommandLine {
+    bool headless = false;
+    std::string script, record, sound_log, dump;
+    bool has_epoch = false;
+    int64_t epoch = 1700000000;
+};
+
+int Usage(const std::string& why) {
+    std::fprintf(stderr, "veltrane: %s\n%s", why.c_str(), kUsage);
+    return 2;
+}
+
+bool ParseEpoch(const char* s, int64_t* out) {
+    if (!*s || std::strlen(s) > 12) return false;
+    int64_t v = 0;
+    for (const char* p = s; *p; ++p) {
+        if (*p < '0' || *p > '9') return false;
+        v = v * 10 + (*p - '0');
+    }
+    *out = v;
+    return true;
+}
+
+// Waits out the second between the window appearing and the game starting.
+void StartupPause() {
+    uint64_t until = platform::Microseconds() + 1000000;
+    while (platform::Microseconds() < until && !quit_requested) {
+        platform::PumpMessages();
+        platform::SleepUntilMicroseconds(std::min(until, platform::Microseconds() + 20000));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine cl;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string* out) {
+            if (i + 1 >= argc) return false;
+            *out = argv[++i];
+            return true;
+        };
+        if (a == "--headless") {
+            cl.headless = true;
+        } else if (a == "--script") {
+            if (!value(&cl.script)) return Usage("--script needs a file");
+        } else if (a == "--record") {
+            if (!value(&cl.record)) return Usage("--record needs a file");
+        } else if (a == "--sound-log") {
+            if (!value(&cl.sound_log)) return Usage("--sound-log needs a file");
+        } else if (a == "--dump") {
+            if (!value(&cl.dump)) return Usage("--dump needs a file");
+        } else if (a == "--epoch") {
+            std::string v;
+            if (!value(&v) || !ParseEpoch(v.c_str(), &cl.epoch)) return Usage("--epoch needs a number of seconds");
+            cl.has_epoch = true;
+        } else if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else {
+            return Usage("unknown option \"" + a + "\"");
+        }
+    }
+
+    Script script;
+    if (!cl.script.empty()) {
+        std::ifstream f(cl.script);
+        if (!f) return Usage("cannot read the script " + cl.script);
+        std::stringstream text;
+        text << f.rdbuf();
+        std::string error;
+        if (!ParseScript(text.str(), &script, &error)) {
+            std::fprintf(stderr, "veltrane: %s: %s\n", cl.script.c_str(), error.c_str());
+            return 2;
+        }
+        if (script.has_epoch && !cl.has_epoch) cl.epoch = script.epoch;
+    }
+
+    platform::Options options;
+    options.headless = cl.headless;
+    options.epoch = cl.epoch;
+    platform::Handlers handlers;
+    handlers.on_close = FormClose;
+    handlers.on_media_end = [](int player) {
+        if (player == 1) MediaPlayer1Notify();
+    };
+    if (!platform::Start(options, handlers)) return 1;
+
+    InitHeroTemplate();
+    InstallFrameHooks();
+    if (!cl.script.empty()) InstallScript(script);
+    if (!cl.sound_log.empty()) OpenSoundLog(cl.sound_log);
+    if (!cl.record.empty() && !StartRecording(cl.record, platform::CalendarSeconds())) {
+        std::fprintf(stderr, "veltrane: cannot write %s\n", cl.record.c_str());
+    }
+
+    int status = 0;
+    try {
+        LoadWindowResources();
+        platform::ShowWindow();
+        StartupPause();
+        if (!quit_requested) Timer1Timer();
+    } catch (const PictureLoadError& e) {
+        platform::ShowMessage("画像ファイル \"" + e.file + "\" を読み込めませんでした。");
+        status = 1;
+    }
+
+    if (!cl.dump.empty() && !WriteStateDump(cl.dump)) {
+        std::fprintf(stderr, "veltrane: cannot write %s\n", cl.dump.c_str());
+    }
+    StopRecording();
+    CloseSoundLog();
+    platform::Shutdown();
+    return status;
+}

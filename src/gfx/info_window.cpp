@@ -1,0 +1,27 @@
+#include "gfx/info_window.h"
+
+#include "platform/platform.h"
+#include "shell/main_window.h"
+
+std::string (*notice_item_name)(int index) = nullptr;
+
+void InfoWindow::SetNoticeText(const std::string& suffix) {
+    text = (notice_item_name ? notice_item_name(item) : std::string()) + suffix;
+}
+
+void InfoWindow::SetLayout(int lx, int ly, int /*width*/, int lheight) {
+    text_x = lx;
+    text_y = ly;
+    if (active) SetBounds(lx, ly, 12 * Utf8Length(text) + 176, lheight);
+}
+
+void InfoWindow::Draw() {
+    if (!active) return;
+    DrawFrame();
+    draw_row = 0;
+    ImageList_equip_tip.Draw(d_img, text_x + 16, text_y + 16, item);
+    TextStyle style{FontFace::Gothic, 14, true, false, kWhite};
+    d_img.text_style = style;
+    d_img.DrawText(text_x + 52, text_y + 21 + 26 * draw_row, text, style);
+    platform::PumpMessages();
+}

@@ -1,0 +1,33 @@
+// The notice: a small framed line with an item's icon, shown for a number of
+// frames while a fanfare plays, after which the interrupted music resumes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "gfx/window_base.h"
+
+class InfoWindow : public WindowBase {
+public:
+    InfoWindow() = default;
+
+    // text = the name of row `item` followed by suffix.
+    void SetNoticeText(const std::string& suffix);
+    void SetLayout(int x, int y, int width, int height);
+    void Draw();
+
+    int32_t text_x = 0;
+    int32_t text_y = 0;
+    int32_t draw_row = 0;
+    int32_t frames_left = -1;
+    int32_t delay = -1;
+    int32_t resume_bgm = 0;
+    int32_t item = 0;
+    bool active = true;
+    std::string text;
+};
+
+// Name of a row counted over the equipment and item tables in one sequence,
+// as the notice's icon index: weapons from 0, shields 16, armour 32, rings 48,
+// items 64. Supplied by the catalogue.
+extern std::string (*notice_item_name)(int index);

@@ -1,0 +1,26 @@
+// Keyboard and joystick 1 read as direction codes and button codes.
+#pragma once
+
+#include "platform/platform.h"
+
+// Direction codes.
+constexpr int kDirNone = 1, kDirUp = 2, kDirUpRight = 3, kDirRight = 4, kDirDownRight = 5,
+              kDirDown = 6, kDirDownLeft = 7, kDirLeft = 8, kDirUpLeft = 9;
+// Button codes.
+constexpr int kButtonDecide = 1, kButtonCancel = 2, kButtonC = 4, kButtonMenu = 8, kButtonF1 = 11,
+              kButtonTitle = 12, kButtonF3 = 13, kButtonF4 = 14, kButtonF5 = 15, kButtonNone = 0xFFFF;
+
+// Axis classes as kept between reads.
+constexpr int kAxisLow = 0, kAxisCentre = 0x7000, kAxisHigh = 0xF000;
+extern int last_axis_x, last_axis_y, diagonal_choice;
+
+int ReadDirection();
+int ReadButton();
+void WaitRelease(int code);
+void WaitButton(int code);
+void DetectJoystick();
+
+// The keys as the game sees them: the script's keys in a scripted run, else the keyboard.
+bool KeyHeld(platform::Key k);
+// The key source; null means the devices.
+extern bool (*scripted_key_held)(platform::Key k);

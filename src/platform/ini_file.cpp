@@ -1,0 +1,112 @@
+#include "platform/ini_file.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+std::string Trim(const std::string& s) {
+    size_t a = 0, b = s.size();
+    while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
+    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
+    return s.substr(a, b - a);
+}
+
+bool SameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    }
+    return true;
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream f(path);
+    std::string line;
+    while (std::getline(f, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool IsSection(const std::string& line, std::string* name) {
+    std::string t = Trim(line);
+    if (t.size() < 2 || t.front() != '[' || t.back() != ']') return false;
+    *name = Trim(t.substr(1, t.size() - 2));
+    return true;
+}
+
+bool IsKey(const std::string& line, const std::string& key, std::string* value) {
+    size_t eq = line.find('=');
+    if (eq == std::string::npos) return false;
+    if (!SameName(Trim(line.substr(0, eq)), key)) return false;
+    *value = Trim(line.substr(eq + 1));
+    return true;
+}
+
+}  // namespace
+
+int IniFile::ReadInteger(const std::string& section, const std::string& key, int fallback) const {
+    std::string current, value;
+    bool in_section = false;
+    for (const std::string& line : ReadLines(path_)) {
+        if (IsSection(line, &current)) {
+            in_section = SameName(current, section);
+        } else if (in_section && IsKey(line, key, &value)) {
+            errno = 0;
+            char* end = nullptr;
+            long v = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end != '\0' || errno != 0 || v < INT_MIN || v > INT_MAX) return fallback;
+            return static_cast<int>(v);
+        }
+    }
+    return fallback;
+}
+
+bool IniFile::WriteInteger(const std::string& section, const std::string& key, int value) const {
+    std::vector<std::string> lines = ReadLines(path_);
+    std::string entry = key + "=" + std::to_string(value);
+    std::string current, old;
+    bool in_section = false, done = false;
+    int section_end = -1;  // index after the last line of the section
+    for (size_t i = 0; i < lines.size() && !done; ++i) {
+        if (IsSection(lines[i], &current)) {
+            if (in_section) break;
+            in_section = SameName(current, section);
+            if (in_section) section_end = static_cast<int>(i) + 1;
+        } else if (in_section) {
+            if (IsKey(lines[i], key, &old)) {
+                lines[i] = entry;
+                done = true;
+            } else if (!Trim(lines[i]).empty()) {
+                section_end = static_cast<int>(i) + 1;
+            }
+        }
+    }
+    if (!done) {
+        if (section_end < 0) {
+            lines.push_back("[" + section + "]");
+            lines.push_back(entry);
+        } else {
+            lines.insert(lines.begin() + section_end, entry);
+        }
+    }
+    std::ostringstream out;
+    for (const std::string& l : lines) out << l << "\r\n";
+    std::string tmp = path_ + ".tmp";
+    {
+        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+        if (!f) return false;
+        f << out.str();
+        f.flush();
+        if (!f) return false;
+    }
+    return std::rename(tmp.c_str(), path_.c_str()) == 0;
+}

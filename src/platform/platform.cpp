@@ -1,0 +1,367 @@
+#include "platform/platform.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include "platform/text.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kCaption = "Veltrane\u3000\u3000F5\u2192\u30A6\u30A3\u30F3\u30C9\u30A6\u30B5\u30A4\u30BA\u5909\u66F4";
+constexpr Uint32 kMediaEndEvent = 0;  // offset from the registered user event
+
+struct State {
+    Options options;
+    Handlers handlers;
+    bool started = false;
+    // time
+    std::chrono::steady_clock::time_point start_time;
+    uint64_t virtual_us = 0;
+    // window
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int texture_w = 0, texture_h = 0;
+    int client_w = 640, client_h = 480;  // tracked for the headless run
+    bool keys[kKeyCount] = {};
+    SDL_Joystick* joystick = nullptr;
+    // sound
+    bool audio = false;
+    Uint32 user_event = 0;
+    Mix_Music* music = nullptr;
+    Mix_Chunk* chunks[4] = {};
+    bool notify[4] = {};
+    std::atomic<bool> music_halting{false};
+} g;
+
+const SDL_Scancode kScancodes[kKeyCount] = {
+    SDL_SCANCODE_UP, SDL_SCANCODE_DOWN, SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT,
+    SDL_SCANCODE_Z, SDL_SCANCODE_X, SDL_SCANCODE_C, SDL_SCANCODE_V,
+    SDL_SCANCODE_SPACE, SDL_SCANCODE_RETURN, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_LSHIFT,
+    SDL_SCANCODE_F1, SDL_SCANCODE_F2, SDL_SCANCODE_F3, SDL_SCANCODE_F4, SDL_SCANCODE_F5, SDL_SCANCODE_F12,
+};
+const char* const kKeyNames[kKeyCount] = {
+    "Up", "Down", "Left", "Right", "Z", "X", "C", "V", "Space", "Return", "Escape", "Shift",
+    "F1", "F2", "F3", "F4", "F5", "F12",
+};
+
+void MusicFinished() {
+    // Runs on the audio thread: hand the news to the pump through the event queue.
+    if (g.music_halting.load()) return;
+    SDL_Event e{};
+    e.type = g.user_event;
+    e.user.code = kMediaEndEvent;
+    e.user.data1 = reinterpret_cast<void*>(static_cast<intptr_t>(1));
+    SDL_PushEvent(&e);
+}
+
+void StopMusicQuietly() {
+    g.music_halting = true;
+    Mix_HaltMusic();
+    g.music_halting = false;
+}
+
+bool FileReadable(const std::string& file) { return access(file.c_str(), R_OK) == 0 && !std::filesystem::is_directory(file); }
+
+}  // namespace
+
+const char* KeyName(Key k) { return kKeyNames[static_cast<int>(k)]; }
+
+bool KeyFromName(const std::string& name, Key* out) {
+    for (int i = 0; i < kKeyCount; ++i) {
+        if (name == kKeyNames[i]) {
+            *out = static_cast<Key>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Start(const Options& options, const Handlers& handlers) {
+    g.options = options;
+    g.handlers = handlers;
+    g.start_time = std::chrono::steady_clock::now();
+    if (TTF_Init() != 0) {
+        std::fprintf(stderr, "veltrane: cannot start the font library: %s\n", TTF_GetError());
+        return false;
+    }
+    if (options.headless) {
+        g.started = true;
+        return true;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "veltrane: cannot open a window: %s\n", SDL_GetError());
+        return false;
+    }
+    g.user_event = SDL_RegisterEvents(1);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0) {
+        Mix_Init(MIX_INIT_MP3);
+        Mix_AllocateChannels(2);
+        Mix_HookMusicFinished(MusicFinished);
+        g.audio = true;
+    } else {
+        std::fprintf(stderr, "veltrane: no audio device (%s); playing without sound\n", SDL_GetError());
+    }
+    g.started = true;
+    return true;
+}
+
+void Shutdown() {
+    if (!g.started) return;
+    if (g.audio) {
+        StopMusicQuietly();
+        Mix_HaltChannel(-1);
+        if (g.music) Mix_FreeMusic(g.music);
+        for (auto*& c : g.chunks) {
+            if (c) Mix_FreeChunk(c);
+            c = nullptr;
+        }
+        g.music = nullptr;
+        Mix_CloseAudio();
+    }
+    ShutdownText();
+    TTF_Quit();
+    if (!g.options.headless) {
+        if (g.texture) SDL_DestroyTexture(g.texture);
+        if (g.renderer) SDL_DestroyRenderer(g.renderer);
+        if (g.window) SDL_DestroyWindow(g.window);
+        if (g.joystick) SDL_JoystickClose(g.joystick);
+        SDL_Quit();
+    }
+    g.started = false;
+}
+
+bool IsHeadless() { return g.options.headless; }
+
+// ---- time ---------------------------------------------------------------
+
+uint64_t Microseconds() {
+    if (g.options.headless) return g.virtual_us;
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                     std::chrono::steady_clock::now() - g.start_time)
+                                     .count());
+}
+
+void SleepUntilMicroseconds(uint64_t t) {
+    if (g.options.headless) {
+        if (t > g.virtual_us) g.virtual_us = t;
+        return;
+    }
+    uint64_t now = Microseconds();
+    if (t > now) std::this_thread::sleep_for(std::chrono::microseconds(t - now));
+}
+
+int64_t CalendarSeconds() {
+    if (g.options.headless) return g.options.epoch + static_cast<int64_t>(g.virtual_us / 1000000);
+    return static_cast<int64_t>(std::time(nullptr));
+}
+
+// ---- window -------------------------------------------------------------
+
+void ShowWindow() {
+    if (g.options.headless) return;
+    g.window = SDL_CreateWindow(kCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480, SDL_WINDOW_SHOWN);
+    if (!g.window) {
+        std::fprintf(stderr, "veltrane: cannot create the window: %s\n", SDL_GetError());
+        return;
+    }
+    g.renderer = SDL_CreateRenderer(g.window, -1, 0);
+    if (!g.renderer) g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_SOFTWARE);
+    if (g.renderer) {
+        SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(g.renderer);
+        SDL_RenderPresent(g.renderer);
+    }
+    DetectJoysticks();
+}
+
+void PumpMessages() {
+    if (g.options.headless) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT ||
+            (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+            if (g.handlers.on_close) g.handlers.on_close();
+        } else if (e.type == g.user_event && e.user.code == static_cast<Sint32>(kMediaEndEvent)) {
+            int player = static_cast<int>(reinterpret_cast<intptr_t>(e.user.data1));
+            if (player >= 1 && player <= 3 && g.notify[player] && g.handlers.on_media_end) g.handlers.on_media_end(player);
+        } else if (e.type == SDL_JOYDEVICEADDED || e.type == SDL_JOYDEVICEREMOVED) {
+            DetectJoysticks();
+        }
+    }
+    const Uint8* state = SDL_GetKeyboardState(nullptr);
+    for (int i = 0; i < kKeyCount; ++i) g.keys[i] = state[kScancodes[i]] != 0;
+    // Either shift key counts as Shift.
+    g.keys[static_cast<int>(Key::Shift)] = state[SDL_SCANCODE_LSHIFT] || state[SDL_SCANCODE_RSHIFT];
+    g.keys[static_cast<int>(Key::Return)] = state[SDL_SCANCODE_RETURN] || state[SDL_SCANCODE_KP_ENTER];
+}
+
+bool WindowActive() {
+    if (g.options.headless) return true;
+    return g.window && (SDL_GetWindowFlags(g.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+void SetClientSize(int width, int height) {
+    g.client_w = width;
+    g.client_h = height;
+    if (g.window) SDL_SetWindowSize(g.window, width, height);
+}
+
+void GetClientSize(int* width, int* height) {
+    if (g.window) SDL_GetWindowSize(g.window, &g.client_w, &g.client_h);
+    *width = g.client_w;
+    *height = g.client_h;
+}
+
+void SetOuterSize(int width, int height) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (g.window) SDL_GetWindowBordersSize(g.window, &top, &left, &bottom, &right);
+    SetClientSize(width - left - right, height - top - bottom);
+}
+
+void MoveWindow(int left, int top) {
+    if (!g.window) return;
+    int bt = 0, bl = 0;
+    SDL_GetWindowBordersSize(g.window, &bt, &bl, nullptr, nullptr);
+    // The position names the outer frame's corner; SDL places the client area.
+    SDL_SetWindowPosition(g.window, left + bl, top + bt);
+}
+
+void GetWorkArea(int* width, int* height) {
+    *width = 1280;
+    *height = 1024;
+    if (g.options.headless) return;
+    SDL_Rect r;
+    int display = g.window ? SDL_GetWindowDisplayIndex(g.window) : 0;
+    if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &r) == 0) {
+        *width = r.w;
+        *height = r.h;
+    }
+}
+
+void RequestClose() {
+    if (g.handlers.on_close) g.handlers.on_close();
+}
+
+void ShowFrame(const Bitmap& picture) {
+    if (g.options.headless || !g.renderer) return;
+    if (!g.texture || g.texture_w != picture.Width() || g.texture_h != picture.Height()) {
+        if (g.texture) SDL_DestroyTexture(g.texture);
+        g.texture = SDL_CreateTexture(g.renderer, SDL_PIXELFORMAT_BGR24, SDL_TEXTUREACCESS_STREAMING,
+                                      picture.Width(), picture.Height());
+        g.texture_w = picture.Width();
+        g.texture_h = picture.Height();
+        if (!g.texture) return;
+    }
+    SDL_UpdateTexture(g.texture, nullptr, picture.Data(), picture.Stride());
+    SDL_Rect dst{0, 0, picture.Width(), picture.Height()};
+    SDL_RenderClear(g.renderer);
+    SDL_RenderCopy(g.renderer, g.texture, nullptr, &dst);
+    SDL_RenderPresent(g.renderer);
+}
+
+// ---- input ----------------------------------------------------------------
+
+bool DeviceKeyHeld(Key k) { return g.keys[static_cast<int>(k)]; }
+
+bool QueryJoystick(JoystickState* out) {
+    if (g.options.headless || !g.joystick || !SDL_JoystickGetAttached(g.joystick)) return false;
+    SDL_JoystickUpdate();
+    auto scale = [](Sint16 v) { return static_cast<uint32_t>(static_cast<int32_t>(v) + 32768); };
+    out->x = scale(SDL_JoystickGetAxis(g.joystick, 0));
+    out->y = scale(SDL_JoystickGetAxis(g.joystick, 1));
+    out->buttons = 0;
+    int n = SDL_JoystickNumButtons(g.joystick);
+    for (int i = 0; i < n && i < 32; ++i) {
+        if (SDL_JoystickGetButton(g.joystick, i)) out->buttons |= 1u << i;
+    }
+    return true;
+}
+
+void DetectJoysticks() {
+    if (g.options.headless) return;
+    if (g.joystick && SDL_JoystickGetAttached(g.joystick)) return;
+    if (g.joystick) SDL_JoystickClose(g.joystick);
+    g.joystick = SDL_NumJoysticks() > 0 ? SDL_JoystickOpen(0) : nullptr;
+}
+
+// ---- sound ----------------------------------------------------------------
+
+bool MediaOpen(int player, const std::string& file, std::string* error) {
+    if (player < 1 || player > 3) return false;
+    if (!FileReadable(file)) {
+        *error = "ファイル \"" + file + "\" を開けませんでした。";
+        return false;
+    }
+    if (!g.audio) return true;
+    if (player == 1) {
+        StopMusicQuietly();
+        if (g.music) Mix_FreeMusic(g.music);
+        g.music = Mix_LoadMUS(file.c_str());
+        if (!g.music) {
+            *error = "\"" + file + "\" を再生できません: " + Mix_GetError();
+            return false;
+        }
+    } else {
+        int channel = player - 2;
+        Mix_HaltChannel(channel);
+        if (g.chunks[player]) Mix_FreeChunk(g.chunks[player]);
+        g.chunks[player] = Mix_LoadWAV(file.c_str());
+        if (!g.chunks[player]) {
+            *error = "\"" + file + "\" を再生できません: " + Mix_GetError();
+            return false;
+        }
+    }
+    return true;
+}
+
+void MediaPlay(int player) {
+    if (!g.audio) return;
+    if (player == 1) {
+        if (g.music) Mix_PlayMusic(g.music, 1);
+    } else if (player >= 2 && player <= 3 && g.chunks[player]) {
+        Mix_PlayChannel(player - 2, g.chunks[player], 0);
+    }
+}
+
+void MediaStop(int player) {
+    if (!g.audio) return;
+    if (player == 1) {
+        StopMusicQuietly();
+    } else if (player >= 2 && player <= 3) {
+        Mix_HaltChannel(player - 2);
+    }
+}
+
+void MediaRewind(int player) {
+    if (g.audio && player == 1 && g.music) Mix_RewindMusic();
+}
+
+void MediaSetNotify(int player, bool on) {
+    if (player >= 1 && player <= 3) g.notify[player] = on;
+}
+
+// ---- dialogs and files --------------------------------------------------------
+
+void ShowMessage(const std::string& text) {
+    std::fprintf(stderr, "message: %s\n", text.c_str());
+    if (g.options.headless) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Veltrane", text.c_str(), g.window);
+}
+
+std::string ExecutablePath() {
+    std::error_code ec;
+    auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string("veltrane") : p.string();
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#include "shell/clock.h"
+
+#include "platform/platform.h"
+
+uint32_t last_frame_tick = 0;
+void (*frame_end_hook)() = nullptr;
+
+namespace {
+
+constexpr uint64_t kTickMicros = 15625;  // 1/64 s
+uint32_t random_state = 1;
+
+// Sleeps until the next clock tick: the earliest moment the reading can change.
+void SleepToNextTick() {
+    uint64_t us = platform::Microseconds();
+    platform::SleepUntilMicroseconds((us / kTickMicros + 1) * kTickMicros);
+}
+
+}  // namespace
+
+uint32_t ClockMs() {
+    uint64_t ticks = platform::Microseconds() / kTickMicros;
+    return static_cast<uint32_t>(ticks * kTickMicros / 1000);
+}
+
+int WaitFrame(uint32_t ms) {
+    uint32_t start = last_frame_tick;
+    for (;;) {
+        uint32_t now = ClockMs();
+        if (now == 0xFFFFFFFFu) return 0;
+        if (now - start > ms) break;
+        SleepToNextTick();
+    }
+    last_frame_tick = ClockMs();
+    if (ms == 100 && frame_end_hook) frame_end_hook();
+    return 1;
+}
+
+int Delay(uint32_t ms) {
+    uint32_t start = ClockMs();
+    for (;;) {
+        uint32_t now = ClockMs();
+        if (now == 0xFFFFFFFFu) return 0;
+        if (now - start > ms) return 1;
+        SleepToNextTick();
+    }
+}
+
+void SeedRandomWith(uint32_t seed) { random_state = seed; }
+
+void SeedRandom() { SeedRandomWith(static_cast<uint32_t>(platform::CalendarSeconds())); }
+
+int Random(int32_t n) {
+    if (n == 0) return 0;
+    // A linear congruential generator; its upper bits give 15-bit values.
+    random_state = random_state * 214013u + 2531011u;
+    int32_t v = static_cast<int32_t>((random_state >> 16) & 0x7FFF);
+    return v % n;
+}

@@ -1,0 +1,91 @@
+#include "shell/presentation.h"
+
+#include <filesystem>
+
+#include "platform/ini_file.h"
+#include "platform/platform.h"
+#include "shell/main_window.h"
+
+int screen_size_mode = 0;
+void (*present_hook)() = nullptr;
+
+namespace {
+
+constexpr const char* kSection = "Sect1";
+constexpr const char* kKey = "SCREEN_SIZE_MODE";
+
+void SizeClient(int w, int h) {
+    platform::SetClientSize(w, h);
+    d_img2.Resize(w, h);
+}
+
+}  // namespace
+
+void Present() {
+    int w = 0, h = 0;
+    platform::GetClientSize(&w, &h);
+    if (d_img2.Width() != w || d_img2.Height() != h) d_img2.Resize(w, h);
+    d_img2.StretchFrom(d_img, {0, 0, 640, 480}, {0, 0, w, h});
+    platform::ShowFrame(d_img2);
+    if (present_hook) present_hook();
+}
+
+void ApplyScreenSizeMode(int mode) {
+    int w = 0, h = 0;
+    switch (mode) {
+    case 1:
+        SizeClient(640, 480);
+        break;
+    case 2:
+        SizeClient(960, 720);
+        platform::MoveWindow(0, 0);
+        break;
+    case 3: {
+        int work_w = 0, work_h = 0;
+        platform::GetWorkArea(&work_w, &work_h);
+        if (work_h >= 960) {
+            SizeClient(1280, 960);
+            platform::MoveWindow(0, 0);
+        } else {
+            platform::SetOuterSize(work_h * 1280 / 960, work_h);
+            platform::GetClientSize(&w, &h);
+            d_img2.Resize(w, h);
+        }
+        break;
+    }
+    case 0:
+        platform::GetClientSize(&w, &h);
+        if (h == 480) {
+            ApplyScreenSizeMode(2);
+            screen_size_mode = 2;
+        } else if (h == 720) {
+            ApplyScreenSizeMode(3);
+            screen_size_mode = 3;
+        } else if (h > 720) {
+            ApplyScreenSizeMode(1);
+            screen_size_mode = 1;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+std::string SettingsPath() {
+    return std::filesystem::path(platform::ExecutablePath()).replace_extension(".ini").string();
+}
+
+void LoadSettings() {
+    std::string path = SettingsPath();
+    if (std::filesystem::exists(path)) {
+        IniFile ini(path);
+        screen_size_mode = ini.ReadInteger(kSection, kKey, 1);
+    } else {
+        SaveSettings();
+    }
+}
+
+void SaveSettings() {
+    IniFile ini(SettingsPath());
+    ini.WriteInteger(kSection, kKey, screen_size_mode);
+}

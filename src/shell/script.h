@@ -1,0 +1,43 @@
+// Scripted runs: the keyboard driven from a text file, frame by frame, with
+// commands to take pictures, dump the game state and close the window; and
+// the recorder that writes a played session in the same format.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ScriptLine {
+    enum Kind { Keys, Shot, Dump, Close } kind = Keys;
+    uint32_t keys = 0;  // bit i = platform::Key i
+    int64_t frames = 0;
+    std::string file;
+    int line_number = 0;
+};
+
+struct Script {
+    bool has_epoch = false;
+    int64_t epoch = 0;
+    std::vector<ScriptLine> lines;
+};
+
+// Parses a script; on an error returns false with a message naming the line.
+bool ParseScript(const std::string& text, Script* out, std::string* error);
+std::string KeyMaskText(uint32_t keys);
+
+// Drives the keys from the script; true once installed.
+void InstallScript(Script script);
+// Records the device keys of every frame to path (epoch line first).
+bool StartRecording(const std::string& path, int64_t epoch);
+void StopRecording();
+
+// Frames ended so far.
+extern int64_t frame_count;
+
+// Writes the picture last presented as a 24-bit bitmap file.
+bool SaveLastPresented(const std::string& path);
+// Writes the game state as JSON.
+bool WriteStateDump(const std::string& path);
+
+// Hooks the shell into the frame clock and Present.
+void InstallFrameHooks();

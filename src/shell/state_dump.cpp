@@ -1,0 +1,73 @@
+// The game state as one JSON object, for tests and bug reports.
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+#include "data/game_state.h"
+#include "platform/platform.h"
+#include "scenes/scene_base.h"
+#include "shell/main_window.h"
+#include "shell/presentation.h"
+#include "shell/script.h"
+
+namespace {
+
+std::string JsonString(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+void PlayerJson(std::ostringstream& o) {
+    const GAME_ACTOR& p = player;
+    o << "{\"name\":" << JsonString(p.name);
+#define FIELD(f) o << ",\"" #f "\":" << static_cast<long long>(p.f)
+    FIELD(level); FIELD(max_hp); FIELD(max_gauge2); FIELD(max_stat3); FIELD(max_base_attack);
+    FIELD(max_base_defence); FIELD(hp); FIELD(gauge2); FIELD(stat3); FIELD(base_attack);
+    FIELD(base_defence); FIELD(experience); FIELD(gold); FIELD(sprite_base); FIELD(anim_phase);
+    FIELD(map); FIELD(x); FIELD(y); FIELD(dir); FIELD(spare_flag); FIELD(blocked_up);
+    FIELD(blocked_down); FIELD(blocked_left); FIELD(blocked_right); FIELD(tile_code); FIELD(weapon);
+    FIELD(shield); FIELD(armour); FIELD(ring); FIELD(item); FIELD(building); FIELD(spare);
+    FIELD(slide_up); FIELD(slide_down); FIELD(slide_left); FIELD(slide_right); FIELD(attack);
+    FIELD(defence); FIELD(edge_up); FIELD(edge_down); FIELD(edge_left); FIELD(edge_right);
+#undef FIELD
+    o << "}";
+}
+
+}  // namespace
+
+// Extra members that later subsystems add to the dump (tables, field state).
+void (*state_dump_extra)(std::ostringstream& o) = nullptr;
+
+bool WriteStateDump(const std::string& path) {
+    std::ostringstream o;
+    o << "{\"scene\":" << JsonString(current_scene ? current_scene->class_name : "") << ",\"frame\":" << frame_count
+      << ",\"player\":";
+    PlayerJson(o);
+    o << ",\"event_flags\":[";
+    for (int i = 0; i < kEventFlagCount; ++i) o << (i ? "," : "") << event_flags[i];
+    int w = 0, h = 0;
+    platform::GetClientSize(&w, &h);
+    o << "],\"screen_size_mode\":" << screen_size_mode << ",\"client_width\":" << w << ",\"client_height\":" << h
+      << ",\"field_reentry\":" << field_reentry << ",\"enemy_freeze_frames\":" << enemy_freeze_frames
+      << ",\"load_from_title\":" << load_from_title << ",\"engaged_enemy_max_hp\":" << engaged_enemy_max_hp
+      << ",\"engaged_enemy_hp\":" << engaged_enemy_hp;
+    if (state_dump_extra) state_dump_extra(o);
+    o << "}\n";
+    FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) return false;
+    std::string s = o.str();
+    bool ok = std::fwrite(s.data(), 1, s.size(), f) == s.size();
+    return std::fclose(f) == 0 && ok;
+}

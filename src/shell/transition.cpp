@@ -1,0 +1,31 @@
+#include "shell/transition.h"
+
+#include "platform/bitmap.h"
+#include "shell/clock.h"
+#include "shell/main_window.h"
+#include "shell/presentation.h"
+
+void ComputeFadeStep(const Bitmap& picture, Bitmap& work, int direction, int level) {
+    int sub = direction == kFadeOut ? level : 255 - level;
+    for (int y = 0; y < 480; ++y) {
+        const uint8_t* s = picture.Row(y);
+        uint8_t* d = work.Row(y);
+        for (int i = 0; i < 1920; ++i) {
+            int v = s[i] - sub;
+            d[i] = static_cast<uint8_t>(v > 0 ? v : 0);
+        }
+    }
+}
+
+void PlayTransition(Bitmap& picture, int direction, int duration) {
+    Bitmap work(640, 480);
+    work.Draw(d_img, 0, 0);
+    if (direction == kFadeOut) picture.Draw(d_img, 0, 0);
+    if (direction != kFadeOut && direction != kFadeIn) return;
+    for (int level = 0; level <= 252; level += 4) {
+        ComputeFadeStep(picture, work, direction, level);
+        d_img.Draw(work, 0, 0);
+        Present();
+        WaitFrame(static_cast<uint32_t>(duration / 16));
+    }
+}

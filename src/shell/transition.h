@@ -1,0 +1,11 @@
+// Fades between scenes: 64 steps from a picture to black, or from black to a picture.
+#pragma once
+
+class Bitmap;
+
+constexpr int kFadeOut = 0;
+constexpr int kFadeIn = 1;
+
+void PlayTransition(Bitmap& picture, int direction, int duration);
+// One step's picture: every byte of picture lowered by the step's amount.
+void ComputeFadeStep(const Bitmap& picture, Bitmap& work, int direction, int level);

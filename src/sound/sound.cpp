@@ -1,0 +1,111 @@
+#include "sound/sound.h"
+
+#include <cstdio>
+
+#include "platform/platform.h"
+
+namespace {
+
+const char* const kBgmFiles[13] = {
+    nullptr, "タイトル.mp3", "オープニング.mp3", "フィールド.mp3", "ボス戦.mp3", "ラスボス.mp3",
+    "ダンジョン.mp3", "神殿.mp3", "町.mp3", "店.mp3", "占い師.mp3", "装備.mp3", "エンディング.mp3",
+};
+
+struct Effect {
+    const char* file;
+    int player;
+};
+const Effect kEffects[22] = {
+    {nullptr, 2},
+    {"SE決定.mp3", 2},
+    {"SEキャンセル.mp3", 2},
+    {"SEカーソル移動.mp3", 2},
+    {"SE会話.mp3", 2},
+    {"SE支払い.mp3", 2},
+    {"SE決定2.mp3", 2},
+    {"SE選択不可.mp3", 2},
+    {"SE装備.mp3", 3},
+    {"SE与ダメージ.mp3", 2},
+    {"SE被ダメージ.mp3", 2},
+    {"SE引き分け.mp3", 3},
+    {"SE主人公死亡.mp3", 2},
+    {"SEレベルアップ.mp3", 3},
+    {"SE撃破.mp3", 2},
+    {"ME宝箱.mp3", 3},
+    {"SEセーブ.mp3", 2},
+    {"SEロード.mp3", 2},
+    {"SEウイング.wav", 3},
+    {"SEミラー.wav", 3},
+    {"SEポーション.wav", 3},
+    {"SE主人公死んだ.wav", 3},
+};
+
+FILE* sound_log = nullptr;
+std::string music_file;  // the music player keeps its last file
+
+void Log(const char* fmt, unsigned n) {
+    if (!sound_log) return;
+    std::fprintf(sound_log, fmt, n);
+    std::fflush(sound_log);
+}
+
+}  // namespace
+
+const char* BgmFile(unsigned n) { return n >= 1 && n <= 12 ? kBgmFiles[n] : nullptr; }
+const char* SeFile(unsigned n) { return n >= 1 && n <= 21 ? kEffects[n].file : kEffects[1].file; }
+int SePlayer(unsigned n) { return n <= 21 ? kEffects[n].player : 2; }
+
+void OpenSoundLog(const std::string& path) { sound_log = std::fopen(path.c_str(), "w"); }
+
+void CloseSoundLog() {
+    if (sound_log) std::fclose(sound_log);
+    sound_log = nullptr;
+}
+
+void PlayBgm(unsigned n) {
+    Log("bgm %u\n", n);
+    if (n == 0) {
+        platform::MediaSetNotify(1, false);
+        platform::MediaStop(1);
+    } else if (n <= 12) {
+        music_file = kBgmFiles[n];
+    }
+    if (music_file.empty()) return;  // nothing has been played yet: no file to open
+    std::string error;
+    if (!platform::MediaOpen(1, music_file, &error)) {
+        platform::ShowMessage(error);
+        return;
+    }
+    if (n != 0) {
+        platform::MediaSetNotify(1, true);
+        platform::MediaPlay(1);
+    }
+}
+
+void PlaySe(unsigned n) {
+    Log("se %u\n", n);
+    if (n == 0) {
+        platform::MediaStop(2);
+        return;
+    }
+    int player = SePlayer(n);
+    std::string error;
+    if (!platform::MediaOpen(player, SeFile(n), &error)) {
+        platform::ShowMessage(error);
+        return;
+    }
+    platform::MediaPlay(player);
+}
+
+void StopMusicPlayer() {
+    if (sound_log) {
+        std::fputs("bgm stop\n", sound_log);
+        std::fflush(sound_log);
+    }
+    platform::MediaStop(1);
+}
+
+void MediaPlayer1Notify() {
+    platform::MediaRewind(1);
+    platform::MediaPlay(1);
+}
