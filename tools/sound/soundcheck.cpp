@@ -1,0 +1,223 @@
+// soundcheck: measures, checks and plays the game's sound files through
+// SDL2_mixer, the same decoder the game uses.
+//
+//   soundcheck list  GAME_DIR SOUNDS_LIST      table of number, file, length, peak, RMS
+//   soundcheck check GAME_DIR SOUNDS_LIST      the same, then fails on any file out of range
+//   soundcheck play  GAME_DIR SOUNDS_LIST [bgm|se [NUMBER]]   list and play on the audio device
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Entry {
+  std::string kind, file, source, level;
+  int number = 0;
+  double min_seconds = 0, max_seconds = 0;
+};
+
+// Loudness ranges in dBFS, measured over the whole decoded file.
+struct Range {
+  const char* level;
+  double peak_min, peak_max, rms_min, rms_max;
+};
+constexpr Range ranges[] = {
+    {"music", -9.0, -1.0, -22.0, -16.0},
+    {"effect", -6.0, -1.0, -26.0, -8.0},
+    {"soft", -18.0, -8.0, -40.0, -18.0},
+};
+
+struct Measure {
+  double seconds = 0, peak_db = -200, rms_db = -200;
+  double join = 0;          // largest step from the last frame to the first
+  double step_rms = 0;      // RMS of the steps between neighbouring frames
+  double lead = 0, trail = 0;  // seconds below -60 dBFS at the start and end
+  double end_level = 0;     // largest magnitude in the last millisecond
+};
+
+double Db(double a) { return a > 0 ? 20.0 * std::log10(a) : -200.0; }
+
+std::vector<Entry> ReadList(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    std::fprintf(stderr, "soundcheck: cannot open %s\n", path.c_str());
+    std::exit(2);
+  }
+  std::vector<Entry> list;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    Entry e;
+    if (fields >> e.kind >> e.number >> e.file >> e.source >> e.min_seconds >> e.max_seconds >> e.level)
+      list.push_back(e);
+  }
+  return list;
+}
+
+Measure Analyse(const Mix_Chunk* chunk) {
+  const auto* s = reinterpret_cast<const Sint16*>(chunk->abuf);
+  const std::size_t frames = chunk->alen / 4;
+  Measure m;
+  m.seconds = double(frames) / 44100.0;
+  if (frames < 2) return m;
+  double sum = 0, step_sum = 0, peak = 0;
+  for (std::size_t i = 0; i < frames * 2; ++i) {
+    const double v = s[i] / 32768.0;
+    sum += v * v;
+    peak = std::max(peak, std::fabs(v));
+    if (i >= 2) {
+      const double d = v - s[i - 2] / 32768.0;
+      step_sum += d * d;
+    }
+  }
+  m.peak_db = Db(peak);
+  m.rms_db = Db(std::sqrt(sum / (frames * 2)));
+  m.step_rms = std::sqrt(step_sum / ((frames - 1) * 2));
+  for (int c = 0; c < 2; ++c) m.join = std::max(m.join, std::fabs(s[c] - s[(frames - 1) * 2 + c]) / 32768.0);
+  const int quiet = 33;  // -60 dBFS
+  auto loud = [&](std::size_t f) { return std::abs(s[f * 2]) > quiet || std::abs(s[f * 2 + 1]) > quiet; };
+  std::size_t first = 0, last = frames;
+  while (first < frames && !loud(first)) ++first;
+  while (last > 0 && !loud(last - 1)) --last;
+  m.lead = first / 44100.0;
+  m.trail = (frames - last) / 44100.0;
+  for (std::size_t f = frames - std::min<std::size_t>(frames, 44); f < frames; ++f)
+    m.end_level = std::max({m.end_level, std::abs(s[f * 2]) / 32768.0, std::abs(s[f * 2 + 1]) / 32768.0});
+  return m;
+}
+
+bool HasLameHeader(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string head(400, '\0');
+  in.read(head.data(), std::streamsize(head.size()));
+  return (head.find("Xing") != std::string::npos || head.find("Info") != std::string::npos) &&
+         head.find("LAME") != std::string::npos;
+}
+
+int Run(const std::string& mode, const std::string& dir, const std::vector<Entry>& list, const std::string& only_kind,
+        int only_number) {
+  int failures = 0;
+  auto fail = [&](const Entry& e, const std::string& why) {
+    std::printf("  FAIL %s %d %s: %s\n", e.kind.c_str(), e.number, e.file.c_str(), why.c_str());
+    ++failures;
+  };
+  std::printf("%-4s %3s  %-28s %8s %8s %8s\n", "kind", "no", "file", "seconds", "peak dB", "rms dB");
+  for (const Entry& e : list) {
+    if (!only_kind.empty() && (e.kind != only_kind || (only_number >= 0 && e.number != only_number))) continue;
+    const std::string path = dir + "/" + e.file;
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) {
+      std::printf("%-4s %3d  %s  (%s)\n", e.kind.c_str(), e.number, e.file.c_str(),
+                  !std::ifstream(path) ? "missing" : Mix_GetError());
+      ++failures;
+      continue;
+    }
+    const Measure m = Analyse(chunk);
+    // Pad the Japanese name by display columns rather than bytes.
+    std::size_t columns = 0;
+    for (unsigned char c : e.file) columns += (c & 0xC0) != 0x80 ? ((c >= 0xE0) ? 2 : 1) : 0;
+    std::printf("%-4s %3d  %s%*s %8.3f %8.1f %8.1f\n", e.kind.c_str(), e.number, e.file.c_str(),
+                int(columns < 28 ? 28 - columns : 0), "", m.seconds, m.peak_db, m.rms_db);
+    if (mode == "check") {
+      const Range* range = nullptr;
+      for (const Range& r : ranges)
+        if (e.level == r.level) range = &r;
+      char why[160];
+      if (!range) fail(e, "unknown level " + e.level);
+      if (m.seconds < e.min_seconds || m.seconds > e.max_seconds) {
+        std::snprintf(why, sizeof why, "length %.3f s outside %.2f..%.2f s", m.seconds, e.min_seconds, e.max_seconds);
+        fail(e, why);
+      }
+      if (range && (m.peak_db < range->peak_min || m.peak_db > range->peak_max)) {
+        std::snprintf(why, sizeof why, "peak %.1f dBFS outside %.0f..%.0f", m.peak_db, range->peak_min, range->peak_max);
+        fail(e, why);
+      }
+      if (range && (m.rms_db < range->rms_min || m.rms_db > range->rms_max)) {
+        std::snprintf(why, sizeof why, "RMS %.1f dBFS outside %.0f..%.0f", m.rms_db, range->rms_min, range->rms_max);
+        fail(e, why);
+      }
+      const bool mp3 = e.file.size() > 4 && e.file.compare(e.file.size() - 4, 4, ".mp3") == 0;
+      if (mp3 && !HasLameHeader(path)) fail(e, "MP3 without a LAME/Xing header (decoders would keep the padding)");
+      if (e.kind == "bgm") {
+        Mix_Music* music = Mix_LoadMUS(path.c_str());
+        if (!music) fail(e, std::string("Mix_LoadMUS: ") + Mix_GetError());
+        Mix_FreeMusic(music);
+        // The piece restarts from its beginning when it ends: the last frame
+        // must run into the first like any two neighbouring frames.
+        if (m.join > std::max(4.0 * m.step_rms, 0.004)) {
+          std::snprintf(why, sizeof why, "loop point jumps by %.4f (typical step %.4f)", m.join, m.step_rms);
+          fail(e, why);
+        }
+        if (m.lead > 0.1 || m.trail > 0.1) {
+          std::snprintf(why, sizeof why, "silence of %.2f s at the start, %.2f s at the end", m.lead, m.trail);
+          fail(e, why);
+        }
+      } else {
+        if (m.lead > 0.02) {
+          std::snprintf(why, sizeof why, "starts %.3f s late", m.lead);
+          fail(e, why);
+        }
+        if (m.end_level > 0.01) {
+          std::snprintf(why, sizeof why, "ends at level %.3f (click)", m.end_level);
+          fail(e, why);
+        }
+      }
+    }
+    if (mode == "play") {
+      if (e.kind == "bgm") {
+        Mix_Music* music = Mix_LoadMUS(path.c_str());
+        if (music) {
+          std::printf("     playing the last 5 s and on round the loop; Ctrl-C to stop\n");
+          Mix_PlayMusic(music, 1);
+          Mix_SetMusicPosition(std::max(0.0, m.seconds - 5.0));
+          SDL_Delay(Uint32(only_number >= 0 ? 20000 : 10000));
+          Mix_HaltMusic();
+          Mix_FreeMusic(music);
+        }
+      } else {
+        Mix_PlayChannel(0, chunk, 0);
+        SDL_Delay(Uint32(m.seconds * 1000) + 400);
+      }
+    }
+    Mix_FreeChunk(chunk);
+  }
+  if (mode == "check") std::printf("%d file(s) out of range\n", failures);
+  return failures ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string mode = argc > 1 ? argv[1] : "";
+  if (argc < 4 || (mode != "list" && mode != "check" && mode != "play")) {
+    std::fprintf(stderr, "usage: soundcheck list|check|play GAME_DIR SOUNDS_LIST [bgm|se [NUMBER]]\n");
+    return 2;
+  }
+  if (mode != "play") SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (mode == "play" && (SDL_Init(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0)) {
+    std::fprintf(stderr, "soundcheck: no audio device (%s); listing only\n", SDL_GetError());
+    SDL_Quit();
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    mode = "list";
+  }
+  if (SDL_Init(SDL_INIT_AUDIO) != 0 || (mode != "play" && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0)) {
+    std::fprintf(stderr, "soundcheck: no audio output (%s)\n", SDL_GetError());
+    return 2;
+  }
+  Mix_Init(MIX_INIT_MP3);
+  const std::vector<Entry> list = ReadList(argv[3]);
+  const int status = Run(mode, argv[2], list, argc > 4 ? argv[4] : "", argc > 5 ? std::atoi(argv[5]) : -1);
+  Mix_CloseAudio();
+  SDL_Quit();
+  return status;
+}
