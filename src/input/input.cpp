@@ -6,6 +6,7 @@
 
 int last_axis_x = kAxisLow, last_axis_y = kAxisLow, diagonal_choice = 1;
 bool (*scripted_key_held)(platform::Key k) = nullptr;
+bool (*query_joystick)(platform::JoystickState* out) = platform::QueryJoystick;
 
 using platform::Key;
 
@@ -14,7 +15,10 @@ bool KeyHeld(Key k) { return scripted_key_held ? scripted_key_held(k) : platform
 namespace {
 
 // A scripted run has no joystick: the script is the whole input.
-bool Joystick(platform::JoystickState* js) { return !scripted_key_held && platform::QueryJoystick(js); }
+bool Joystick(platform::JoystickState* js) {
+    if (scripted_key_held && query_joystick == platform::QueryJoystick) return false;
+    return query_joystick(js);
+}
 
 int AxisClass(uint32_t pos) {
     uint32_t v = pos & 0xF000;

@@ -24,3 +24,5 @@ void DetectJoystick();
 bool KeyHeld(platform::Key k);
 // The key source; null means the devices.
 extern bool (*scripted_key_held)(platform::Key k);
+// The joystick source; the platform's joystick 1 unless replaced (tests).
+extern bool (*query_joystick)(platform::JoystickState* out);
