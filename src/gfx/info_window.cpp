@@ -1,12 +1,18 @@
 #include "gfx/info_window.h"
 
+#include "data/catalogue.h"
 #include "platform/platform.h"
 #include "shell/main_window.h"
 
-std::string (*notice_item_name)(int index) = nullptr;
+std::string NoticeRowName(int index) {
+    if (index >= 64) return index - 64 < kItemRows ? item_table[index - 64].name : std::string();
+    if (index < 0 || index % 16 >= kEquipmentRows) return std::string();
+    static const Catalogue kByBlock[4] = {Catalogue::Weapons, Catalogue::Shields, Catalogue::Armour, Catalogue::Rings};
+    return CatalogueTable(kByBlock[index / 16])[index % 16].name;
+}
 
 void InfoWindow::SetNoticeText(const std::string& suffix) {
-    text = (notice_item_name ? notice_item_name(item) : std::string()) + suffix;
+    text = NoticeRowName(item) + suffix;
 }
 
 void InfoWindow::SetLayout(int lx, int ly, int /*width*/, int lheight) {

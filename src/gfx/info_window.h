@@ -29,5 +29,5 @@ public:
 
 // Name of a row counted over the equipment and item tables in one sequence,
 // as the notice's icon index: weapons from 0, shields 16, armour 32, rings 48,
-// items 64. Supplied by the catalogue.
-extern std::string (*notice_item_name)(int index);
+// items 64. Empty for an index that names no row.
+std::string NoticeRowName(int index);

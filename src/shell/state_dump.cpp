@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "data/catalogue.h"
 #include "data/game_state.h"
 #include "platform/platform.h"
 #include "scenes/scene_base.h"
@@ -45,10 +46,15 @@ void PlayerJson(std::ostringstream& o) {
     o << "}";
 }
 
-}  // namespace
+void TableJson(std::ostringstream& o, const char* name, const GAME_EQUIPMENT* rows, int count) {
+    o << ",\"" << name << "\":[";
+    for (int i = 0; i < count; ++i) {
+        o << (i ? "," : "") << "{\"owned\":" << int(rows[i].owned) << ",\"equipped\":" << int(rows[i].equipped) << "}";
+    }
+    o << "]";
+}
 
-// Extra members that later subsystems add to the dump (tables, field state).
-void (*state_dump_extra)(std::ostringstream& o) = nullptr;
+}  // namespace
 
 bool WriteStateDump(const std::string& path) {
     std::ostringstream o;
@@ -59,11 +65,16 @@ bool WriteStateDump(const std::string& path) {
     for (int i = 0; i < kEventFlagCount; ++i) o << (i ? "," : "") << event_flags[i];
     int w = 0, h = 0;
     platform::GetClientSize(&w, &h);
-    o << "],\"screen_size_mode\":" << screen_size_mode << ",\"client_width\":" << w << ",\"client_height\":" << h
+    o << "]";
+    TableJson(o, "weapon_table", weapon_table, kEquipmentRows);
+    TableJson(o, "armour_table", armour_table, kEquipmentRows);
+    TableJson(o, "shield_table", shield_table, kEquipmentRows);
+    TableJson(o, "ring_table", ring_table, kEquipmentRows);
+    TableJson(o, "item_table", item_table, kItemRows);
+    o << ",\"screen_size_mode\":" << screen_size_mode << ",\"client_width\":" << w << ",\"client_height\":" << h
       << ",\"field_reentry\":" << field_reentry << ",\"enemy_freeze_frames\":" << enemy_freeze_frames
       << ",\"load_from_title\":" << load_from_title << ",\"engaged_enemy_max_hp\":" << engaged_enemy_max_hp
       << ",\"engaged_enemy_hp\":" << engaged_enemy_hp;
-    if (state_dump_extra) state_dump_extra(o);
     o << "}\n";
     FILE* f = std::fopen(path.c_str(), "w");
     if (!f) return false;

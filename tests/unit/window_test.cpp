@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/catalogue.h"
 #include "data/game_state.h"
 #include "gfx/window_base.h"
 #include "headless_fixture.h"
@@ -87,7 +88,6 @@ TEST_F(WindowTest, CursorCyclesThroughFourPhases) {
 TEST_F(WindowTest, NoticeWidthFollowsTextAndMusicReturnsOnTheEightyFirstTick) {
     std::string log = (std::filesystem::temp_directory_path() / "veltrane_notice_log.txt").string();
     OpenSoundLog(log);
-    notice_item_name = [](int index) { return index == 73 ? std::string("ルナの小像") : std::string("?"); };
     SceneBase scene;
     scene.ShowNotice("を手に入れた！", 9, 3);
     EXPECT_EQ(scene.notice->item, 73);
@@ -111,7 +111,10 @@ TEST_F(WindowTest, NoticeWidthFollowsTextAndMusicReturnsOnTheEightyFirstTick) {
     std::stringstream s;
     s << f.rdbuf();
     EXPECT_EQ(s.str(), "bgm 3\n");
-    notice_item_name = nullptr;
+    EXPECT_EQ(NoticeRowName(16 + 1), shield_table[1].name);
+    EXPECT_EQ(NoticeRowName(32 + 2), armour_table[2].name);
+    EXPECT_EQ(NoticeRowName(64 + 11), "神殿のカギ");
+    EXPECT_EQ(NoticeRowName(9), "");
 }
 
 TEST_F(WindowTest, GaugesAreOnePixelPerHitPoint) {
