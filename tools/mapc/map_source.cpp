@@ -1,0 +1,387 @@
+#include "map_source.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+
+namespace mapc {
+
+namespace {
+
+struct Variant {
+    std::string name;
+    int weight = 1;
+};
+
+// What one character of the ground grid stands for.
+struct LegendEntry {
+    std::vector<Variant> tiles;      // ground tiles, picked per cell by weight
+    std::string box;                 // 9-piece group (roofs): PREFIX_tl .. PREFIX_br
+    std::string edges;               // group with edge pieces PREFIX_n/_s/_w/_e (paths)
+    std::string south;               // tile on the group's southern edge (forest)
+    bool shore = false;              // water that draws its shore toward land
+    bool wet = false;                // counts as water for the shores around it
+    std::string over, above, below;  // overlay on the cell, the cell above, the cell below
+    std::string eave;                // roof eave overlay family on a wall row ("red", "thatch")
+    std::optional<int> event;        // event value of the cell
+};
+
+uint32_t CellHash(int map, int x, int y, char c) {
+    uint32_t h = static_cast<uint32_t>(map) * 0x9E3779B1u ^ static_cast<uint32_t>(x) * 0x85EBCA77u ^
+                 static_cast<uint32_t>(y) * 0xC2B2AE3Du ^ static_cast<uint32_t>(static_cast<unsigned char>(c)) * 0x27D4EB2Fu;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    h *= 0x297A2D39u;
+    h ^= h >> 15;
+    return h;
+}
+
+struct Parser {
+    Parser(const TileCatalogue& t, CompiledMap& o, std::string& e) : tiles(t), out(o), error(e) {}
+
+    const TileCatalogue& tiles;
+    CompiledMap& out;
+    std::string& error;
+    int line_number = 0;
+
+    std::map<char, LegendEntry> legend;
+    std::map<char, std::string> overlay_legend;
+    std::vector<std::string> ground_rows, overlay_rows;
+
+    bool Fail(const std::string& why) {
+        error = "line " + std::to_string(line_number) + ": " + why;
+        return false;
+    }
+
+    bool NeedGround(const std::string& name) {
+        return tiles.HasGround(name) || Fail("unknown ground tile '" + name + "'");
+    }
+    bool NeedOverlay(const std::string& name) {
+        return tiles.HasOverlay(name) || Fail("unknown overlay image '" + name + "'");
+    }
+
+    bool ParseLegendLine(const std::string& line) {
+        std::istringstream words(line);
+        std::string key;
+        words >> key;
+        if (key.size() != 1) return Fail("legend key must be one character, got '" + key + "'");
+        const char c = key[0];
+        if (legend.count(c)) return Fail(std::string("legend key '") + c + "' given twice");
+        LegendEntry e;
+        std::string word;
+        while (words >> word) {
+            const auto eq = word.find('=');
+            if (eq != std::string::npos) {
+                const std::string opt = word.substr(0, eq), val = word.substr(eq + 1);
+                if (opt == "box") e.box = val;
+                else if (opt == "edges") {
+                    for (const char* piece : {"_n", "_s", "_w", "_e"})
+                        if (!NeedGround(val + piece)) return false;
+                    e.edges = val;
+                } else if (opt == "south") { if (!NeedGround(val)) return false; e.south = val; }
+                else if (opt == "over") { if (!NeedOverlay(val)) return false; e.over = val; }
+                else if (opt == "above") { if (!NeedOverlay(val)) return false; e.above = val; }
+                else if (opt == "below") { if (!NeedOverlay(val)) return false; e.below = val; }
+                else if (opt == "eave") {
+                    for (const char* end : {"_l", "_m", "_r"})
+                        if (!NeedOverlay("eave_" + val + end)) return false;
+                    e.eave = val;
+                } else if (opt == "event") {
+                    try { e.event = std::stoi(val); } catch (...) { return Fail("bad event value '" + val + "'"); }
+                    if (*e.event < 0 || *e.event > 0xFFFF) return Fail("bad event value '" + val + "'");
+                } else return Fail("unknown legend option '" + opt + "'");
+            } else if (word == "shore") {
+                e.shore = e.wet = true;
+            } else if (word == "wet") {
+                e.wet = true;
+            } else {
+                Variant v;
+                const auto star = word.find('*');
+                v.name = word.substr(0, star);
+                if (star != std::string::npos) {
+                    try { v.weight = std::stoi(word.substr(star + 1)); } catch (...) { v.weight = 0; }
+                    if (v.weight <= 0) return Fail("bad weight in '" + word + "'");
+                }
+                if (!NeedGround(v.name)) return false;
+                e.tiles.push_back(v);
+            }
+        }
+        if (!e.box.empty()) {
+            for (const char* piece : {"_tl", "_t", "_tr", "_l", "_m", "_r", "_bl", "_b", "_br"})
+                if (!NeedGround(e.box + piece)) return false;
+        } else if (e.tiles.empty()) {
+            return Fail(std::string("legend key '") + c + "' names no ground tile");
+        }
+        if (e.shore)
+            for (const char* piece : {"n", "s", "w", "e", "nw", "ne", "sw", "se", "in_nw", "in_ne", "in_sw", "in_se"})
+                if (!NeedGround(std::string("shore_") + piece)) return false;
+        legend[c] = e;
+        return true;
+    }
+
+    bool ParseOverlayLegendLine(const std::string& line) {
+        std::istringstream words(line);
+        std::string key, name, extra;
+        words >> key >> name;
+        if (key.size() != 1 || name.empty() || (words >> extra)) return Fail("expected '<char> <overlay name>'");
+        if (key[0] == '.') return Fail("'.' means no overlay and cannot be redefined");
+        if (!NeedOverlay(name)) return false;
+        overlay_legend[key[0]] = name;
+        return true;
+    }
+
+    bool ParseActorLine(const std::string& line) {
+        std::istringstream words(line);
+        std::string kind;
+        words >> kind;
+        if (kind == "start") {
+            int x = -1, y = -1;
+            if (!(words >> x >> y)) return Fail("expected 'start <x> <y>'");
+            if (out.start_x >= 0) return Fail("second start marker");
+            out.start_x = x;
+            out.start_y = y;
+            return true;
+        }
+        ActorPlacement a;
+        a.line = line_number;
+        std::string what, at;
+        if (kind == "wanderer") a.kind = ActorKind::Wanderer;
+        else if (kind == "chaser") a.kind = ActorKind::Chaser;
+        else if (kind == "still") a.kind = ActorKind::Still;
+        else return Fail("unknown actor kind '" + kind + "'");
+        if (!(words >> a.slot >> what >> a.number >> at >> a.x >> a.y) || at != "at")
+            return Fail("expected '" + kind + " <slot> " + (a.kind == ActorKind::Chaser ? "type" : "char") +
+                        " <n> at <x> <y>'");
+        if (a.kind == ActorKind::Chaser ? what != "type" : what != "char")
+            return Fail("unexpected '" + what + "'");
+        if (a.slot < 0 || a.slot > 31) return Fail("slot must be 0..31");
+        if (a.kind == ActorKind::Chaser ? (a.number < 0 || a.number > 15) : (a.number < 0 || a.number > 14))
+            return Fail("character or type out of range");
+        out.actors.push_back(a);
+        return true;
+    }
+
+    bool Parse(const std::string& text) {
+        std::istringstream lines(text);
+        std::string raw;
+        std::string section;
+        bool have_map = false;
+        while (std::getline(lines, raw)) {
+            ++line_number;
+            if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+            const bool grid = section == "ground" || section == "overlay";
+            std::string line = raw;
+            if (!grid) {
+                const auto hash = line.find('#');
+                if (hash != std::string::npos) line.erase(hash);
+            }
+            std::istringstream words(line);
+            std::string first;
+            if (!(words >> first)) {
+                if (grid) return Fail("empty line inside a grid");
+                continue;
+            }
+            if (section.empty()) {
+                if (first == "map") {
+                    if (!(words >> out.number) || out.number < 1 || out.number > 20) return Fail("bad map number");
+                    have_map = true;
+                } else if (first == "legend" || first == "ground" || first == "overlay" || first == "olegend" ||
+                           first == "actors") {
+                    section = first;
+                } else {
+                    return Fail("unknown section '" + first + "'");
+                }
+                continue;
+            }
+            if (first == "end" && line.find_first_not_of(" \t", line.find("end") + 3) == std::string::npos) {
+                if (grid && (section == "ground" ? ground_rows : overlay_rows).size() != kMapSize)
+                    return Fail(section + " grid has " +
+                                std::to_string((section == "ground" ? ground_rows : overlay_rows).size()) +
+                                " rows, expected 64");
+                section.clear();
+                continue;
+            }
+            if (grid) {
+                auto& rows = section == "ground" ? ground_rows : overlay_rows;
+                if (rows.size() == kMapSize) return Fail(section + " grid has more than 64 rows");
+                if (raw.size() != kMapSize)
+                    return Fail(section + " row has " + std::to_string(raw.size()) + " characters, expected 64");
+                rows.push_back(raw);
+            } else if (section == "legend") {
+                if (!ParseLegendLine(line)) return false;
+            } else if (section == "olegend") {
+                if (!ParseOverlayLegendLine(line)) return false;
+            } else if (section == "actors") {
+                if (!ParseActorLine(line)) return false;
+            }
+        }
+        if (!section.empty()) return Fail("section '" + section + "' has no 'end'");
+        if (!have_map) return Fail("no 'map <number>' line");
+        if (ground_rows.size() != kMapSize) return Fail("no ground grid");
+        return true;
+    }
+
+    const LegendEntry* At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= kMapSize || y >= kMapSize) return nullptr;
+        return &legend.at(ground_rows[y][x]);
+    }
+
+    std::string ShorePiece(int x, int y) const {
+        auto water = [&](int dx, int dy) {
+            const LegendEntry* e = At(x + dx, y + dy);
+            return e == nullptr || e->wet;  // beyond the map edge: no shore drawn
+        };
+        const bool n = !water(0, -1), s = !water(0, 1), w = !water(-1, 0), e = !water(1, 0);
+        if (n && w) return "shore_nw";
+        if (n && e) return "shore_ne";
+        if (s && w) return "shore_sw";
+        if (s && e) return "shore_se";
+        if (n) return "shore_n";
+        if (s) return "shore_s";
+        if (w) return "shore_w";
+        if (e) return "shore_e";
+        if (!water(-1, -1)) return "shore_in_nw";
+        if (!water(1, -1)) return "shore_in_ne";
+        if (!water(-1, 1)) return "shore_in_sw";
+        if (!water(1, 1)) return "shore_in_se";
+        return {};
+    }
+
+    std::string BoxPiece(int x, int y, const std::string& group) const {
+        auto same = [&](int dx, int dy) {
+            const LegendEntry* e = At(x + dx, y + dy);
+            return e != nullptr && e->box == group;
+        };
+        const bool n = same(0, -1), s = same(0, 1), w = same(-1, 0), e = same(1, 0);
+        const char* row = !n ? "t" : !s ? "b" : "";
+        const char* col = !w ? "l" : !e ? "r" : "";
+        std::string piece = std::string(row) + col;
+        if (piece.empty()) piece = "m";
+        return group + "_" + piece;
+    }
+
+    // Path edges: the grass border runs along the side where the path ends;
+    // a path one cell wide, or ending on two sides, stays plain.
+    std::string EdgePiece(int x, int y, const std::string& group) const {
+        auto same = [&](int dx, int dy) {
+            const LegendEntry* e = At(x + dx, y + dy);
+            return e == nullptr || e->edges == group;
+        };
+        const bool n = !same(0, -1), s = !same(0, 1), w = !same(-1, 0), e = !same(1, 0);
+        if (n + s + w + e != 1) return {};
+        return group + (n ? "_n" : s ? "_s" : w ? "_w" : "_e");
+    }
+
+    bool Build() {
+        for (int y = 0; y < kMapSize; ++y)
+            for (int x = 0; x < kMapSize; ++x) {
+                const char c = ground_rows[y][x];
+                if (!legend.count(c)) {
+                    line_number = 0;
+                    error = "ground grid row " + std::to_string(y) + " column " + std::to_string(x) +
+                            ": character '" + std::string(1, c) + "' is not in the legend";
+                    return false;
+                }
+            }
+        std::vector<std::vector<bool>> overlay_fixed(kMapSize, std::vector<bool>(kMapSize, false));
+        for (int y = 0; y < kMapSize; ++y)
+            for (int x = 0; x < kMapSize; ++x) {
+                out.layers.event[y][x] = kParameterBase;
+                out.layers.overlay[y][x] = 0;
+            }
+        if (!overlay_rows.empty())
+            for (int y = 0; y < kMapSize; ++y)
+                for (int x = 0; x < kMapSize; ++x) {
+                    const char c = overlay_rows[y][x];
+                    if (c == '.' || c == ' ') continue;
+                    if (!overlay_legend.count(c)) {
+                        error = "overlay grid row " + std::to_string(y) + " column " + std::to_string(x) +
+                                ": character '" + std::string(1, c) + "' is not in the overlay legend";
+                        return false;
+                    }
+                    out.layers.overlay[y][x] = tiles.overlay.at(overlay_legend.at(c));
+                    overlay_fixed[y][x] = true;
+                }
+        auto put_overlay = [&](int x, int y, const std::string& name) {
+            if (x < 0 || y < 0 || x >= kMapSize || y >= kMapSize || overlay_fixed[y][x]) return;
+            out.layers.overlay[y][x] = tiles.overlay.at(name);
+        };
+        for (int y = 0; y < kMapSize; ++y)
+            for (int x = 0; x < kMapSize; ++x) {
+                const char c = ground_rows[y][x];
+                const LegendEntry& e = legend.at(c);
+                std::string name;
+                if (e.shore) name = ShorePiece(x, y);
+                if (name.empty() && !e.box.empty() && e.tiles.empty()) name = BoxPiece(x, y, e.box);
+                if (name.empty() && !e.edges.empty()) name = EdgePiece(x, y, e.edges);
+                if (name.empty() && !e.south.empty() && y + 1 < kMapSize && ground_rows[y + 1][x] != c) name = e.south;
+                if (name.empty()) {
+                    int total = 0;
+                    for (const auto& v : e.tiles) total += v.weight;
+                    int pick = static_cast<int>(CellHash(out.number, x, y, c) % static_cast<uint32_t>(total));
+                    for (const auto& v : e.tiles) {
+                        if (pick < v.weight) { name = v.name; break; }
+                        pick -= v.weight;
+                    }
+                }
+                out.layers.ground[y][x] = tiles.ground.at(name);
+                if (e.event) out.layers.event[y][x] = static_cast<uint16_t>(*e.event);
+                if (!e.over.empty()) put_overlay(x, y, e.over);
+                if (!e.above.empty()) put_overlay(x, y - 1, e.above);
+                if (!e.below.empty() && y + 1 < kMapSize && ground_rows[y + 1][x] != c) put_overlay(x, y + 1, e.below);
+                if (!e.eave.empty()) {
+                    const bool left = x > 0 && !legend.at(ground_rows[y][x - 1]).eave.empty();
+                    const bool right = x + 1 < kMapSize && !legend.at(ground_rows[y][x + 1]).eave.empty();
+                    const char* end = (!left && right) ? "_l" : (left && !right) ? "_r" : "_m";
+                    put_overlay(x, y, "eave_" + e.eave + end);
+                }
+            }
+        return PlaceMarkers();
+    }
+
+    bool PlaceMarkers() {
+        std::set<int> slots;
+        std::vector<std::vector<bool>> marker(kMapSize, std::vector<bool>(kMapSize, false));
+        auto in_scan = [](int v) { return v >= 4 && v <= 59; };
+        for (const auto& a : out.actors) {
+            line_number = a.line;
+            if (!in_scan(a.x) || !in_scan(a.y)) return Fail("actor marker outside cells 4..59");
+            if (slots.count(a.slot)) return Fail("slot " + std::to_string(a.slot) + " used twice");
+            slots.insert(a.slot);
+            if (marker[a.y][a.x] || marker[a.y][a.x + 1] || (a.x > 0 && marker[a.y][a.x - 1]))
+                return Fail("actor marker next to or on another marker");
+            marker[a.y][a.x] = true;
+            out.layers.event[a.y][a.x] = static_cast<uint16_t>(ActorCode(a));
+            out.layers.event[a.y][a.x + 1] = static_cast<uint16_t>(kParameterBase + a.slot);
+        }
+        if (out.start_x >= 0) {
+            line_number = 0;
+            if (!in_scan(out.start_x) || !in_scan(out.start_y)) return Fail("start marker outside cells 4..59");
+            if (marker[out.start_y][out.start_x] || (out.start_x > 0 && marker[out.start_y][out.start_x - 1]))
+                return Fail("start marker on an actor's cells");
+            out.layers.event[out.start_y][out.start_x] = 64;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+int ActorCode(const ActorPlacement& actor) {
+    switch (actor.kind) {
+        case ActorKind::Wanderer: return actor.number;
+        case ActorKind::Chaser: return 16 + actor.number;
+        case ActorKind::Still: return 32 + actor.number;
+    }
+    return 0;
+}
+
+bool CompileMapSource(const std::string& text, const TileCatalogue& tiles, CompiledMap& out, std::string& error) {
+    out = CompiledMap{};
+    Parser p(tiles, out, error);
+    return p.Parse(text) && p.Build();
+}
+
+}  // namespace mapc

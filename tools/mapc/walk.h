@@ -1,0 +1,63 @@
+// The hero's walking on a ground layer, frame by frame: 16-pixel steps
+// decided by two probe points ahead of the body, the 16-pixel sideways slide
+// when only one of them blocks, and the bounds at the map's edges. Used to
+// prove which positions a player can reach.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "fmf.h"
+
+namespace mapc {
+
+enum Facing { kUp = 0, kRight = 1, kDown = 2, kLeft = 3 };
+
+struct Position {
+    int x = 0, y = 0;
+    bool operator==(const Position&) const = default;
+};
+
+// True when the ground cell containing map pixel (px, py) blocks; pixels
+// outside the map block.
+bool PixelBlocks(const Layer& ground, int px, int py);
+
+// Where one frame of holding direction f takes a hero standing at p.
+Position StepHero(const Layer& ground, Position p, Facing f);
+
+// The cell an exit test looks at: the cell of the body's top-left pixel.
+inline int HeroCellX(const Position& p) { return p.x / 32 + 1; }
+inline int HeroCellY(const Position& p) { return p.y / 32 + 1; }
+
+// The ground value under the whole body, or -1 when the four body points differ.
+int UniformGroundUnder(const Layer& ground, Position p);
+
+// Every position reachable from a start, with the facings the hero can have
+// there and the number of frames to get there first. Positions for which
+// `stops` is true are reached but not left (an exit or a door takes the hero
+// away).
+class Reachability {
+public:
+    static constexpr int kSpan = 130;  // positions 0..2064 in steps of 16
+
+    Reachability(const Layer& ground, Position start, const std::function<bool(Position)>& stops);
+
+    bool Reached(Position p) const;
+    bool CanFace(Position p, Facing f) const;
+    int Frames(Position p) const;  // -1 when not reached
+    template <typename F>
+    void ForEachReached(F&& visit) const {
+        for (int i = 0; i < kSpan; ++i)
+            for (int j = 0; j < kSpan; ++j)
+                if (frames_[Index(i, j)] >= 0) visit(Position{i * 16, j * 16});
+    }
+
+private:
+    static int Index(int i, int j) { return i * kSpan + j; }
+    static bool InRange(Position p);
+    std::vector<int> frames_;
+    std::vector<uint8_t> facings_;
+};
+
+}  // namespace mapc
