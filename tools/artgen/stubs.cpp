@@ -1,6 +1,6 @@
 #include "art.h"
-bool PaintGround(const std::string&, Image&) { return false; }
-bool PaintOverlay(const std::string&, Image&) { return false; }
+
+
 Image MakeHeroSheet() { return Image(768, 192); }
 Image MakeTownsfolkSheet() { return Image(768, 1152); }
 Image MakeMonsterSheet() { return Image(768, 1152); }

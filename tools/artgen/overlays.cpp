@@ -1,0 +1,208 @@
+// Overlay images (ImageList_tile): drawn over the characters, white is
+// transparent. Also the name lookup for ground tiles and overlays.
+#include <cmath>
+
+#include "art.h"
+#include "tilekit.h"
+
+namespace {
+
+void Eave(Image& t, bool thatch, int end) {
+  // The lower rim of a roof hanging over the top of the wall row.
+  Image o = Layer();
+  if (!thatch) {
+    for (int x = 0; x < 32; ++x) {
+      for (int y = 0; y < 5; ++y) o.set(x, y, (y == 4) ? shade(pal::roofRed, 0.55f) : (x % 8 == 0 ? shade(pal::roofRed, 0.75f) : shade(pal::roofRed, 0.95f + (y == 0) * 0.2f)));
+      // Scalloped tile ends.
+      if (x % 8 != 0 && x % 8 != 7) o.set(x, 5, shade(pal::roofRed, 0.65f));
+    }
+    for (int x = 0; x < 32; ++x) o.blend(x, 6, rgb(0, 0, 0, 90));
+    for (int x = 0; x < 32; ++x) o.blend(x, 7, rgb(0, 0, 0, 50));
+  } else {
+    for (int x = 0; x < 32; ++x) {
+      int e = 5 + int(Rnd(x, 0, 4001) * 3);
+      for (int y = 0; y < e; ++y) o.set(x, y, y == e - 1 ? rgb(120, 86, 40) : shade(pal::thatch, Rnd(x, y, 4002) < 0.3f ? 0.8f : 1.0f));
+      o.blend(x, e, rgb(0, 0, 0, 90));
+      o.blend(x, e + 1, rgb(0, 0, 0, 50));
+    }
+  }
+  // Round off the ends.
+  if (end == 1)
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 3; ++x) o.set(x, y, kClear);
+  if (end == 2)
+    for (int y = 0; y < 10; ++y)
+      for (int x = 29; x < 32; ++x) o.set(x, y, kClear);
+  t.blit(o, 0, 0);
+}
+
+void Arch(Image& t, int part) {
+  Image o = Layer();
+  Col s = rgb(170, 166, 160);
+  if (part == 1) {
+    Bricks(o, 0, 0, 32, 12, 8, 6, s, shade(s, 0.7f), 4101);
+    o.rect(13, 0, 6, 13, shade(s, 1.15f));
+    o.frame(13, 0, 6, 13, shade(s, 0.7f));
+  } else {
+    Bricks(o, 0, 0, 32, 32, 8, 6, s, shade(s, 0.7f), 4102);
+    // Cut the opening: quarter circle toward the middle of the gate.
+    float cx = part == 0 ? 32.0f : 0.0f;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        float dx = x + 0.5f - cx, dy = y + 0.5f - 40.0f;
+        if (dx * dx + dy * dy < 28 * 28) o.set(x, y, kClear);
+        if (part == 0 && x < 4) o.set(x, y, kClear);
+        if (part == 2 && x > 27) o.set(x, y, kClear);
+      }
+    for (int y = 0; y < 32; ++y) {  // pillar
+      int px = part == 0 ? 4 : 20;
+      if (y >= 14) o.rect(px, y, 8, 1, y == 14 ? shade(s, 1.2f) : shade(s, 0.95f));
+    }
+  }
+  o.outline(0.3f);
+  t.blit(o, 0, 0);
+}
+
+}  // namespace
+
+static TileRegistry& Ground() {
+  static TileRegistry r = [] {
+    TileRegistry x;
+    RegisterNatureTiles(x);
+    RegisterTownTiles(x);
+    RegisterTempleTiles(x);
+    return x;
+  }();
+  return r;
+}
+
+static TileRegistry& Overlays() {
+  static TileRegistry r = [] {
+    TileRegistry x;
+    RegisterOverlays(x);
+    return x;
+  }();
+  return r;
+}
+
+bool PaintGround(const std::string& name, Image& t) {
+  auto it = Ground().find(name);
+  if (it == Ground().end()) return false;
+  it->second(t);
+  return true;
+}
+
+bool PaintOverlay(const std::string& name, Image& t) {
+  auto it = Overlays().find(name);
+  if (it == Overlays().end()) return false;
+  it->second(t);
+  return true;
+}
+
+void RegisterOverlays(TileRegistry& r) {
+  r["tree_top"] = [](Image& t) { Canopy(t, 0, 0); };
+  r["pine_top"] = [](Image& t) { Canopy(t, 1, 0); };
+  r["fruit_tree_top"] = [](Image& t) { Canopy(t, 2, 0); };
+  r["forest_top"] = [](Image& t) {
+    Image o = Layer();
+    Col leaf = rgb(48, 116, 54);
+    for (int x = -8; x < 40; x += 16) ShadedEllipse(o, float(x + 8), -2, 11, 10, leaf, true);
+    o.outline(0.3f);
+    t.blit(o, 0, 0);
+  };
+  r["eave_red_l"] = [](Image& t) { Eave(t, false, 1); };
+  r["eave_red_m"] = [](Image& t) { Eave(t, false, 0); };
+  r["eave_red_r"] = [](Image& t) { Eave(t, false, 2); };
+  r["eave_thatch_l"] = [](Image& t) { Eave(t, true, 1); };
+  r["eave_thatch_m"] = [](Image& t) { Eave(t, true, 0); };
+  r["eave_thatch_r"] = [](Image& t) { Eave(t, true, 2); };
+  r["arch_l"] = [](Image& t) { Arch(t, 0); };
+  r["arch_m"] = [](Image& t) { Arch(t, 1); };
+  r["arch_r"] = [](Image& t) { Arch(t, 2); };
+  r["lamp_top"] = [](Image& t) {
+    Image o = Layer();
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        float d = std::hypot(x - 16.0f, y - 20.0f);
+        if (d < 13) o.set(x, y, rgb(255, 230, 150, int(70 * (1 - d / 13))));
+      }
+    Image l = Layer();
+    ShadedBox(l, 14, 27, 4, 5, rgb(60, 62, 72), 1, false);
+    l.poly({{10, 14}, {22, 14}, {20, 27}, {12, 27}}, rgb(255, 226, 130));
+    l.rect(13, 17, 6, 8, rgb(255, 250, 210));
+    l.poly({{8, 14}, {16, 7}, {24, 14}}, rgb(50, 52, 62));
+    l.rect(10, 26, 12, 2, rgb(50, 52, 62));
+    l.vline(16, 14, 26, rgb(50, 52, 62));
+    l.set(16, 6, rgb(50, 52, 62));
+    l.outline(0.3f);
+    o.blit(l, 0, 0);
+    t.blit(o, 0, 0);
+  };
+  r["temple_lintel"] = [](Image& t) {
+    Image o = Layer();
+    ShadedBox(o, 0, 18, 32, 10, rgb(226, 218, 196), 1, false);
+    o.hline(0, 31, 20, rgb(180, 170, 150));
+    for (int x = 2; x < 32; x += 6) o.rect(x, 23, 3, 3, rgb(180, 170, 150));
+    o.outline(0.3f);
+    t.blit(o, 0, 0);
+  };
+  r["vines"] = [](Image& t) {
+    Image o = Layer();
+    for (int k = 0; k < 5; ++k) {
+      int x = 2 + k * 6 + int(Rnd(k, 0, 4201) * 3);
+      int len = 8 + int(Rnd(k, 1, 4201) * 20);
+      for (int y = 0; y < len; ++y) {
+        int xx = x + int(std::sin(y * 0.5f + k) * 1.5f);
+        o.set(xx, y, rgb(56, 116, 48));
+        if (y % 3 == 0) o.set(xx + 1, y, rgb(96, 170, 70));
+      }
+    }
+    o.outline(0.3f);
+    t.blit(o, 0, 0);
+  };
+  r["cliff_overhang"] = [](Image& t) {
+    Image o = Layer();
+    for (int x = 0; x < 32; ++x) {
+      int e = 6 + int(std::sin(x * 0.4f) * 2 + Rnd(x / 4, 0, 4301) * 3);
+      for (int y = 0; y < e; ++y) o.set(x, y, shade(pal::rock, y == e - 1 ? 0.55f : 0.8f));
+      o.blend(x, e, rgb(0, 0, 0, 80));
+    }
+    t.blit(o, 0, 0);
+  };
+  r["banner"] = [](Image& t) {
+    Image o = Layer();
+    o.hline(4, 27, 1, rgb(90, 80, 70));
+    o.poly({{7, 2}, {25, 2}, {25, 26}, {16, 21}, {7, 26}}, rgb(40, 80, 170));
+    o.vline(8, 2, 24, rgb(80, 120, 210));
+    o.ellipse(16, 10, 4, 4, rgb(240, 210, 100));
+    o.ellipse(18, 9, 3.2f, 3.2f, rgb(40, 80, 170));
+    o.outline(0.3f);
+    t.blit(o, 0, 0);
+  };
+  r["branch"] = [](Image& t) {
+    Image o = Layer();
+    o.thickLine(0, 6, 20, 12, 1.5f, pal::bark);
+    ShadedEllipse(o, 10, 8, 9, 6, pal::leaf, false);
+    ShadedEllipse(o, 22, 12, 8, 6, shade(pal::leaf, 1.05f), true);
+    o.outline(0.3f);
+    t.blit(o, 0, 0);
+  };
+  r["ruin_arch"] = [](Image& t) {
+    Image o = Layer();
+    Col s = rgb(170, 160, 140);
+    Bricks(o, 0, 4, 22, 8, 7, 4, s, shade(s, 0.7f), 4401);
+    for (int x = 16; x < 22; ++x)
+      for (int y = 4; y < 4 + (x - 15); ++y) o.set(x, y, kClear);
+    o.outline(0.3f);
+    t.blit(o, 0, 0);
+  };
+  r["well_roof"] = [](Image& t) {
+    Image o = Layer();
+    o.poly({{1, 26}, {16, 10}, {31, 26}}, pal::roofRed);
+    for (int y = 12; y < 26; y += 3) o.hline(16 - (y - 10), 16 + (y - 10), y, shade(pal::roofRed, 0.75f));
+    o.hline(1, 30, 26, shade(pal::roofRed, 0.5f));
+    for (int x : {4, 26}) ShadedBox(o, float(x), 26, 3, 6, pal::timber, 0.5f, false);
+    o.outline(0.3f);
+    t.blit(o, 0, 0);
+  };
+}

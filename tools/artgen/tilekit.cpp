@@ -1,0 +1,134 @@
+#include "tilekit.h"
+
+#include <algorithm>
+#include <cmath>
+
+void Mottle(Image& t, Col base, int cell, float spread, int seed, int steps) {
+  for (int y = 0; y < t.h; ++y)
+    for (int x = 0; x < t.w; ++x) {
+      float n = TileFbm(float(x), float(y), cell, 32, seed, 2);
+      float q = std::floor(n * steps) / (steps - 1);  // 0..1 in steps
+      t.set(x, y, shade(base, 1.0f + (q - 0.5f) * spread));
+    }
+}
+
+void Grass(Image& t, int variant) {
+  Col base = variant == 3 ? pal::grassDark : pal::grass;
+  Mottle(t, base, 16, 0.22f, 100 + variant, 3);
+  // Tufts on a jittered 8x8 lattice, so they repeat with the tile.
+  for (int cy = 0; cy < 4; ++cy)
+    for (int cx = 0; cx < 4; ++cx) {
+      float r = Rnd(cx, cy, 200 + variant);
+      if (r > (variant == 2 ? 0.85f : 0.55f)) continue;
+      int x = cx * 8 + int(Rnd(cx, cy, 300 + variant) * 6) + 1;
+      int y = cy * 8 + int(Rnd(cx, cy, 400 + variant) * 6) + 2;
+      Col dk = shade(base, 0.72f), lt = variant == 3 ? pal::grass : pal::grassLight;
+      t.set(x, y, dk);
+      t.set((x + 31) % 32, y - 1, lt);
+      t.set((x + 1) % 32, y - 1, lt);
+      if (r < 0.25f) t.set(x, y - 2, pal::grassTip);
+    }
+  if (variant == 2) {
+    // Longer blades: small 'v' and '|' strokes.
+    for (int i = 0; i < 7; ++i) {
+      int x = int(Rnd(i, 1, 500) * 30) + 1, y = int(Rnd(i, 2, 500) * 28) + 3;
+      t.set(x, y, shade(pal::grass, 0.7f));
+      t.set(x, y - 1, pal::grassLight);
+      t.set(x, y - 2, pal::grassTip);
+      t.set(x + 1, y, shade(pal::grass, 0.7f));
+      t.set(x + 2, y - 1, pal::grassLight);
+    }
+  }
+}
+
+void Dirt(Image& t, int seed) {
+  Mottle(t, pal::dirt, 16, 0.16f, 600 + seed, 3);
+  for (int i = 0; i < 10; ++i) {
+    int x = int(Rnd(i, 1, 610 + seed) * 32), y = int(Rnd(i, 2, 610 + seed) * 32);
+    t.set(x, y, pal::dirtDark);
+    t.set((x + 1) % 32, y, pal::dirtLight);
+  }
+}
+
+void Water(Image& t, bool deep) {
+  Col base = deep ? pal::waterDeep : pal::water;
+  Mottle(t, base, 16, 0.14f, deep ? 710 : 700, 3);
+  // Short wave crests on a staggered lattice.
+  for (int cy = 0; cy < 4; ++cy)
+    for (int cx = 0; cx < 2; ++cx) {
+      int x = cx * 16 + (cy & 1) * 8 + int(Rnd(cx, cy, 720) * 4);
+      int y = cy * 8 + 3 + int(Rnd(cx, cy, 721) * 3);
+      Col hi = deep ? shade(pal::waterDeep, 1.25f) : pal::waterLight;
+      for (int k = 0; k < 5; ++k) t.set((x + k) % 32, y - (k == 0 || k == 4 ? 0 : 1), hi);
+      t.set((x + 1) % 32, y + 1, shade(base, 0.8f));
+      t.set((x + 3) % 32, y + 1, shade(base, 0.8f));
+    }
+}
+
+void Sand(Image& t, int seed) {
+  Mottle(t, pal::sand, 16, 0.10f, 800 + seed, 3);
+  for (int i = 0; i < 12; ++i) {
+    int x = int(Rnd(i, 1, 810 + seed) * 32), y = int(Rnd(i, 2, 810 + seed) * 32);
+    t.set(x, y, shade(pal::sand, 0.82f));
+  }
+}
+
+void RockFace(Image& t, Col base, int seed) {
+  Mottle(t, base, 8, 0.2f, 900 + seed, 3);
+  // Horizontal strata and a few vertical cracks.
+  for (int y = 7; y < 32; y += 8)
+    for (int x = 0; x < 32; ++x) {
+      int yy = y + int(std::sin((x + seed * 5) * 0.39f) * 1.5f);
+      t.set(x, yy, shade(base, 0.66f));
+      t.set(x, yy + 1, shade(base, 1.2f));
+    }
+  for (int i = 0; i < 3; ++i) {
+    int x = int(Rnd(i, 0, 920 + seed) * 28) + 2, y0 = int(Rnd(i, 1, 920 + seed) * 24);
+    for (int k = 0; k < 6; ++k) t.set(x + (k / 3), y0 + k, shade(base, 0.6f));
+  }
+}
+
+Image Layer() { return Image(32, 32); }
+
+void Stamp(Image& t, Image obj, bool outline, int dx, int dy) {
+  if (outline) obj.outline(0.3f);
+  t.blit(obj, dx, dy);
+}
+
+void Shadow(Image& t, float cx, float cy, float rx, float ry, int alpha) {
+  t.ellipse(cx, cy, rx, ry, rgb(20, 30, 20, alpha));
+}
+
+void Bricks(Image& t, int x, int y, int w, int h, int bw, int bh, Col base, Col mortar, int seed) {
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) {
+      int row = j / bh, off = (row & 1) ? bw / 2 : 0;
+      int col = (i + off) / bw;
+      int bx = (i + off) % bw, by = j % bh;
+      Col c;
+      if (by == bh - 1 || bx == bw - 1) c = mortar;
+      else {
+        float f = 0.9f + Rnd(col, row, seed) * 0.2f;
+        c = shade(base, f);
+        if (by == 0 || bx == 0) c = shade(c, 1.15f);
+        else if (by == bh - 2) c = shade(c, 0.88f);
+      }
+      t.set(x + i, y + j, c);
+    }
+}
+
+void Planks(Image& t, int x, int y, int w, int h, int size, bool vertical, Col base, int seed) {
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) {
+      int a = vertical ? i : j, b = vertical ? j : i;
+      int plank = a / size, pa = a % size;
+      int seam = int(Rnd(plank, 0, seed) * 32);
+      Col c = shade(base, 0.92f + Rnd(plank, 1, seed) * 0.16f);
+      if (pa == size - 1) c = shade(base, 0.6f);
+      else if (pa == 0) c = shade(c, 1.12f);
+      if ((b + 32 - seam) % 32 == 0) c = shade(base, 0.66f);
+      // Grain.
+      if (Rnd(i / (vertical ? 1 : 5), j / (vertical ? 5 : 1), seed + 7) < 0.08f) c = shade(c, 0.9f);
+      t.set(x + i, y + j, c);
+    }
+}

@@ -1,0 +1,557 @@
+// Open-country tiles: water and shores, rock and mountains, trees, bushes,
+// fences, and the natural floors.
+#include <algorithm>
+#include <cmath>
+
+#include "tilekit.h"
+
+namespace {
+
+// Which sides of a water tile are land.
+enum Side { N = 1, S = 2, W = 4, E = 8 };
+
+void ShoreTile(Image& t, int sides, bool inner) {
+  Water(t, false);
+  Image land(32, 32);
+  Grass(land, 0);
+  Image bank(32, 32);
+  Dirt(bank, 3);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      // Signed distance into the water from each land side.
+      float d[4];
+      int n = 0;
+      if (sides & N) d[n++] = y - ShoreEdge(float(x), 0);
+      if (sides & S) d[n++] = ShoreEdge(float(x), 1) - y;
+      if (sides & W) d[n++] = x - ShoreEdge(float(y), 2);
+      if (sides & E) d[n++] = ShoreEdge(float(y), 3) - x;
+      float dist = d[0];
+      for (int i = 1; i < n; ++i) dist = inner ? std::max(dist, d[i]) : std::min(dist, d[i]);
+      if (dist < -2) t.set(x, y, land.get(x, y));
+      else if (dist < 0) t.set(x, y, dist < -1 ? bank.get(x, y) : shade(pal::dirtDark, 0.8f));
+      else if (dist < 1) t.set(x, y, pal::foam);
+      else if (dist < 2.5f) t.set(x, y, mix(pal::waterLight, pal::foam, 0.25f));
+      else if (dist < 5) t.set(x, y, shade(t.get(x, y), 1.08f));
+    }
+}
+
+void Boulder(Image& t, float cx, float cy, float rx, float ry, Col c) {
+  Shadow(t, cx + 1, cy + ry * 0.7f, rx * 1.05f, ry * 0.45f);
+  Image o = Layer();
+  ShadedEllipse(o, cx, cy, rx, ry, c, false);
+  // A crack and a lit facet.
+  o.line(int(cx - rx * 0.2f), int(cy - ry * 0.6f), int(cx + rx * 0.1f), int(cy), shade(c, 0.6f));
+  Stamp(t, o);
+}
+
+void Mountain(Image& t, bool snow, int side) {
+  // side: 0 rock all round, 1 grass to the left, 2 grass to the right.
+  Image g(32, 32);
+  Grass(g, 3);
+  Mottle(t, rgb(112, 96, 72), 8, 0.18f, 31, 3);
+  if (side) {
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x)
+        if ((side == 1 && x < 10 - y / 6) || (side == 2 && x > 21 + y / 6)) t.set(x, y, g.get(x, y));
+  }
+  Image o = Layer();
+  std::vector<Pt> lit{{1, 31}, {16, 2}, {16, 31}};
+  std::vector<Pt> dark{{16, 2}, {31, 31}, {16, 31}};
+  FlatPoly(o, lit, rgb(150, 126, 96));
+  FlatPoly(o, dark, rgb(100, 82, 66));
+  // Ridges.
+  for (int k = 0; k < 3; ++k) {
+    int y = 12 + k * 6;
+    o.line(16 - (y - 2) / 2 + 3, y, 14, y - 3, rgb(178, 154, 120));
+    o.line(18, y - 2, 16 + (y - 2) / 2 - 3, y + 2, rgb(78, 64, 54));
+  }
+  if (snow) {
+    std::vector<Pt> cap{{9.5f, 16}, {16, 2}, {22.5f, 16}, {19, 13}, {16, 16}, {13, 13}};
+    FlatPoly(o, cap, rgb(240, 244, 250));
+    o.line(16, 3, 21, 13, rgb(190, 200, 226));
+    o.line(17, 4, 21, 13, rgb(190, 200, 226));
+  }
+  Stamp(t, o);
+}
+
+void Cliff(Image& t, int kind) {
+  // kind: 0 face, 1 top edge, 2 left end, 3 right end
+  RockFace(t, pal::rock, 1);
+  if (kind == 1) {
+    Image g(32, 32);
+    Grass(g, 0);
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        float e = 11 + std::sin(x * 0.196f * 2) * 1.5f;
+        if (y < e) t.set(x, y, g.get(x, y));
+        else if (y < e + 2) t.set(x, y, rgb(70, 100, 46));  // grass lip overhanging
+        else if (y < e + 4) t.set(x, y, shade(pal::rock, 0.55f));
+      }
+  }
+  if (kind == 2 || kind == 3) {
+    Image g(32, 32);
+    Grass(g, 0);
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        float e = 9 + std::sin(y * 0.196f * 2) * 1.5f;
+        int xx = kind == 2 ? x : 31 - x;
+        if (xx < e) t.set(x, y, g.get(x, y));
+        else if (xx < e + 2) t.set(x, y, shade(pal::rock, kind == 2 ? 1.3f : 0.55f));
+      }
+  }
+}
+
+void Trunk(Image& t, int kind) {
+  Grass(t, 0);
+  Shadow(t, 16, 27, 11, 4, 80);
+  Image o = Layer();
+  Col bark = kind == 1 ? rgb(104, 70, 46) : pal::bark;
+  // Roots and trunk.
+  o.poly({{10, 29}, {13, 24}, {19, 24}, {22, 29}, {16, 27}}, bark);
+  ShadedBox(o, 12.5f, 0, 7, 27, bark, 1.5f, false);
+  o.vline(14, 4, 22, shade(bark, 1.25f));
+  o.vline(18, 2, 24, shade(bark, 0.7f));
+  o.set(15, 12, shade(bark, 0.6f));
+  o.set(16, 13, shade(bark, 0.6f));
+  Stamp(t, o);
+  Canopy(t, kind, -32);
+}
+
+void Bush(Image& t, bool flowers) {
+  Grass(t, 0);
+  Shadow(t, 16, 25, 13, 5);
+  Image o = Layer();
+  ShadedEllipse(o, 10, 18, 8, 7, pal::leaf, false);
+  ShadedEllipse(o, 22, 18, 8, 7, pal::leaf, false);
+  ShadedEllipse(o, 16, 13, 9, 8, shade(pal::leaf, 1.08f), true);
+  for (int i = 0; i < 9; ++i) {
+    int x = 6 + int(Rnd(i, 0, 41) * 20), y = 8 + int(Rnd(i, 1, 41) * 14);
+    if (o.get(x, y).a) o.set(x, y, shade(pal::leaf, 1.4f));
+  }
+  if (flowers)
+    for (int i = 0; i < 6; ++i) {
+      int x = 7 + int(Rnd(i, 2, 43) * 18), y = 8 + int(Rnd(i, 3, 43) * 14);
+      if (!o.get(x, y).a) continue;
+      Col f = i % 2 ? rgb(250, 130, 170) : rgb(250, 240, 250);
+      o.set(x, y, f);
+      o.set(x + 1, y, shade(f, 0.8f));
+      o.set(x, y + 1, shade(f, 0.8f));
+    }
+  Stamp(t, o);
+}
+
+void Fence(Image& t, int kind) {
+  // kind 0 horizontal, 1 vertical, 2 post with rails right and down
+  Grass(t, 0);
+  Image o = Layer();
+  Col w = rgb(178, 128, 76);
+  if (kind == 0) {
+    Shadow(t, 16, 24, 16, 2, 60);
+    ShadedBox(o, 0, 12, 32, 3, w, 0.5f, false);
+    ShadedBox(o, 0, 19, 32, 3, w, 0.5f, false);
+    for (int px : {6, 22}) ShadedBox(o, px - 2.0f, 9, 5, 15, shade(w, 0.9f), 1, false);
+  } else if (kind == 1) {
+    Shadow(t, 19, 16, 3, 16, 60);
+    ShadedBox(o, 14, 0, 4, 32, w, 0.5f, false);
+    for (int py : {4, 20}) {
+      ShadedBox(o, 13, py - 2.0f, 6, 12, shade(w, 0.9f), 1, false);
+      o.hline(13, 18, py - 2, shade(w, 1.3f));
+    }
+  } else {
+    ShadedBox(o, 16, 12, 16, 3, w, 0.5f, false);
+    ShadedBox(o, 16, 19, 16, 3, w, 0.5f, false);
+    ShadedBox(o, 14, 14, 4, 18, w, 0.5f, false);
+    ShadedBox(o, 12.5f, 8, 7, 16, shade(w, 0.9f), 1, false);
+  }
+  Stamp(t, o);
+}
+
+void Flowers(Image& t, Col petal, int seed) {
+  Grass(t, 0);
+  for (int cy = 0; cy < 4; ++cy)
+    for (int cx = 0; cx < 4; ++cx) {
+      if (Rnd(cx, cy, seed) > 0.7f) continue;
+      int x = cx * 8 + 1 + int(Rnd(cx, cy, seed + 1) * 5), y = cy * 8 + 1 + int(Rnd(cx, cy, seed + 2) * 5);
+      t.set(x + 1, y + 3, pal::grassDark);
+      t.set(x + 1, y, petal);
+      t.set(x, y + 1, petal);
+      t.set(x + 2, y + 1, shade(petal, 0.75f));
+      t.set(x + 1, y + 2, shade(petal, 0.75f));
+      t.set(x + 1, y + 1, rgb(250, 220, 80));
+    }
+}
+
+void PathEdge(Image& t, int side) {
+  Dirt(t, 0);
+  Image g(32, 32);
+  Grass(g, 0);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      float u = (side == 0 || side == 1) ? x : y;
+      float v = side == 0 ? y : side == 1 ? 31 - y : side == 2 ? x : 31 - x;
+      float e = 5 + std::sin(u * 0.393f) * 1.2f + std::sin(u * 0.196f + 1) * 1.0f;
+      if (v < e) t.set(x, y, g.get(x, y));
+      else if (v < e + 1) t.set(x, y, pal::grassDark);
+      else if (v < e + 2) t.set(x, y, pal::dirtDark);
+    }
+}
+
+void Bridge(Image& t, bool horizontal) {
+  Water(t, false);
+  Col w = rgb(160, 112, 64);
+  if (horizontal) {
+    Planks(t, 0, 4, 32, 24, 4, true, w, 77);
+    t.rect(0, 2, 32, 2, shade(w, 0.6f));
+    t.rect(0, 28, 32, 2, shade(w, 0.5f));
+    t.hline(0, 31, 3, shade(w, 1.2f));
+  } else {
+    Planks(t, 4, 0, 24, 32, 4, false, w, 78);
+    t.rect(2, 0, 2, 32, shade(w, 0.6f));
+    t.rect(28, 0, 2, 32, shade(w, 0.5f));
+    t.vline(3, 0, 31, shade(w, 1.2f));
+  }
+}
+
+}  // namespace
+
+float ShoreEdge(float u, int side) {
+  float wob = std::sin(u * 0.19635f * 2 + side) * 1.2f + std::sin(u * 0.19635f + side * 2) * 0.8f;
+  switch (side) {
+    case 0: return 8 + wob;         // north land: water starts here
+    case 1: return 31 - 8 + wob;    // south land: water ends here
+    case 2: return 8 + wob;         // west
+    default: return 31 - 8 + wob;   // east
+  }
+}
+
+void Canopy(Image& t, int kind, int dy) {
+  Image o(32, 64);
+  if (kind == 0 || kind == 2) {
+    Col leaf = kind == 2 ? rgb(74, 146, 60) : pal::leaf;
+    ShadedEllipse(o, 16, 22, 14.5f, 13.5f, shade(leaf, 0.9f), false);
+    ShadedEllipse(o, 11, 18, 8, 7.5f, leaf, true);
+    ShadedEllipse(o, 21, 16, 8, 7.5f, leaf, true);
+    ShadedEllipse(o, 15, 10, 8, 6.5f, shade(leaf, 1.06f), true);
+    // Leaf clusters: small highlight strokes.
+    for (int i = 0; i < 16; ++i) {
+      int x = 5 + int(Rnd(i, 0, 51 + kind) * 22), y = 5 + int(Rnd(i, 1, 51 + kind) * 24);
+      if (o.get(x, y).a && o.get(x, y).g > leaf.g) {
+        o.set(x, y, shade(leaf, 1.45f));
+        o.set(x + 1, y, shade(leaf, 1.2f));
+      } else if (o.get(x, y).a) {
+        o.set(x, y, shade(leaf, 0.65f));
+      }
+    }
+    if (kind == 2) {
+      int fx[] = {8, 20, 14, 23, 10, 17};
+      int fy[] = {14, 12, 22, 24, 26, 8};
+      for (int i = 0; i < 6; ++i) {
+        o.ellipse(fx[i] + 0.5f, fy[i] + 0.5f, 2.2f, 2.2f, rgb(214, 40, 40));
+        o.set(fx[i] - 1, fy[i] - 1, rgb(255, 170, 150));
+        o.set(fx[i], fy[i] + 1, rgb(150, 20, 30));
+      }
+    }
+    // The underside reaches a little below the overlay cell.
+    ShadedEllipse(o, 16, 31, 10, 5, shade(leaf, 0.7f), false);
+  } else if (kind == 1) {
+    Col n = rgb(46, 112, 70);
+    for (int k = 0; k < 4; ++k) {
+      float top = 1 + k * 7.0f, bot = top + 12, half = 5 + k * 3.2f;
+      std::vector<Pt> tri{{16 - half, bot}, {16, top}, {16 + half, bot}};
+      ShadedPoly(o, tri, shade(n, 1.0f - k * 0.04f), true);
+    }
+    std::vector<Pt> skirt{{2.5f, 35}, {16, 29}, {29.5f, 35}, {16, 37}};
+    ShadedPoly(o, skirt, shade(n, 0.8f), true);
+  } else {
+    // kind 3: forest crown pattern that repeats every 32 pixels.
+    Col leaf = rgb(48, 116, 54);
+    int cx[] = {0, 16, 32, 8, 24, 0, 16, 32};
+    int cy[] = {4, 8, 4, 20, 22, 32, 36, 32};
+    for (int i = 0; i < 8; ++i) ShadedEllipse(o, float(cx[i]), float(cy[i]), 11, 10, shade(leaf, 0.92f + 0.04f * (i % 3)), true);
+  }
+  o.outline(0.3f);
+  // Copy the band of the crown that falls into this cell.
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      Col c = o.get(x, y - dy);
+      if (c.a) t.blend(x, y, c);
+    }
+}
+
+void RegisterNatureTiles(TileRegistry& r) {
+  r["void"] = [](Image& t) { t.fill(rgb(0, 0, 0)); };
+  r["water"] = [](Image& t) { Water(t, false); };
+  r["water_deep"] = [](Image& t) { Water(t, true); };
+  r["shore_n"] = [](Image& t) { ShoreTile(t, N, false); };
+  r["shore_s"] = [](Image& t) { ShoreTile(t, S, false); };
+  r["shore_w"] = [](Image& t) { ShoreTile(t, W, false); };
+  r["shore_e"] = [](Image& t) { ShoreTile(t, E, false); };
+  r["shore_nw"] = [](Image& t) { ShoreTile(t, N | W, false); };
+  r["shore_ne"] = [](Image& t) { ShoreTile(t, N | E, false); };
+  r["shore_sw"] = [](Image& t) { ShoreTile(t, S | W, false); };
+  r["shore_se"] = [](Image& t) { ShoreTile(t, S | E, false); };
+  r["shore_in_nw"] = [](Image& t) { ShoreTile(t, N | W, true); };
+  r["shore_in_ne"] = [](Image& t) { ShoreTile(t, N | E, true); };
+  r["shore_in_sw"] = [](Image& t) { ShoreTile(t, S | W, true); };
+  r["shore_in_se"] = [](Image& t) { ShoreTile(t, S | E, true); };
+  r["water_rocks"] = [](Image& t) {
+    Water(t, false);
+    t.ellipse(11, 21, 9, 4, pal::waterLight);
+    t.ellipse(23, 13, 6, 3, pal::waterLight);
+    Image o = Layer();
+    ShadedEllipse(o, 11, 18, 7, 5.5f, pal::stone, false);
+    ShadedEllipse(o, 23, 11, 5, 4, shade(pal::stone, 0.95f), false);
+    Stamp(t, o);
+  };
+
+  r["rock"] = [](Image& t) {
+    Grass(t, 0);
+    Boulder(t, 16, 17, 11, 9, pal::stone);
+  };
+  r["rocks"] = [](Image& t) {
+    Grass(t, 1);
+    Boulder(t, 10, 12, 6, 5, pal::stone);
+    Boulder(t, 22, 16, 6, 5, shade(pal::stone, 0.95f));
+    Boulder(t, 13, 24, 7, 5, shade(pal::stone, 1.05f));
+  };
+  r["boulder_big"] = [](Image& t) {
+    Grass(t, 0);
+    Boulder(t, 16, 16, 14, 12, rgb(128, 130, 120));
+    for (int i = 0; i < 14; ++i) {
+      int x = 6 + int(Rnd(i, 0, 61) * 16), y = 5 + int(Rnd(i, 1, 61) * 7);
+      t.set(x, y, rgb(96, 150, 70));
+      t.set(x + 1, y, rgb(80, 130, 60));
+    }
+  };
+  r["mountain"] = [](Image& t) { Mountain(t, false, 0); };
+  r["mountain_peak"] = [](Image& t) { Mountain(t, true, 0); };
+  r["mountain_left"] = [](Image& t) { Mountain(t, false, 1); };
+  r["mountain_right"] = [](Image& t) { Mountain(t, false, 2); };
+  r["cliff_face"] = [](Image& t) { Cliff(t, 0); };
+  r["cliff_top"] = [](Image& t) { Cliff(t, 1); };
+  r["cliff_left"] = [](Image& t) { Cliff(t, 2); };
+  r["cliff_right"] = [](Image& t) { Cliff(t, 3); };
+  r["cave_wall"] = [](Image& t) { RockFace(t, rgb(70, 62, 66), 4); };
+  r["mine_lintel"] = [](Image& t) {
+    RockFace(t, pal::rock, 1);
+    Image o = Layer();
+    ShadedBox(o, 1, 22, 30, 6, rgb(120, 80, 46), 1, false);
+    ShadedBox(o, 3, 26, 4, 6, rgb(110, 72, 42), 0.5f, false);
+    ShadedBox(o, 25, 26, 4, 6, rgb(110, 72, 42), 0.5f, false);
+    Stamp(t, o);
+  };
+  r["mine_closed"] = [](Image& t) {
+    RockFace(t, pal::rock, 1);
+    t.rect(5, 0, 22, 32, rgb(20, 14, 14));
+    Image o = Layer();
+    ShadedBox(o, 3, 0, 4, 32, rgb(120, 80, 46), 0.5f, false);
+    ShadedBox(o, 25, 0, 4, 32, rgb(120, 80, 46), 0.5f, false);
+    for (int y : {4, 13, 22}) ShadedBox(o, 5, float(y), 22, 5, rgb(150, 104, 60), 0.5f, false);
+    o.thickLine(7, 6, 25, 27, 1.5f, rgb(130, 88, 50));
+    // Nails and a warning mark.
+    for (int y : {6, 15, 24}) {
+      o.set(7, y, rgb(60, 60, 70));
+      o.set(24, y, rgb(60, 60, 70));
+    }
+    Stamp(t, o);
+  };
+  r["grass_wall"] = [](Image& t) {
+    Grass(t, 3);
+    for (int i = 0; i < 10; ++i) {
+      int x = 2 + int(Rnd(i, 0, 71) * 28), y = 6 + int(Rnd(i, 1, 71) * 24);
+      t.vline(x, y - 4, y, pal::grassDark);
+      t.set(x, y - 5, pal::grassLight);
+      t.vline(x + 1, y - 3, y, shade(pal::grassDark, 0.8f));
+    }
+  };
+  r["water_fall"] = [](Image& t) {
+    RockFace(t, rgb(96, 90, 96), 2);
+    for (int y = 0; y < 32; ++y)
+      for (int x = 5; x < 27; ++x) {
+        float s = std::sin(x * 1.3f) * 0.5f + 0.5f;
+        Col c = mix(pal::waterLight, pal::foam, s * ((y + x * 7) % 9 < 3 ? 1.0f : 0.4f));
+        t.set(x, y, c);
+      }
+    t.vline(5, 0, 31, shade(pal::water, 0.7f));
+    t.vline(26, 0, 31, shade(pal::water, 0.7f));
+  };
+
+  r["tree_trunk"] = [](Image& t) { Trunk(t, 0); };
+  r["pine_trunk"] = [](Image& t) { Trunk(t, 1); };
+  r["fruit_tree_trunk"] = [](Image& t) { Trunk(t, 2); };
+  r["forest"] = [](Image& t) {
+    t.fill(rgb(30, 70, 40));
+    Canopy(t, 3, 0);
+  };
+  r["forest_edge_s"] = [](Image& t) {
+    Grass(t, 3);
+    for (int y = 16; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) t.blend(x, y, rgb(10, 30, 10, 110 - (y - 16) * 6));
+    Image o = Layer();
+    for (int x : {5, 19}) ShadedBox(o, float(x), 10, 6, 20, pal::bark, 1, false);
+    Stamp(t, o);
+    Image c(32, 32);
+    Canopy(c, 3, 0);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 32; ++x)
+        if (c.get(x, y).a) t.set(x, y, c.get(x, y));
+    for (int x = 0; x < 32; ++x) {
+      int e = 15 + int(std::sin(x * 0.39f) * 2);
+      t.set(x, e, rgb(20, 50, 28));
+      for (int y = 16; y <= e; ++y) t.set(x, y, shade(rgb(48, 116, 54), 0.7f));
+    }
+  };
+  r["bush"] = [](Image& t) { Bush(t, false); };
+  r["bush_flowers"] = [](Image& t) { Bush(t, true); };
+  r["hedge"] = [](Image& t) {
+    Grass(t, 0);
+    Shadow(t, 16, 28, 16, 3);
+    Image o = Layer();
+    ShadedBox(o, -2, 6, 36, 21, rgb(56, 124, 52), 4, false);
+    for (int i = 0; i < 24; ++i) {
+      int x = int(Rnd(i, 0, 81) * 32), y = 7 + int(Rnd(i, 1, 81) * 18);
+      o.set(x, y, i % 3 ? rgb(90, 164, 76) : rgb(36, 90, 40));
+    }
+    o.outline(0.3f);
+    for (int y = 0; y < 32; ++y) {  // no outline on the open sides
+      if (o.get(0, y).a && o.get(0, y).g < 70) o.set(0, y, o.get(1, y));
+      if (o.get(31, y).a && o.get(31, y).g < 70) o.set(31, y, o.get(30, y));
+    }
+    t.blit(o, 0, 0);
+  };
+  r["fence_h"] = [](Image& t) { Fence(t, 0); };
+  r["fence_v"] = [](Image& t) { Fence(t, 1); };
+  r["fence_corner"] = [](Image& t) { Fence(t, 2); };
+  r["stump"] = [](Image& t) {
+    Grass(t, 0);
+    Shadow(t, 17, 24, 11, 4);
+    Image o = Layer();
+    ShadedBox(o, 8, 13, 16, 11, pal::bark, 2, false);
+    o.ellipse(16, 13, 8, 3.5f, rgb(214, 176, 120));
+    o.ellipseRing(16, 13, 5, 2, rgb(170, 130, 86));
+    o.poly({{6, 24}, {9, 19}, {10, 24}}, pal::bark);
+    o.poly({{26, 24}, {23, 19}, {22, 24}}, pal::bark);
+    Stamp(t, o);
+  };
+  r["log_pile"] = [](Image& t) {
+    Grass(t, 1);
+    Shadow(t, 16, 27, 15, 4);
+    Image o = Layer();
+    float xs[] = {8, 16, 24, 12, 20, 16};
+    float ys[] = {23, 23, 23, 16, 16, 9};
+    for (int i = 0; i < 6; ++i) {
+      o.ellipse(xs[i], ys[i], 4.5f, 4.5f, pal::bark);
+      o.ellipse(xs[i], ys[i], 3.5f, 3.5f, rgb(212, 170, 112));
+      o.set(int(xs[i]), int(ys[i]), rgb(160, 120, 80));
+    }
+    Stamp(t, o);
+  };
+  r["hay_bale"] = [](Image& t) {
+    Grass(t, 1);
+    Shadow(t, 16, 26, 14, 4);
+    Image o = Layer();
+    ShadedBox(o, 4, 9, 24, 17, pal::thatch, 3, false);
+    for (int i = 0; i < 20; ++i) {
+      int x = 5 + int(Rnd(i, 0, 91) * 22), y = 10 + int(Rnd(i, 1, 91) * 14);
+      o.hline(x, x + 2, y, i % 2 ? rgb(236, 206, 120) : rgb(170, 130, 60));
+    }
+    o.vline(11, 9, 25, rgb(140, 90, 50));
+    o.vline(21, 9, 25, rgb(140, 90, 50));
+    Stamp(t, o);
+  };
+  r["dead_tree"] = [](Image& t) {
+    Grass(t, 3);
+    Shadow(t, 16, 28, 9, 3);
+    Image o = Layer();
+    Col b = rgb(112, 96, 84);
+    o.thickLine(16, 29, 16, 8, 2.2f, b);
+    o.thickLine(16, 16, 8, 6, 1.4f, b);
+    o.thickLine(16, 12, 25, 3, 1.4f, b);
+    o.thickLine(9, 7, 5, 8, 0.8f, b);
+    o.thickLine(22, 6, 25, 9, 0.8f, b);
+    o.vline(15, 10, 27, shade(b, 1.3f));
+    Stamp(t, o);
+  };
+  r["signpost"] = [](Image& t) {
+    Grass(t, 0);
+    Shadow(t, 16, 28, 6, 2);
+    Image o = Layer();
+    ShadedBox(o, 14, 8, 4, 21, pal::wood, 0.5f, false);
+    o.poly({{4, 7}, {24, 7}, {28, 11}, {24, 15}, {4, 15}}, rgb(196, 146, 90));
+    o.hline(7, 22, 10, rgb(110, 70, 40));
+    o.hline(7, 18, 12, rgb(110, 70, 40));
+    o.poly({{27, 16}, {8, 16}, {4, 20}, {8, 24}, {27, 24}}, rgb(180, 132, 80));
+    o.hline(10, 24, 20, rgb(110, 70, 40));
+    Stamp(t, o);
+  };
+
+  // ---- natural floors ----
+  r["grass"] = [](Image& t) { Grass(t, 0); };
+  r["grass_2"] = [](Image& t) { Grass(t, 1); };
+  r["grass_3"] = [](Image& t) { Grass(t, 2); };
+  r["grass_dark"] = [](Image& t) { Grass(t, 3); };
+  r["flowers_red"] = [](Image& t) { Flowers(t, rgb(230, 60, 70), 1001); };
+  r["flowers_yellow"] = [](Image& t) { Flowers(t, rgb(250, 214, 60), 1002); };
+  r["flowers_white"] = [](Image& t) { Flowers(t, rgb(246, 244, 236), 1003); };
+  r["tall_grass"] = [](Image& t) {
+    Grass(t, 3);
+    for (int cy = 0; cy < 4; ++cy)
+      for (int cx = 0; cx < 8; ++cx) {
+        int x = cx * 4 + int(Rnd(cx, cy, 1010) * 3), y = cy * 8 + 7;
+        int h = 4 + int(Rnd(cx, cy, 1011) * 3);
+        t.vline(x, y - h, y, pal::grass);
+        t.set(x, y - h, pal::grassTip);
+        t.set(x + 1, y - h + 1, pal::grassLight);
+        t.set(x + 1, y, shade(pal::grassDark, 0.75f));
+      }
+  };
+  r["path"] = [](Image& t) { Dirt(t, 0); };
+  r["path_n"] = [](Image& t) { PathEdge(t, 0); };
+  r["path_s"] = [](Image& t) { PathEdge(t, 1); };
+  r["path_w"] = [](Image& t) { PathEdge(t, 2); };
+  r["path_e"] = [](Image& t) { PathEdge(t, 3); };
+  r["path_pebbles"] = [](Image& t) {
+    Dirt(t, 0);
+    for (int i = 0; i < 9; ++i) {
+      int x = 2 + int(Rnd(i, 0, 1020) * 27), y = 2 + int(Rnd(i, 1, 1020) * 27);
+      t.rect(x, y, 3, 2, rgb(170, 164, 160));
+      t.set(x, y, rgb(214, 210, 200));
+      t.hline(x, x + 2, y + 2, pal::dirtDark);
+    }
+  };
+  r["dirt"] = [](Image& t) { Mottle(t, rgb(150, 112, 72), 8, 0.2f, 1030, 3); };
+  r["sand"] = [](Image& t) { Sand(t, 0); };
+  r["sand_2"] = [](Image& t) {
+    Sand(t, 1);
+    for (int y = 5; y < 32; y += 9)
+      for (int x = 0; x < 32; ++x) t.set(x, y + int(std::sin(x * 0.39f) * 1.5f), shade(pal::sand, 0.86f));
+    t.set(8, 12, rgb(250, 220, 210));
+    t.set(9, 12, rgb(230, 170, 160));
+    t.set(22, 25, rgb(250, 236, 220));
+  };
+  r["bridge_h"] = [](Image& t) { Bridge(t, true); };
+  r["bridge_v"] = [](Image& t) { Bridge(t, false); };
+  r["field"] = [](Image& t) {
+    Mottle(t, rgb(132, 92, 58), 8, 0.12f, 1040, 2);
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        int m = y % 8;
+        if (m == 0 || m == 1) t.set(x, y, rgb(104, 70, 44));
+        else if (m == 3) t.set(x, y, rgb(160, 118, 78));
+        if (m == 5 && (x % 6) == 2) {
+          t.set(x, y - 1, rgb(110, 170, 70));
+          t.set(x, y, rgb(80, 140, 56));
+          t.set(x + 1, y - 1, rgb(140, 190, 80));
+        }
+      }
+  };
+  r["wood_deck"] = [](Image& t) { Planks(t, 0, 0, 32, 32, 8, false, rgb(170, 120, 72), 1050); };
+  r["mine_floor"] = [](Image& t) {
+    Mottle(t, rgb(98, 84, 74), 8, 0.24f, 1060, 3);
+    for (int i = 0; i < 6; ++i) {
+      int x = int(Rnd(i, 0, 1061) * 30), y = int(Rnd(i, 1, 1061) * 30);
+      t.set(x, y, rgb(140, 124, 104));
+      t.set(x + 1, y + 1, rgb(60, 50, 46));
+    }
+  };
+}

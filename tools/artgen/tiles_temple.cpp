@@ -1,0 +1,687 @@
+// The temple (outside and in), the ruins, house interiors and the closing
+// room, with their floors.
+#include <algorithm>
+#include <cmath>
+
+#include "tilekit.h"
+
+namespace {
+
+void TempleBlocks(Image& t, Col base, int seed) { Bricks(t, 0, 0, 32, 32, 16, 10, base, shade(base, 0.7f), seed); }
+
+void Moon(Image& o, float cx, float cy, float r, Col c) {
+  o.ellipse(cx, cy, r, r, c);
+  o.ellipse(cx + r * 0.45f, cy - r * 0.2f, r * 0.8f, r * 0.8f, kClear);
+}
+
+// The moon on a round bronze-edged emblem, for doors and reliefs.
+void MoonEmblem(Image& o, float cx, float cy, float r) {
+  ShadedEllipse(o, cx, cy, r, r, rgb(200, 160, 70), false);
+  o.ellipse(cx, cy, r - 1.5f, r - 1.5f, rgb(60, 64, 110));
+  Image m(32, 32);
+  Moon(m, cx - 0.5f, cy, r * 0.62f, rgb(240, 232, 190));
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      if (m.get(x, y).a) o.set(x, y, m.get(x, y));
+}
+
+void TempleDoor(Image& t, bool top) {
+  TempleBlocks(t, pal::temple, 3001);
+  Col bronze = rgb(150, 110, 60);
+  if (top) {
+    // Arch and the upper door leaves.
+    t.ellipse(16, 16, 14, 14, rgb(150, 140, 120));
+    t.rect(2, 16, 28, 16, rgb(150, 140, 120));
+    t.ellipse(16, 16, 12, 12, shade(bronze, 0.7f));
+    t.rect(4, 16, 24, 16, shade(bronze, 0.7f));
+    Image o(32, 32);
+    o.ellipse(16, 17, 11, 11, bronze);
+    o.rect(5, 17, 22, 15, bronze);
+    o.vline(16, 6, 31, shade(bronze, 0.5f));
+    for (int y = 10; y < 32; y += 7) {
+      o.hline(6, 26, y, shade(bronze, 0.75f));
+      o.hline(6, 26, y + 1, shade(bronze, 1.2f));
+    }
+    MoonEmblem(o, 16.5f, 24, 6);
+    t.blit(o, 0, 0);
+  } else {
+    t.rect(2, 0, 28, 32, rgb(150, 140, 120));
+    t.rect(4, 0, 24, 29, shade(bronze, 0.7f));
+    Image o(32, 32);
+    o.rect(5, 0, 22, 29, bronze);
+    o.vline(16, 0, 28, shade(bronze, 0.5f));
+    for (int y = 3; y < 28; y += 7) {
+      o.hline(6, 26, y, shade(bronze, 0.75f));
+      o.hline(6, 26, y + 1, shade(bronze, 1.2f));
+    }
+    // Ring handles and the lock.
+    o.ellipseRing(13, 10, 2, 2, rgb(230, 200, 100));
+    o.ellipseRing(20, 10, 2, 2, rgb(230, 200, 100));
+    o.rect(15, 14, 3, 4, rgb(60, 40, 20));
+    o.set(16, 15, rgb(10, 8, 8));
+    t.blit(o, 0, 0);
+    t.rect(0, 29, 32, 3, rgb(170, 162, 146));
+    t.hline(0, 31, 29, rgb(210, 204, 190));
+  }
+}
+
+void Column(Image& t, Col base, bool broken, bool onGrass) {
+  Image o = Layer();
+  int top = broken ? 12 : 3;
+  ShadedBox(o, 9, float(top), 14, 29.0f - top, base, 1, false);
+  for (int x = 11; x < 22; x += 3) o.vline(x, top + 2, 27, shade(base, 0.82f));
+  if (!broken) {
+    ShadedBox(o, 6, 0, 20, 4, shade(base, 1.05f), 1, false);
+    ShadedBox(o, 7, 4, 18, 2, shade(base, 0.9f), 0.5f, false);
+  } else {
+    for (int x = 9; x < 23; ++x) {
+      int e = top + int(Rnd(x, 0, 3101) * 4);
+      for (int y = top; y < e; ++y) o.set(x, y, kClear);
+      o.set(x, e, shade(base, 1.2f));
+    }
+  }
+  ShadedBox(o, 6, 27, 20, 5, shade(base, 0.95f), 1, false);
+  if (onGrass) Shadow(t, 18, 30, 12, 3);
+  Stamp(t, o);
+}
+
+void Interior(Image& t) {
+  Planks(t, 0, 0, 32, 32, 8, true, rgb(140, 96, 58), 3201);
+  t.rect(0, 0, 32, 3, rgb(90, 60, 38));
+  t.rect(0, 26, 32, 6, rgb(96, 62, 40));
+  t.hline(0, 31, 26, rgb(170, 120, 76));
+}
+
+void ClosingWall(Image& t) {
+  Mottle(t, rgb(44, 52, 110), 8, 0.12f, 3301, 3);
+  t.rect(0, 0, 32, 3, rgb(210, 170, 80));
+  t.hline(0, 31, 0, rgb(255, 230, 150));
+  t.rect(0, 26, 32, 6, rgb(60, 40, 80));
+  t.hline(0, 31, 26, rgb(210, 170, 80));
+  // Small gold fleur pattern.
+  for (int x : {8, 24}) {
+    t.set(x, 12, rgb(230, 190, 90));
+    t.set(x - 1, 13, rgb(230, 190, 90));
+    t.set(x + 1, 13, rgb(230, 190, 90));
+    t.set(x, 14, rgb(230, 190, 90));
+    t.set(x, 15, rgb(160, 120, 60));
+  }
+}
+
+void FloorSlabs(Image& t, Col base, int size, int seed) {
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      int bx = x / size, by = y / size, ix = x % size, iy = y % size;
+      Col c = shade(base, 0.94f + Rnd(bx, by, seed) * 0.12f);
+      if (ix == size - 1 || iy == size - 1) c = shade(base, 0.72f);
+      else if (ix == 0 || iy == 0) c = shade(c, 1.08f);
+      t.set(x, y, c);
+    }
+}
+
+void Cracks(Image& t, Col c, int seed) {
+  int x = 6 + int(Rnd(0, 0, seed) * 10), y = 4;
+  for (int k = 0; k < 22; ++k) {
+    t.set(x, y, c);
+    y += 1;
+    x += int(Rnd(k, 1, seed) * 3) - 1;
+    x = std::clamp(x, 1, 30);
+  }
+}
+
+void Flame(Image& o, float cx, float cy, float s) {
+  o.ellipse(cx, cy, 3.5f * s, 5 * s, rgb(240, 100, 30));
+  o.ellipse(cx, cy + s, 2.4f * s, 3.5f * s, rgb(255, 190, 60));
+  o.ellipse(cx, cy + 2 * s, 1.2f * s, 2 * s, rgb(255, 248, 200));
+}
+
+}  // namespace
+
+void RegisterTempleTiles(TileRegistry& r) {
+  r["temple_wall"] = [](Image& t) { TempleBlocks(t, pal::temple, 3001); };
+  r["temple_pillar"] = [](Image& t) {
+    TempleBlocks(t, shade(pal::temple, 0.85f), 3001);
+    Column(t, rgb(236, 230, 212), false, false);
+  };
+  r["temple_wall_top"] = [](Image& t) {
+    FloorSlabs(t, shade(pal::temple, 0.9f), 16, 3002);
+    t.rect(0, 26, 32, 6, shade(pal::temple, 0.75f));
+    t.hline(0, 31, 26, shade(pal::temple, 1.15f));
+  };
+  r["temple_wall_carved"] = [](Image& t) {
+    TempleBlocks(t, pal::temple, 3003);
+    Image o = Layer();
+    o.rect(6, 5, 20, 22, shade(pal::temple, 0.8f));
+    o.frame(6, 5, 20, 22, shade(pal::temple, 1.15f));
+    Moon(o, 15, 16, 7, shade(pal::temple, 1.15f));
+    o.set(21, 10, shade(pal::temple, 1.2f));
+    o.set(22, 21, shade(pal::temple, 1.2f));
+    t.blit(o, 0, 0);
+  };
+  r["temple_door_closed_top"] = [](Image& t) { TempleDoor(t, true); };
+  r["temple_door_closed_bottom"] = [](Image& t) { TempleDoor(t, false); };
+  r["temple_wall_arch"] = [](Image& t) {
+    // The wall over the open doorway: the arch with darkness inside.
+    TempleBlocks(t, pal::temple, 3001);
+    t.ellipse(16, 16, 14, 14, rgb(150, 140, 120));
+    t.rect(2, 16, 28, 16, rgb(150, 140, 120));
+    t.ellipse(16, 17, 11.5f, 11.5f, rgb(24, 18, 30));
+    t.rect(5, 17, 22, 15, rgb(24, 18, 30));
+    for (int y = 26; y < 32; ++y) t.hline(5, 26, y, mix(rgb(24, 18, 30), rgb(90, 80, 80), (y - 26) / 6.0f));
+    // Keystone.
+    t.rect(14, 2, 5, 5, rgb(236, 230, 212));
+    t.frame(14, 2, 5, 5, rgb(150, 140, 120));
+  };
+  r["temple_statue"] = [](Image& t) {
+    FloorSlabs(t, shade(pal::temple, 0.9f), 16, 3004);
+    Shadow(t, 17, 28, 12, 3);
+    Image o = Layer();
+    Col s = rgb(200, 200, 206);
+    ShadedBox(o, 5, 24, 22, 7, shade(s, 0.85f), 1, false);
+    // Winged guardian lion seen from the front.
+    ShadedEllipse(o, 16, 18, 8, 7, s, false);
+    ShadedEllipse(o, 16, 9, 6, 6, s, false);
+    o.poly({{8, 14}, {2, 6}, {9, 10}}, shade(s, 0.9f));
+    o.poly({{24, 14}, {30, 6}, {23, 10}}, shade(s, 0.9f));
+    o.set(14, 9, rgb(60, 60, 80));
+    o.set(18, 9, rgb(60, 60, 80));
+    o.hline(14, 18, 12, shade(s, 0.7f));
+    Stamp(t, o);
+  };
+
+  r["ruin_wall"] = [](Image& t) {
+    Bricks(t, 0, 0, 32, 32, 12, 8, rgb(150, 142, 128), rgb(96, 90, 80), 3401);
+    for (int x = 0; x < 32; ++x) {
+      int e = int(Rnd(x / 3, 0, 3402) * 5);
+      for (int y = 0; y < e; ++y) t.set(x, y, kClear);
+    }
+    for (int i = 0; i < 10; ++i) {
+      int x = int(Rnd(i, 0, 3403) * 30), y = 6 + int(Rnd(i, 1, 3403) * 24);
+      t.set(x, y, rgb(90, 130, 70));
+    }
+    Image g(32, 32);
+    Grass(g, 3);
+    for (auto i = 0; i < 32 * 32; ++i)
+      if (!t.px[i].a) t.px[i] = g.px[i];
+  };
+  r["ruin_wall_broken"] = [](Image& t) {
+    Grass(t, 3);
+    Image o = Layer();
+    Bricks(o, 2, 14, 28, 16, 9, 6, rgb(150, 142, 128), rgb(96, 90, 80), 3404);
+    for (int x = 2; x < 30; ++x) {
+      int e = 14 + int(Rnd(x / 3, 1, 3405) * 8);
+      for (int y = 14; y < e; ++y) o.set(x, y, kClear);
+    }
+    Shadow(t, 16, 29, 15, 3);
+    Stamp(t, o);
+  };
+  r["ruin_pillar"] = [](Image& t) {
+    Grass(t, 3);
+    Column(t, rgb(180, 170, 150), false, true);
+    t.set(12, 14, rgb(80, 130, 60));
+    t.set(12, 15, rgb(80, 130, 60));
+    t.set(20, 20, rgb(70, 60, 50));
+  };
+  r["ruin_pillar_broken"] = [](Image& t) {
+    Grass(t, 3);
+    Column(t, rgb(180, 170, 150), true, true);
+    Image o = Layer();
+    ShadedEllipse(o, 4, 27, 3, 2.5f, rgb(170, 160, 140), false);
+    Stamp(t, o);
+  };
+  r["rubble"] = [](Image& t) {
+    Grass(t, 3);
+    Shadow(t, 16, 24, 14, 6);
+    Image o = Layer();
+    float xs[] = {9, 20, 15, 25, 7, 17};
+    float ys[] = {20, 22, 14, 15, 13, 24};
+    for (int i = 0; i < 6; ++i) {
+      float w = 3 + Rnd(i, 0, 3406) * 3;
+      ShadedBox(o, xs[i] - w, ys[i] - w * 0.7f, w * 2, w * 1.4f, rgb(160, 152, 136), 1, false);
+    }
+    Stamp(t, o);
+  };
+  r["ruin_wall_vines"] = [](Image& t) {
+    Bricks(t, 0, 0, 32, 32, 12, 8, rgb(150, 142, 128), rgb(96, 90, 80), 3407);
+    for (int k = 0; k < 4; ++k) {
+      int x = 3 + k * 8 + int(Rnd(k, 0, 3408) * 4);
+      int len = 14 + int(Rnd(k, 1, 3408) * 16);
+      for (int y = 0; y < len; ++y) {
+        int xx = x + int(std::sin(y * 0.5f + k) * 1.5f);
+        t.set(xx, y, rgb(60, 120, 50));
+        if (y % 4 == 0) {
+          t.set(xx - 1, y, rgb(90, 160, 70));
+          t.set(xx + 1, y + 1, rgb(50, 100, 40));
+        }
+      }
+    }
+  };
+
+  // ---- interiors ----
+  r["interior_wall"] = [](Image& t) { Interior(t); };
+  r["interior_wall_window"] = [](Image& t) {
+    Interior(t);
+    t.rect(8, 5, 16, 16, rgb(90, 60, 38));
+    t.vgradient(9, 6, 14, 14, rgb(150, 200, 240), rgb(90, 140, 200));
+    t.vline(16, 6, 19, rgb(90, 60, 38));
+    t.hline(9, 22, 12, rgb(90, 60, 38));
+    t.rect(7, 20, 18, 2, rgb(170, 120, 76));
+  };
+  r["bookshelf"] = [](Image& t) {
+    Image o(32, 32, rgb(100, 64, 38));
+    o.rect(2, 2, 28, 28, rgb(60, 38, 24));
+    for (int shelf = 0; shelf < 3; ++shelf) {
+      int y = 3 + shelf * 9;
+      for (int x = 3; x < 29;) {
+        int w = 2 + int(Rnd(x, shelf, 3501) * 2);
+        int h = 6 + int(Rnd(x, shelf, 3502) * 2);
+        Col c = hex(std::vector<uint32_t>{0xa03030, 0x305090, 0x3a7a40, 0xc09040, 0x704080}[Hash(x, shelf, 3503) % 5]);
+        o.rect(x, y + 8 - h, w, h, c);
+        o.vline(x, y + 8 - h, y + 7, shade(c, 1.25f));
+        x += w + 1;
+      }
+      o.rect(2, y + 8, 28, 1, rgb(140, 94, 56));
+    }
+    t.blit(o, 0, 0);
+  };
+  r["table"] = [](Image& t) {
+    Planks(t, 0, 0, 32, 32, 8, true, rgb(140, 96, 58), 3201);
+    Shadow(t, 16, 26, 15, 4);
+    Image o = Layer();
+    ShadedBox(o, 2, 6, 28, 16, rgb(176, 120, 66), 2, false);
+    o.rect(3, 22, 4, 7, rgb(120, 80, 44));
+    o.rect(25, 22, 4, 7, rgb(120, 80, 44));
+    o.ellipse(10, 12, 3.5f, 2, rgb(240, 238, 230));
+    o.ellipse(22, 13, 2.5f, 3, rgb(200, 150, 60));
+    Stamp(t, o);
+  };
+  r["bed"] = [](Image& t) {
+    Image o(32, 32, rgb(120, 80, 48));
+    o.rect(2, 1, 28, 30, rgb(150, 100, 58));
+    o.rect(4, 3, 24, 8, rgb(244, 240, 232));
+    o.rect(4, 11, 24, 18, rgb(70, 110, 180));
+    o.hline(4, 27, 11, rgb(220, 220, 240));
+    for (int y = 14; y < 28; y += 4) o.hline(5, 26, y, rgb(90, 130, 200));
+    o.outline(0.3f);
+    t.blit(o, 0, 0);
+  };
+  r["counter"] = [](Image& t) {
+    Planks(t, 0, 0, 32, 32, 8, true, rgb(140, 96, 58), 3201);
+    t.rect(0, 4, 32, 8, rgb(190, 140, 80));
+    t.hline(0, 31, 4, rgb(230, 190, 130));
+    t.rect(0, 12, 32, 20, rgb(130, 84, 46));
+    for (int x = 3; x < 32; x += 10) t.frame(x, 15, 7, 13, rgb(100, 62, 36));
+  };
+  r["fireplace"] = [](Image& t) {
+    Bricks(t, 0, 0, 32, 32, 8, 5, rgb(150, 90, 70), rgb(90, 60, 50), 3504);
+    t.rect(6, 10, 20, 20, rgb(24, 16, 16));
+    t.rect(3, 7, 26, 3, rgb(120, 110, 104));
+    Image o = Layer();
+    o.rect(9, 26, 14, 3, rgb(110, 70, 40));
+    Flame(o, 13, 22, 1);
+    Flame(o, 19, 21, 1.2f);
+    t.blit(o, 0, 0);
+  };
+  r["potted_plant"] = [](Image& t) {
+    Planks(t, 0, 0, 32, 32, 8, true, rgb(140, 96, 58), 3201);
+    Shadow(t, 16, 28, 8, 3);
+    Image o = Layer();
+    ShadedBox(o, 10, 18, 12, 11, rgb(190, 100, 60), 2, false);
+    for (int i = 0; i < 7; ++i) {
+      float a = -2.6f + i * 0.45f;
+      o.thickLine(16, 18, 16 + std::cos(a) * 11, 16 + std::sin(a) * 13, 1.6f, rgb(60, 140, 60));
+    }
+    Stamp(t, o);
+  };
+  r["closing_wall"] = [](Image& t) { ClosingWall(t); };
+  r["closing_pillar"] = [](Image& t) {
+    ClosingWall(t);
+    Column(t, rgb(240, 236, 244), false, false);
+    t.hline(9, 22, 8, rgb(220, 180, 80));
+    t.hline(9, 22, 26, rgb(220, 180, 80));
+  };
+  r["candle_stand"] = [](Image& t) {
+    FloorSlabs(t, rgb(220, 216, 226), 16, 3601);
+    Shadow(t, 16, 29, 7, 2);
+    Image o = Layer();
+    ShadedBox(o, 14.5f, 10, 3, 19, rgb(220, 180, 80), 1, false);
+    ShadedBox(o, 10, 27, 12, 3, rgb(220, 180, 80), 1, false);
+    ShadedBox(o, 9, 9, 14, 2, rgb(220, 180, 80), 1, false);
+    for (int x : {10, 16, 21}) {
+      o.rect(x, 4, 2, 5, rgb(248, 244, 230));
+      Flame(o, x + 1.0f, 2, 0.5f);
+    }
+    Stamp(t, o);
+  };
+  r["banner_wall"] = [](Image& t) {
+    ClosingWall(t);
+    Image o = Layer();
+    o.hline(6, 25, 3, rgb(220, 180, 80));
+    o.poly({{8, 4}, {24, 4}, {24, 25}, {16, 21}, {8, 25}}, rgb(170, 30, 50));
+    o.vline(9, 4, 23, rgb(210, 70, 80));
+    MoonEmblem(o, 16, 12, 4.5f);
+    Stamp(t, o);
+  };
+  r["throne"] = [](Image& t) {
+    FloorSlabs(t, rgb(220, 216, 226), 16, 3601);
+    Shadow(t, 16, 28, 13, 3);
+    Image o = Layer();
+    ShadedBox(o, 7, 1, 18, 22, rgb(220, 180, 70), 3, false);
+    o.rect(10, 4, 12, 16, rgb(160, 30, 50));
+    ShadedBox(o, 5, 16, 22, 12, rgb(220, 180, 70), 2, false);
+    o.rect(8, 17, 16, 6, rgb(190, 40, 60));
+    ShadedEllipse(o, 16, 3, 2.5f, 2.5f, rgb(80, 140, 240), false);
+    Stamp(t, o);
+  };
+  r["closing_flowers"] = [](Image& t) {
+    FloorSlabs(t, rgb(220, 216, 226), 16, 3601);
+    Shadow(t, 16, 29, 9, 2);
+    Image o = Layer();
+    ShadedBox(o, 11, 20, 10, 9, rgb(240, 240, 246), 2, false);
+    ShadedBox(o, 13, 14, 6, 7, rgb(110, 140, 220), 2, false);
+    for (int i = 0; i < 9; ++i) {
+      float a = -2.9f + i * 0.35f;
+      int x = int(16 + std::cos(a) * 9), y = int(12 + std::sin(a) * 9);
+      o.line(16, 14, x, y, rgb(60, 130, 60));
+      Col f = i % 3 == 0 ? rgb(250, 120, 160) : i % 3 == 1 ? rgb(250, 240, 250) : rgb(250, 210, 80);
+      o.ellipse(x + 0.5f, y + 0.5f, 2, 2, f);
+    }
+    Stamp(t, o);
+  };
+  r["altar"] = [](Image& t) {
+    FloorSlabs(t, rgb(170, 166, 160), 16, 3602);
+    Shadow(t, 16, 28, 15, 3);
+    Image o = Layer();
+    ShadedBox(o, 2, 10, 28, 18, rgb(200, 196, 186), 1, false);
+    o.rect(2, 10, 28, 4, rgb(230, 226, 216));
+    o.rect(6, 16, 20, 9, rgb(120, 60, 120));
+    MoonEmblem(o, 16, 20, 3.5f);
+    Flame(o, 6, 6, 0.5f);
+    Flame(o, 26, 6, 0.5f);
+    o.rect(5, 7, 2, 4, rgb(248, 244, 230));
+    o.rect(25, 7, 2, 4, rgb(248, 244, 230));
+    Stamp(t, o);
+  };
+  r["dark"] = [](Image& t) { t.fill(rgb(6, 6, 10)); };
+
+  r["temple_inner_wall"] = [](Image& t) {
+    TempleBlocks(t, rgb(150, 144, 160), 3701);
+    t.rect(0, 28, 32, 4, rgb(90, 86, 100));
+  };
+  r["temple_inner_torch"] = [](Image& t) {
+    TempleBlocks(t, rgb(150, 144, 160), 3701);
+    t.rect(0, 28, 32, 4, rgb(90, 86, 100));
+    for (int y = 0; y < 28; ++y)
+      for (int x = 0; x < 32; ++x) {
+        float d = std::hypot(x - 16.0f, y - 9.0f);
+        if (d < 14) t.blend(x, y, rgb(255, 180, 80, int(90 * (1 - d / 14))));
+      }
+    Image o = Layer();
+    ShadedBox(o, 14, 12, 4, 10, rgb(110, 80, 50), 1, false);
+    o.rect(12, 11, 8, 2, rgb(70, 70, 80));
+    Flame(o, 16, 7, 1);
+    Stamp(t, o);
+  };
+  r["temple_inner_top"] = [](Image& t) {
+    FloorSlabs(t, rgb(110, 104, 120), 16, 3702);
+    t.rect(0, 28, 32, 4, rgb(70, 66, 80));
+    t.hline(0, 31, 28, rgb(160, 154, 170));
+  };
+  r["brazier"] = [](Image& t) {
+    FloorSlabs(t, rgb(168, 162, 150), 16, 3703);
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        float d = std::hypot(x - 16.0f, y - 12.0f);
+        if (d < 16) t.blend(x, y, rgb(255, 170, 70, int(80 * (1 - d / 16))));
+      }
+    Shadow(t, 16, 28, 10, 3);
+    Image o = Layer();
+    ShadedBox(o, 14, 17, 4, 11, rgb(90, 84, 90), 1, false);
+    ShadedBox(o, 10, 26, 12, 3, rgb(90, 84, 90), 1, false);
+    ShadedEllipse(o, 16, 16, 9, 4, rgb(120, 110, 110), false);
+    Flame(o, 13, 10, 1);
+    Flame(o, 19, 10, 1);
+    Flame(o, 16, 8, 1.3f);
+    Stamp(t, o);
+  };
+  r["temple_pool"] = [](Image& t) {
+    FloorSlabs(t, rgb(168, 162, 150), 16, 3703);
+    t.rect(2, 2, 28, 28, rgb(120, 116, 110));
+    for (int y = 4; y < 28; ++y)
+      for (int x = 4; x < 28; ++x) {
+        Col c = mix(rgb(80, 170, 220), rgb(40, 90, 170), (y - 4) / 24.0f);
+        if ((x + y * 3) % 11 == 0) c = shade(c, 1.3f);
+        t.set(x, y, c);
+      }
+    t.hline(4, 27, 4, rgb(60, 60, 70));
+  };
+  r["temple_goddess"] = [](Image& t) {
+    FloorSlabs(t, rgb(168, 162, 150), 16, 3703);
+    Shadow(t, 16, 29, 11, 3);
+    Image o = Layer();
+    Col s = rgb(226, 226, 236);
+    ShadedBox(o, 7, 25, 18, 6, shade(s, 0.85f), 1, false);
+    o.poly({{10, 26}, {13, 12}, {19, 12}, {22, 26}}, s);  // robe
+    ShadedPoly(o, {{10, 26}, {13, 12}, {19, 12}, {22, 26}}, s, false);
+    ShadedEllipse(o, 16, 8, 4, 4.5f, s, false);
+    o.thickLine(12, 14, 9, 6, 1, s);  // arms raised holding the moon
+    o.thickLine(20, 14, 23, 6, 1, s);
+    Moon(o, 16, 2.5f, 3, rgb(250, 236, 170));
+    Stamp(t, o);
+  };
+
+  // ---- the white tower and the thieves' camp ----
+  r["white_tower_wall"] = [](Image& t) {
+    Bricks(t, 0, 0, 32, 32, 16, 8, rgb(232, 232, 238), rgb(170, 174, 190), 3951);
+  };
+  r["white_tower_window"] = [](Image& t) {
+    Bricks(t, 0, 0, 32, 32, 16, 8, rgb(232, 232, 238), rgb(170, 174, 190), 3951);
+    t.rect(11, 8, 10, 20, rgb(190, 192, 204));
+    t.ellipse(16, 9, 5, 5, rgb(190, 192, 204));
+    t.rect(13, 10, 6, 16, rgb(30, 34, 56));
+    t.ellipse(16, 10, 3, 3, rgb(30, 34, 56));
+    t.vline(14, 9, 14, rgb(80, 90, 130));
+    t.rect(10, 27, 12, 2, rgb(250, 250, 252));
+  };
+  r["white_tower_gate"] = [](Image& t) {
+    Bricks(t, 0, 0, 32, 32, 16, 8, rgb(232, 232, 238), rgb(170, 174, 190), 3951);
+    t.ellipse(16, 12, 13, 11, rgb(180, 182, 196));
+    t.rect(3, 12, 26, 20, rgb(180, 182, 196));
+    Image o = Layer();
+    o.ellipse(16, 13, 11, 10, rgb(110, 72, 44));
+    o.rect(5, 13, 22, 19, rgb(110, 72, 44));
+    for (int x = 8; x < 27; x += 5) o.vline(x, 4, 31, rgb(84, 54, 34));
+    for (int y : {12, 22}) {
+      o.rect(5, y, 22, 3, rgb(70, 72, 84));
+      o.hline(5, 26, y, rgb(140, 142, 156));
+      for (int x = 7; x < 27; x += 5) o.set(x, y + 1, rgb(200, 200, 210));
+    }
+    o.ellipseRing(16, 18, 2, 2, rgb(200, 190, 120));
+    t.blit(o, 0, 0);
+  };
+  r["white_tower_top"] = [](Image& t) {
+    FloorSlabs(t, rgb(214, 214, 222), 16, 3952);
+    for (int x = 0; x < 32; ++x) {
+      bool merlon = (x % 16) < 9;
+      int h = merlon ? 7 : 3;
+      for (int y = 0; y < h; ++y) t.set(x, y, y == 0 ? rgb(250, 250, 252) : rgb(236, 236, 242));
+      t.set(x, h, rgb(150, 152, 168));
+    }
+  };
+  r["hideout_entrance"] = [](Image& t) {
+    RockFace(t, rgb(118, 104, 94), 5);
+    t.ellipse(16, 20, 13, 15, rgb(60, 50, 46));
+    t.ellipse(16, 21, 11, 13, rgb(16, 12, 12));
+    t.rect(5, 21, 22, 11, rgb(16, 12, 12));
+    Image o = Layer();
+    Col w = rgb(140, 100, 60);
+    o.thickLine(4, 30, 27, 10, 1.8f, w);
+    o.thickLine(5, 11, 28, 29, 1.8f, w);
+    for (int x : {8, 16, 24}) ShadedBox(o, x - 1.5f, 12.0f + (x == 16 ? -3 : 0), 3, 20.0f - (x == 16 ? -3 : 0), shade(w, 0.9f), 0.5f, false);
+    for (int x : {8, 16, 24}) o.poly({{x - 2.0f, 12.0f + (x == 16 ? -3 : 0)}, {x + 0.5f, 8.0f + (x == 16 ? -3 : 0)}, {x + 3.0f, 12.0f + (x == 16 ? -3 : 0)}}, shade(w, 1.1f));
+    Stamp(t, o);
+  };
+  r["tent"] = [](Image& t) {
+    Grass(t, 3);
+    Shadow(t, 17, 29, 15, 3);
+    Image o = Layer();
+    Col cloth = rgb(176, 150, 110);
+    o.poly({{1, 30}, {16, 3}, {31, 30}}, cloth);
+    ShadedPoly(o, {{16, 3}, {31, 30}, {16, 30}}, shade(cloth, 0.85f), false);
+    o.poly({{11, 30}, {16, 15}, {21, 30}}, rgb(40, 30, 24));
+    o.line(16, 3, 16, 15, shade(cloth, 0.6f));
+    o.rect(5, 22, 5, 4, rgb(150, 90, 70));   // patches
+    o.frame(5, 22, 5, 4, rgb(110, 70, 50));
+    o.rect(22, 12, 4, 4, rgb(110, 120, 90));
+    o.frame(22, 12, 4, 4, rgb(80, 86, 64));
+    o.vline(16, 0, 3, rgb(100, 70, 40));
+    Stamp(t, o);
+  };
+
+  // ---- floors ----
+  r["temple_floor"] = [](Image& t) { FloorSlabs(t, rgb(216, 208, 188), 16, 3801); };
+  r["temple_floor_dark"] = [](Image& t) { FloorSlabs(t, rgb(150, 142, 130), 16, 3802); };
+  r["temple_floor_rune"] = [](Image& t) {
+    FloorSlabs(t, rgb(216, 208, 188), 32, 3803);
+    t.ellipseRing(15.5f, 15.5f, 11, 11, rgb(120, 150, 210));
+    t.ellipseRing(15.5f, 15.5f, 7, 7, rgb(120, 150, 210));
+    for (int k = 0; k < 6; ++k) {
+      float a = k * 1.047f;
+      t.line(16, 16, int(16 + std::cos(a) * 9), int(16 + std::sin(a) * 9), rgb(150, 180, 230));
+    }
+  };
+  r["temple_carpet"] = [](Image& t) {
+    t.fill(rgb(160, 30, 44));
+    for (int y = 0; y < 32; ++y) {
+      t.set(2, y, rgb(230, 190, 80));
+      t.set(29, y, rgb(230, 190, 80));
+      t.set(3, y, rgb(120, 20, 30));
+      t.set(28, y, rgb(120, 20, 30));
+      if (y % 8 == 4) {
+        t.set(16, y, rgb(230, 190, 80));
+        t.set(15, y + 1, rgb(230, 190, 80));
+        t.set(17, y + 1, rgb(230, 190, 80));
+        t.set(16, y + 2, rgb(230, 190, 80));
+      }
+    }
+    t.rect(0, 0, 2, 32, rgb(150, 142, 130));
+    t.rect(30, 0, 2, 32, rgb(150, 142, 130));
+  };
+  r["chest_spot"] = [](Image& t) {
+    FloorSlabs(t, rgb(150, 142, 130), 16, 3802);
+    Image o = Layer();
+    ShadedBox(o, 2, 6, 28, 23, rgb(190, 182, 166), 1, false);
+    o.rect(5, 9, 22, 17, rgb(120, 60, 100));
+    o.frame(5, 9, 22, 17, rgb(220, 180, 80));
+    Stamp(t, o);
+  };
+  r["stone_floor"] = [](Image& t) { FloorSlabs(t, rgb(150, 150, 156), 16, 3804); };
+  r["stone_floor_cracked"] = [](Image& t) {
+    FloorSlabs(t, rgb(150, 150, 156), 16, 3804);
+    Cracks(t, rgb(90, 90, 100), 3805);
+  };
+  r["stone_floor_moss"] = [](Image& t) {
+    FloorSlabs(t, rgb(150, 150, 156), 16, 3804);
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x)
+        if (TileNoise(float(x), float(y), 8, 32, 3806) > 0.62f) t.set(x, y, (x + y) % 3 ? rgb(90, 140, 70) : rgb(70, 120, 56));
+  };
+  r["stairs"] = [](Image& t) {
+    for (int s = 0; s < 4; ++s) {
+      int y = s * 8;
+      Col c = shade(rgb(170, 166, 160), 1.1f - s * 0.08f);
+      t.rect(0, y, 32, 8, c);
+      t.hline(0, 31, y, shade(c, 1.2f));
+      t.rect(0, y + 6, 32, 2, shade(c, 0.6f));
+    }
+  };
+  r["temple_threshold"] = [](Image& t) {
+    FloorSlabs(t, rgb(216, 208, 188), 16, 3801);
+    t.rect(0, 0, 32, 10, rgb(196, 188, 170));
+    t.hline(0, 31, 0, rgb(240, 236, 220));
+    t.rect(0, 10, 32, 3, rgb(130, 124, 110));
+  };
+  r["ruin_floor"] = [](Image& t) {
+    FloorSlabs(t, rgb(170, 160, 140), 16, 3807);
+    Cracks(t, rgb(110, 102, 90), 3808);
+  };
+  r["ruin_floor_grass"] = [](Image& t) {
+    FloorSlabs(t, rgb(170, 160, 140), 16, 3807);
+    Image g(32, 32);
+    Grass(g, 0);
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x)
+        if (TileNoise(float(x), float(y), 8, 32, 3809) > 0.55f) t.set(x, y, g.get(x, y));
+  };
+  r["wood_floor"] = [](Image& t) { Planks(t, 0, 0, 32, 32, 8, false, rgb(176, 122, 72), 3901); };
+  r["wood_floor_dark"] = [](Image& t) { Planks(t, 0, 0, 32, 32, 8, false, rgb(120, 80, 50), 3902); };
+  r["carpet_red"] = [](Image& t) {
+    Mottle(t, rgb(170, 40, 50), 4, 0.08f, 3903, 2);
+    for (int y = 0; y < 32; y += 8)
+      for (int x = 0; x < 32; x += 8) {
+        t.set(x + 4, y + 3, rgb(220, 170, 80));
+        t.set(x + 3, y + 4, rgb(220, 170, 80));
+        t.set(x + 5, y + 4, rgb(220, 170, 80));
+        t.set(x + 4, y + 5, rgb(220, 170, 80));
+      }
+  };
+  r["carpet_blue"] = [](Image& t) {
+    Mottle(t, rgb(50, 70, 150), 4, 0.08f, 3904, 2);
+    for (int y = 0; y < 32; y += 8)
+      for (int x = 0; x < 32; x += 8) {
+        t.set(x + 4, y + 4, rgb(200, 210, 250));
+        t.set(x, y, rgb(70, 90, 180));
+      }
+  };
+  r["tile_floor"] = [](Image& t) {
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        bool dark = ((x / 8) + (y / 8)) & 1;
+        Col c = dark ? rgb(90, 100, 120) : rgb(226, 222, 210);
+        if (x % 8 == 0 || y % 8 == 0) c = shade(c, 1.06f);
+        t.set(x, y, c);
+      }
+  };
+  r["closing_floor"] = [](Image& t) {
+    FloorSlabs(t, rgb(232, 228, 238), 16, 3905);
+    for (int i = 0; i < 5; ++i) {
+      int x = int(Rnd(i, 0, 3906) * 28), y = int(Rnd(i, 1, 3906) * 28);
+      t.line(x, y, x + 3, y + 2, rgb(200, 196, 214));
+    }
+  };
+  r["closing_floor_star"] = [](Image& t) {
+    FloorSlabs(t, rgb(232, 228, 238), 32, 3905);
+    std::vector<Pt> star;
+    for (int k = 0; k < 10; ++k) {
+      float a = -1.5708f + k * 0.6283f, rr = k % 2 ? 5.0f : 12.0f;
+      star.push_back({16 + std::cos(a) * rr, 16 + std::sin(a) * rr});
+    }
+    ShadedPoly(t, star, rgb(230, 190, 80), false);
+  };
+  r["closing_carpet"] = [](Image& t) {
+    Mottle(t, rgb(120, 30, 70), 4, 0.08f, 3907, 2);
+    for (int x = 0; x < 32; ++x) {
+      t.set(x, 1, rgb(240, 200, 90));
+      t.set(x, 30, rgb(240, 200, 90));
+      if (x % 6 == 0) {
+        t.set(x, 3, rgb(240, 200, 90));
+        t.set(x, 28, rgb(240, 200, 90));
+      }
+    }
+  };
+  r["rug"] = [](Image& t) {
+    t.fill(rgb(150, 90, 60));
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        int d = std::max(std::abs(x - 16), std::abs(y - 16));
+        if (d % 6 == 0) t.set(x, y, rgb(230, 200, 120));
+        else if (d % 6 == 3) t.set(x, y, rgb(110, 50, 50));
+      }
+  };
+  r["doormat"] = [](Image& t) {
+    Planks(t, 0, 0, 32, 32, 8, false, rgb(176, 122, 72), 3901);
+    t.rect(4, 6, 24, 20, rgb(150, 120, 70));
+    for (int y = 7; y < 25; y += 2) t.hline(5, 26, y, rgb(120, 90, 50));
+    t.frame(4, 6, 24, 20, rgb(100, 70, 40));
+  };
+}
