@@ -1,0 +1,68 @@
+"""Runs the game headless from scripts and reads what it leaves behind."""
+import json
+import os
+import shutil
+import struct
+import subprocess
+import tempfile
+
+
+class Game:
+    """A private copy of the executable (its settings file lives beside it),
+    run with the real game directory as the working directory."""
+
+    def __init__(self, exe, game_dir):
+        self.game_dir = os.path.abspath(game_dir)
+        self.tmp = tempfile.mkdtemp(prefix="veltrane-scenario-")
+        self.exe = os.path.join(self.tmp, "veltrane")
+        shutil.copy2(exe, self.exe)
+        self.ini = os.path.join(self.tmp, "veltrane.ini")
+
+    def path(self, name):
+        return os.path.join(self.tmp, name)
+
+    def run(self, script, extra=(), cwd=None, timeout=120):
+        script_path = self.path("script.txt")
+        with open(script_path, "w") as f:
+            f.write(script)
+        for name in ("sound.log", "dump.json"):
+            if os.path.exists(self.path(name)):
+                os.remove(self.path(name))
+        cmd = [self.exe, "--headless", "--script", script_path,
+               "--sound-log", self.path("sound.log"), "--dump", self.path("dump.json"), *extra]
+        proc = subprocess.run(cmd, cwd=cwd or self.game_dir, capture_output=True, text=True, timeout=timeout)
+        return proc
+
+    def sounds(self):
+        with open(self.path("sound.log")) as f:
+            return [line.strip() for line in f if line.strip()]
+
+    def dump(self, name="dump.json"):
+        with open(self.path(name)) as f:
+            return json.load(f)
+
+    def ini_text(self):
+        with open(self.ini) as f:
+            return f.read()
+
+    def close(self):
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+
+def read_bmp(path):
+    """A 24-bit Windows bitmap as (width, height, rows of (r, g, b))."""
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data[:2] == b"BM", path
+    offset = struct.unpack_from("<I", data, 10)[0]
+    width, height = struct.unpack_from("<ii", data, 18)
+    bpp = struct.unpack_from("<H", data, 28)[0]
+    assert bpp == 24, (path, bpp)
+    stride = (width * 3 + 3) // 4 * 4
+    rows = []
+    for y in range(abs(height)):
+        src = height - 1 - y if height > 0 else y
+        base = offset + src * stride
+        row = data[base:base + width * 3]
+        rows.append([(row[i + 2], row[i + 1], row[i]) for i in range(0, width * 3, 3)])
+    return abs(width), abs(height), rows
