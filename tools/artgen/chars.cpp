@@ -1,0 +1,172 @@
+// ImageList_char000 (the hero) and ImageList_char001 (the sixteen
+// townspeople). Character n of a sheet uses frames
+// 36 (n / 3) + 4 (n % 3) + phase (0, 12, 24) + facing (0 up, 1 right, 2 down, 3 left).
+#include "art.h"
+#include "people.h"
+
+namespace {
+
+Person Hero() {
+  Person p;
+  p.hair = rgb(120, 70, 36);
+  p.hairStyle = HairStyle::Spiky;
+  p.top = rgb(56, 96, 190);
+  p.bottom = rgb(96, 70, 52);
+  p.shoes = rgb(110, 66, 40);
+  p.cape = rgb(196, 44, 52);
+  p.hat = Hat::Headband;
+  p.hatCol = rgb(220, 60, 60);
+  p.held = Held::Sword;
+  p.belt = rgb(120, 80, 40);
+  p.pauldrons = true;
+  p.armour = rgb(188, 194, 210);
+  return p;
+}
+
+std::vector<Person> Townsfolk() {
+  std::vector<Person> v(16);
+  // 0 townswoman: green dress, hair in a bun.
+  v[0].hair = rgb(140, 84, 44);
+  v[0].hairStyle = HairStyle::Bun;
+  v[0].top = rgb(80, 150, 90);
+  v[0].bottom = rgb(60, 120, 74);
+  v[0].skirt = true;
+  v[0].apron = true;
+  // 1 townsman: blue tunic.
+  v[1].top = rgb(70, 110, 180);
+  v[1].bottom = rgb(110, 90, 70);
+  v[1].belt = rgb(90, 60, 40);
+  // 2 old man: white beard, cane, stooped.
+  v[2].hairStyle = HairStyle::Bald;
+  v[2].hair = rgb(220, 220, 220);
+  v[2].beard = true;
+  v[2].robe = true;
+  v[2].top = rgb(130, 100, 70);
+  v[2].held = Held::Cane;
+  v[2].bent = true;
+  v[2].skin = rgb(236, 196, 160);
+  // 3 doctor: pale coat, grey hair, black bag.
+  v[3].hair = rgb(150, 150, 156);
+  v[3].robe = true;
+  v[3].top = rgb(232, 236, 240);
+  v[3].held = Held::Bag;
+  v[3].belt = rgb(100, 150, 200);
+  // 4 minstrel: feathered hat, bright clothes.
+  v[4].hair = rgb(200, 150, 60);
+  v[4].hairStyle = HairStyle::Long;
+  v[4].hat = Hat::Feather;
+  v[4].hatCol = rgb(60, 140, 80);
+  v[4].top = rgb(200, 60, 70);
+  v[4].bottom = rgb(60, 130, 80);
+  v[4].cape = rgb(240, 190, 60);
+  v[4].belt = rgb(240, 190, 60);
+  // 5 warrior: helmet, shoulder armour, sword.
+  v[5].hat = Hat::Helmet;
+  v[5].hatCol = rgb(170, 176, 190);
+  v[5].pauldrons = true;
+  v[5].top = rgb(150, 60, 50);
+  v[5].bottom = rgb(80, 70, 70);
+  v[5].held = Held::Sword;
+  v[5].belt = rgb(70, 50, 40);
+  v[5].stout = true;
+  v[5].cape = rgb(90, 70, 60);
+  // 6 boy with a cap.
+  v[6].child = true;
+  v[6].hat = Hat::Cap;
+  v[6].hatCol = rgb(60, 100, 200);
+  v[6].top = rgb(236, 140, 50);
+  v[6].bottom = rgb(90, 80, 70);
+  // 7 townswoman: purple dress, long black hair, basket.
+  v[7].hair = rgb(40, 34, 50);
+  v[7].hairStyle = HairStyle::Long;
+  v[7].top = rgb(140, 80, 170);
+  v[7].bottom = rgb(110, 60, 140);
+  v[7].skirt = true;
+  v[7].held = Held::Basket;
+  // 8 boy: spiky blond hair.
+  v[8].child = true;
+  v[8].hair = rgb(236, 200, 90);
+  v[8].hairStyle = HairStyle::Spiky;
+  v[8].top = rgb(60, 160, 200);
+  v[8].bottom = rgb(70, 70, 110);
+  // 9 young woman: pink dress, blonde ponytail.
+  v[9].hair = rgb(240, 210, 110);
+  v[9].hairStyle = HairStyle::Ponytail;
+  v[9].top = rgb(236, 130, 160);
+  v[9].bottom = rgb(210, 100, 140);
+  v[9].skirt = true;
+  // 10 mother: kerchief, apron, long blue skirt.
+  v[10].hair = rgb(120, 70, 40);
+  v[10].hat = Hat::Kerchief;
+  v[10].hatCol = rgb(220, 80, 70);
+  v[10].top = rgb(90, 110, 170);
+  v[10].bottom = rgb(70, 90, 150);
+  v[10].robe = true;
+  v[10].apron = true;
+  // 11 thief: dark hood, dagger.
+  v[11].hat = Hat::Hood;
+  v[11].hatCol = rgb(50, 80, 60);
+  v[11].top = rgb(60, 60, 70);
+  v[11].bottom = rgb(50, 46, 56);
+  v[11].cape = rgb(50, 80, 60);
+  v[11].held = Held::Dagger;
+  v[11].belt = rgb(120, 90, 50);
+  v[11].eyes = rgb(30, 30, 30);
+  // 12 merchant: stout, cap, bag of wares.
+  v[12].stout = true;
+  v[12].hat = Hat::Cap;
+  v[12].hatCol = rgb(150, 50, 50);
+  v[12].top = rgb(170, 130, 70);
+  v[12].bottom = rgb(90, 70, 60);
+  v[12].beard = true;
+  v[12].beardCol = rgb(110, 70, 40);
+  v[12].held = Held::Bag;
+  v[12].belt = rgb(90, 60, 40);
+  // 13 girl: red pigtails, red dress.
+  v[13].child = true;
+  v[13].hair = rgb(200, 80, 40);
+  v[13].hairStyle = HairStyle::Pigtails;
+  v[13].top = rgb(220, 60, 60);
+  v[13].bottom = rgb(200, 50, 60);
+  v[13].skirt = true;
+  // 14 old woman: grey bun, shawl, stooped, cane.
+  v[14].hair = rgb(190, 190, 196);
+  v[14].hairStyle = HairStyle::Bun;
+  v[14].top = rgb(120, 80, 120);
+  v[14].bottom = rgb(80, 70, 90);
+  v[14].robe = true;
+  v[14].bent = true;
+  v[14].held = Held::Cane;
+  v[14].skin = rgb(236, 196, 160);
+  // 15 miner: helmet with a lamp, pickaxe, beard.
+  v[15].hat = Hat::MinerHelmet;
+  v[15].hatCol = rgb(220, 180, 60);
+  v[15].beard = true;
+  v[15].beardCol = rgb(100, 64, 40);
+  v[15].top = rgb(120, 110, 90);
+  v[15].bottom = rgb(80, 76, 90);
+  v[15].held = Held::Pickaxe;
+  v[15].belt = rgb(70, 50, 30);
+  v[15].skin = rgb(224, 176, 136);
+  return v;
+}
+
+void Fill(Image& sheet, int n, const Person& p) {
+  for (int phase = 0; phase < 3; ++phase)
+    for (int facing = 0; facing < 4; ++facing) PutFrame(sheet, n, phase * 12, facing, DrawPerson(p, facing, phase));
+}
+
+}  // namespace
+
+Image MakeHeroSheet() {
+  Image sheet(768, 192);
+  Fill(sheet, 0, Hero());
+  return sheet;
+}
+
+Image MakeTownsfolkSheet() {
+  Image sheet(768, 1152);
+  auto folk = Townsfolk();
+  for (int n = 0; n < 16; ++n) Fill(sheet, n, folk[n]);
+  return sheet;
+}

@@ -1,0 +1,651 @@
+#include "people.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "shapes.h"
+
+namespace {
+
+float Rnd01(int a, int b) {
+  uint32_t h = uint32_t(a) * 0x9e3779b1u ^ uint32_t(b) * 0x85ebca6bu;
+  h ^= h >> 15;
+  h *= 0x2c1b3c6du;
+  h ^= h >> 12;
+  return (h & 0xffff) / 65536.0f;
+}
+
+struct Body {
+  float cx = 32;
+  float ground = 62;
+  float hip, torsoTop, torsoW, torsoH, headCy, headR, legR, armR;
+};
+
+Body MakeBody(const Person& p, int phase) {
+  Body b;
+  float bob = phase == 0 ? 0 : 1;  // the body dips on the stride frames
+  if (p.giant) {
+    b.hip = 50 + bob;
+    b.torsoTop = 29 + bob;
+    b.torsoW = 22;
+    b.torsoH = 22;
+    b.headCy = 21 + bob;
+    b.headR = 8;
+    b.legR = 3.6f;
+    b.armR = 3.3f;
+  } else if (p.child) {
+    b.hip = 55 + bob;
+    b.torsoTop = 44 + bob;
+    b.torsoW = 12;
+    b.torsoH = 11;
+    b.headCy = 36 + bob;
+    b.headR = 8;
+    b.legR = 2.2f;
+    b.armR = 1.9f;
+  } else {
+    b.hip = 52 + bob;
+    b.torsoTop = 37 + bob;
+    b.torsoW = p.stout ? 18 : 14;
+    b.torsoH = 15;
+    b.headCy = 28 + bob;
+    b.headR = 8.5f;
+    b.legR = 2.5f;
+    b.armR = 2.2f;
+  }
+  if (p.ribs) {
+    b.legR = 1.7f;
+    b.armR = 1.5f;
+  }
+  if (p.bent) {
+    b.headCy += 2;
+    b.torsoTop += 1;
+  }
+  return b;
+}
+
+void Legs(Image& f, const Person& p, const Body& b, int facing, int phase) {
+  if (p.robe) {
+    // Feet only, peeking under the hem.
+    float s = facing == 1 ? (phase == 1 ? 3 : phase == 2 ? -3 : 0) : 0;
+    if (facing == 1) {
+      ShadedEllipse(f, b.cx + s + 2, b.ground - 1.5f, 3.2f, 1.8f, p.shoes);
+      ShadedEllipse(f, b.cx - s + 1, b.ground - 1.5f, 3.2f, 1.8f, shade(p.shoes, 0.85f));
+    } else {
+      float lift1 = phase == 1 ? 1.5f : 0, lift2 = phase == 2 ? 1.5f : 0;
+      ShadedEllipse(f, b.cx - 3.5f, b.ground - 1.5f - lift1, 2.8f, 1.8f, p.shoes);
+      ShadedEllipse(f, b.cx + 3.5f, b.ground - 1.5f - lift2, 2.8f, 1.8f, p.shoes);
+    }
+    return;
+  }
+  Col leg = p.bottom;
+  if (facing == 1) {
+    float s = phase == 1 ? 4.5f : phase == 2 ? -4.5f : 0;
+    // Far leg first, a little darker.
+    float fx = b.cx - s * 0.9f, nx = b.cx + s;
+    float farLift = (phase != 0 && s < 0) ? 0 : (phase ? 1.5f : 0);
+    float nearLift = (phase != 0 && s > 0) ? 0 : (phase ? 1.5f : 0);
+    ShadedCapsule(f, b.cx - 0.5f, b.hip, fx - 0.5f, b.ground - 3 - farLift, b.legR, shade(leg, 0.8f));
+    ShadedEllipse(f, fx + 1.0f, b.ground - 1.8f - farLift, 3.4f, 1.9f, shade(p.shoes, 0.8f));
+    ShadedCapsule(f, b.cx + 0.5f, b.hip, nx + 0.5f, b.ground - 3 - nearLift, b.legR, leg);
+    ShadedEllipse(f, nx + 2.0f, b.ground - 1.8f - nearLift, 3.4f, 1.9f, p.shoes);
+  } else {
+    // Facing up or down: one foot lifts on each stride frame.
+    float lift[2] = {phase == 1 ? 2.5f : 0, phase == 2 ? 2.5f : 0};
+    float xs[2] = {b.cx - 3.2f, b.cx + 3.2f};
+    for (int i = 0; i < 2; ++i) {
+      float fy = b.ground - 3 - lift[i];
+      ShadedCapsule(f, xs[i], b.hip, xs[i], fy, b.legR, leg);
+      ShadedEllipse(f, xs[i] + (i ? 0.4f : -0.4f), fy + 1.5f, 2.9f, 2.0f, p.shoes);
+    }
+  }
+}
+
+void Torso(Image& f, const Person& p, const Body& b, int facing) {
+  float w = facing == 1 ? b.torsoW - 3 : b.torsoW;
+  float x = b.cx - w / 2;
+  if (p.robe) {
+    float hem = b.ground - 2;
+    float spread = facing == 1 ? 2.5f : 3.5f;
+    ShadedPoly(f, {{x, b.torsoTop + 1}, {x + w, b.torsoTop + 1}, {x + w + spread, hem}, {x - spread, hem}}, p.top);
+  } else {
+    ShadedBox(f, x, b.torsoTop, w, b.torsoH, p.top, 3);
+    if (p.skirt) {
+      float hem = b.ground - 4;
+      float spread = facing == 1 ? 2 : 3;
+      ShadedPoly(f, {{x + 0.5f, b.hip - 4}, {x + w - 0.5f, b.hip - 4}, {x + w + spread, hem}, {x - spread, hem}},
+                 p.bottom);
+      // Hem line.
+      f.hline(int(x - spread + 1), int(x + w + spread - 1), int(hem) - 1, shade(p.bottom, 0.7f));
+    }
+  }
+  if (p.apron && facing != 0) {
+    float ax = facing == 1 ? b.cx : b.cx - 5;
+    float aw = facing == 1 ? 5 : 10;
+    ShadedBox(f, ax, b.torsoTop + 6, aw, b.hip - b.torsoTop + 3, p.apronCol, 1);
+  }
+  if (p.belt.a) {
+    int by = int(b.hip - 3);
+    f.hline(int(x), int(x + w - 1), by, p.belt);
+    f.hline(int(x), int(x + w - 1), by + 1, shade(p.belt, 0.7f));
+    if (facing == 2) f.rect(int(b.cx - 1), by, 2, 2, rgb(230, 200, 90));
+  }
+  if (p.pauldrons) {
+    if (facing == 1) {
+      ShadedEllipse(f, b.cx, b.torsoTop + 2.5f, 4.5f, 3.5f, p.armour);
+    } else {
+      ShadedEllipse(f, x + 0.5f, b.torsoTop + 2.5f, 4, 3.5f, p.armour);
+      ShadedEllipse(f, x + w - 0.5f, b.torsoTop + 2.5f, 4, 3.5f, p.armour);
+      if (facing == 2) {
+        f.hline(int(b.cx - 3), int(b.cx + 2), int(b.torsoTop + 3), shade(p.armour, 0.8f));
+      }
+    }
+  }
+}
+
+void Arm(Image& f, const Person& p, const Body& b, float sx, float hx, float hy, bool far) {
+  Col c = far ? shade(p.top, 0.8f) : p.top;
+  ShadedCapsule(f, sx, b.torsoTop + 3, hx, hy - 2, b.armR, c);
+  ShadedEllipse(f, hx, hy, b.armR + 0.3f, b.armR + 0.3f, far ? shade(p.skin, 0.85f) : p.skin);
+}
+
+void HeldItem(Image& f, const Person& p, const Body& b, int facing, float hx, float hy) {
+  auto metal = rgb(210, 214, 226);
+  auto wood = rgb(150, 100, 56);
+  switch (p.held) {
+    case Held::Staff:
+      ShadedCapsule(f, hx, hy - 22, hx, b.ground - 1, 1.2f, wood, true);
+      ShadedEllipse(f, hx, hy - 23, 2.8f, 2.8f, rgb(120, 200, 250));
+      break;
+    case Held::Cane:
+      ShadedCapsule(f, hx + 1, hy - 2, hx + 2, b.ground - 1, 1.0f, wood, true);
+      f.thickLine(hx - 1, hy - 2, hx + 2, hy - 3, 1.0f, wood);
+      break;
+    case Held::Spear:
+      ShadedCapsule(f, hx, hy - 26, hx, b.ground - 2, 1.0f, wood, true);
+      f.poly({{hx - 2.5f, hy - 25}, {hx + 0.5f, hy - 33}, {hx + 3.5f, hy - 25}}, metal);
+      break;
+    case Held::Sword:
+      if (facing == 2 || facing == 1) {
+        // Carried at the side, point down.
+        ShadedBox(f, hx - 1, hy + 1, 2.5f, 11, metal, 0.5f);
+        f.rect(int(hx - 3), int(hy), 6, 2, rgb(200, 160, 60));
+      }
+      break;
+    case Held::Harp: {
+      float x = facing == 1 ? hx + 1 : hx - 2;
+      f.thickLine(x, hy - 9, x, hy + 3, 1.2f, rgb(230, 190, 70));
+      f.thickLine(x, hy - 9, x + 6, hy - 5, 1.2f, rgb(230, 190, 70));
+      f.thickLine(x + 6, hy - 5, x + 2, hy + 3, 1.2f, rgb(200, 150, 50));
+      for (int k = 1; k < 5; ++k) f.vline(int(x + k), int(hy - 8 + k), int(hy + 2), rgb(250, 246, 220));
+      break;
+    }
+    case Held::Bag:
+      ShadedBox(f, hx - 4, hy, 8, 7, rgb(100, 60, 40), 1.5f);
+      f.hline(int(hx - 2), int(hx + 1), int(hy - 1), rgb(60, 40, 30));
+      f.rect(int(hx - 1), int(hy + 2), 2, 2, rgb(230, 200, 90));
+      break;
+    case Held::Basket:
+      ShadedBox(f, hx - 5, hy - 1, 10, 6, rgb(190, 150, 80), 2);
+      f.ellipse(hx - 2, hy - 1, 2, 1.5f, rgb(220, 60, 50));
+      f.ellipse(hx + 2, hy - 1, 2, 1.5f, rgb(240, 200, 60));
+      break;
+    case Held::Pickaxe:
+      ShadedCapsule(f, hx, hy + 3, hx + 1, hy - 14, 1.1f, wood, true);
+      f.thickLine(hx - 5, hy - 12, hx + 7, hy - 15, 1.3f, rgb(150, 150, 160));
+      break;
+    case Held::Book:
+      ShadedBox(f, hx - 3.5f, hy - 3, 7, 8, rgb(140, 40, 50), 1);
+      f.vline(int(hx + 2), int(hy - 2), int(hy + 4), rgb(240, 230, 200));
+      break;
+    case Held::Axe:
+      ShadedCapsule(f, hx, hy + 4, hx, hy - 16, 1.3f, wood, true);
+      ShadedPoly(f, {{hx, hy - 16}, {hx + 8, hy - 20}, {hx + 9, hy - 9}, {hx, hy - 11}}, metal);
+      f.line(int(hx + 8), int(hy - 19), int(hx + 9), int(hy - 10), rgb(250, 250, 250));
+      break;
+    case Held::Club:
+      ShadedCapsule(f, hx, hy + 2, hx + 2, hy - 14, 2.6f, rgb(130, 90, 50), true);
+      f.set(int(hx + 1), int(hy - 10), rgb(80, 50, 30));
+      f.set(int(hx + 3), int(hy - 6), rgb(80, 50, 30));
+      break;
+    case Held::Halberd:
+      ShadedCapsule(f, hx, hy - 30, hx, b.ground - 1, 1.3f, rgb(90, 70, 60), true);
+      ShadedPoly(f, {{hx, hy - 28}, {hx + 8, hy - 31}, {hx + 9, hy - 20}, {hx, hy - 22}}, rgb(220, 200, 120));
+      f.poly({{hx - 2, hy - 30}, {hx + 0.5f, hy - 40}, {hx + 3, hy - 30}}, rgb(230, 220, 160));
+      break;
+    case Held::Dagger:
+      f.thickLine(hx, hy, hx + 3, hy + 6, 0.8f, metal);
+      break;
+    default:
+      break;
+  }
+}
+
+void Eyes(Image& f, const Person& p, float x, float y, bool both, float sep) {
+  Col e = p.eyes;
+  auto eye = [&](int ex) {
+    if (p.ribs) {  // empty sockets
+      f.rect(ex - 1, int(y) - 1, 3, 3, rgb(30, 20, 30));
+      if (p.glowEyes.a) f.set(ex, int(y), p.glowEyes);
+      return;
+    }
+    if (p.glowEyes.a) {
+      f.set(ex, int(y), p.glowEyes);
+      f.set(ex, int(y) + 1, shade(p.glowEyes, 0.7f));
+      f.set(ex, int(y) - 1, shade(p.skin, 0.45f));  // scowl
+      return;
+    }
+    f.set(ex, int(y), e);
+    f.set(ex, int(y) + 1, e);
+    f.set(ex, int(y) - 1, shade(p.skin, 0.7f));  // brow shadow
+  };
+  if (both) {
+    eye(int(x - sep));
+    eye(int(x + sep - 1));
+  } else {
+    eye(int(x));
+  }
+  (void)both;
+}
+
+// Long hair and veils hang behind the body when seen from the front or side;
+// drawn before the torso.
+void HairBehind(Image& f, const Person& p, const Body& b, int facing) {
+  if (facing == 0) return;
+  float cx = b.cx, cy = b.headCy, r = b.headR;
+  bool side = facing == 1;
+  if (p.hat == Hat::Veil) {
+    ShadedBox(f, cx - r - 2, cy + 2, 2 * r + 4, 12, p.hatCol, 3);
+    return;
+  }
+  if (p.hat == Hat::Hood) return;
+  if (p.hairStyle == HairStyle::Long) {
+    if (side) ShadedBox(f, cx - 8, cy - 2, 9, 16, p.hair, 3);
+    else ShadedBox(f, cx - r - 0.5f, cy - 1, 2 * r + 1, 16, p.hair, 3);
+  } else if (p.hairStyle == HairStyle::Ponytail && side) {
+    ShadedCapsule(f, cx - 7, cy - 1, cx - 9, cy + 9, 2.5f, p.hair);
+  }
+}
+
+// A hood over the head with an opening for the face.
+void HoodOver(Image& f, const Person& p, const Body& b, bool side) {
+  float cx = side ? b.cx + 1 : b.cx, cy = b.headCy, r = b.headR;
+  Image h(64, 64);
+  ShadedEllipse(h, side ? cx - 1.5f : cx, cy, r + 2, r + 2.2f, p.hatCol, false);
+  float ox = side ? cx + 3.5f : cx, oy = cy + 2.5f, orx = side ? 5.5f : r - 2.2f, ory = r - 2.8f;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      float dx = (x + 0.5f - ox) / orx, dy = (y + 0.5f - oy) / ory;
+      if (dx * dx + dy * dy < 1) h.set(x, y, kClear);
+      else if (dx * dx + dy * dy < 1.45f && h.get(x, y).a && y > oy - ory) h.set(x, y, shade(p.hatCol, 0.6f));
+    }
+  f.blit(h, 0, 0);
+}
+
+// Hair and hats. back = seen from behind, side = profile to the right.
+void Head(Image& f, const Person& p, const Body& b, int facing) {
+  float cx = b.cx, cy = b.headCy, r = b.headR;
+  bool side = facing == 1, back = facing == 0;
+  float hx = side ? cx + 1 : cx;
+  Col hair = p.hair;
+  bool hood = p.hat == Hat::Hood || p.hat == Hat::Veil;
+  Col hoodCol = p.hatCol;
+
+  if (hood && !back) {
+    ShadedEllipse(f, hx - (side ? 1.5f : 0), cy + 1, r + 2, r + 2.5f, hoodCol);
+  }
+  // The head itself.
+  ShadedEllipse(f, hx, cy, r, r - 0.3f, p.skin);
+
+  if (back) {
+    if (hood) {
+      ShadedEllipse(f, cx, cy + 0.5f, r + 2, r + 2.2f, hoodCol);
+      if (p.hat == Hat::Veil) ShadedBox(f, cx - r - 2, cy + 2, 2 * r + 4, 12, hoodCol, 3);
+      f.vline(int(cx), int(cy - 3), int(cy + 6), shade(hoodCol, 0.75f));
+    } else if (p.hairStyle != HairStyle::Bald) {
+      ShadedEllipse(f, cx, cy - 0.5f, r + 0.6f, r + 0.2f, hair);
+      if (p.hairStyle == HairStyle::Long) ShadedBox(f, cx - r, cy, 2 * r, 14, hair, 3);
+      if (p.hairStyle == HairStyle::Ponytail) ShadedCapsule(f, cx, cy + 2, cx, cy + 11, 2.5f, hair);
+      if (p.hairStyle == HairStyle::Bun) ShadedEllipse(f, cx, cy - 6, 4, 3.5f, hair);
+      if (p.hairStyle == HairStyle::Pigtails) {
+        ShadedEllipse(f, cx - r - 1, cy + 3, 2.5f, 4.5f, hair);
+        ShadedEllipse(f, cx + r + 1, cy + 3, 2.5f, 4.5f, hair);
+      }
+      // Strands.
+      f.line(int(cx - 3), int(cy - 5), int(cx - 4), int(cy + 3), shade(hair, 0.78f));
+      f.line(int(cx + 2), int(cy - 6), int(cx + 3), int(cy + 3), shade(hair, 0.78f));
+    } else {
+      f.ellipse(cx, cy + 3, r, 3, shade(p.hair, 1.0f));
+    }
+  } else if (side) {
+    // Profile: hair over the top and back, the face toward the right.
+    if (!hood && p.hairStyle != HairStyle::Bald) {
+      Image h(64, 64);
+      ShadedEllipse(h, hx - 1.0f, cy - 1.5f, r + 0.5f, r - 0.5f, hair, false);
+      for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+          if (x + 0.5f > hx - 0.5f && y + 0.5f > cy - 2.5f) h.set(x, y, kClear);
+      f.blit(h, 0, 0);
+      if (p.hairStyle == HairStyle::Spiky)
+        for (int k = 0; k < 3; ++k) f.poly({{hx - 8 + k * 4.0f, cy - 5}, {hx - 10 + k * 4.0f, cy - 11}, {hx - 4 + k * 4.0f, cy - 7}}, hair);
+      if (p.hairStyle == HairStyle::Ponytail) ShadedCapsule(f, cx - 8, cy - 1, cx - 10, cy + 8, 2.5f, hair);
+      if (p.hairStyle == HairStyle::Bun) ShadedEllipse(f, cx - 6, cy - 5, 3.5f, 3.5f, hair);
+      if (p.hairStyle == HairStyle::Pigtails) ShadedEllipse(f, cx - r, cy + 4, 2.5f, 4.5f, hair);
+    } else if (p.hairStyle == HairStyle::Bald && !hood) {
+      f.ellipse(hx - 5, cy + 1, 3, 4, p.hair);
+    }
+    // The face in even light, the jaw line a shade darker, and an ear.
+    for (int y = int(cy - 2); y < int(cy + r); ++y)
+      for (int x = int(hx); x < int(hx + r); ++x) {
+        float dx = (x + 0.5f - hx) / r, dy = (y + 0.5f - cy) / (r - 0.3f);
+        float d = dx * dx + dy * dy;
+        if (d < 0.62f) f.set(x, y, p.skin);
+        else if (d < 1.0f && f.get(x, y).a && !hood) f.set(x, y, shade(p.skin, 0.8f));
+      }
+    if (!hood) {
+      f.set(int(hx - 1), int(cy + 1), p.skin);
+      f.set(int(hx - 1), int(cy + 2), shade(p.skin, 0.75f));
+      f.set(int(hx), int(cy + 1), shade(p.skin, 0.75f));
+    }
+    if (hood) HoodOver(f, p, b, true);
+    Eyes(f, p, hx + 4, cy + 1, false, 0);
+    f.set(int(hx + r), int(cy + 2), shade(p.skin, 0.85f));  // nose
+    if (p.beard) ShadedEllipse(f, hx + 3, cy + 6, 5, 4, p.beardCol);
+  } else {
+    // Front.
+    if (!hood && p.hairStyle != HairStyle::Bald) {
+      Image h(64, 64);
+      ShadedEllipse(h, cx, cy - 1.5f, r + 0.6f, r - 0.2f, hair, false);
+      for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+          float dx = (x + 0.5f - cx) / (r - 1.8f), dy = (y + 0.5f - (cy + 3)) / (r - 2.0f);
+          // Face opening with a fringe along its top.
+          float fringe = (int(x) % 3 == 0) ? 0.6f : 0.0f;
+          if (dx * dx + dy * dy < 1 && y > cy - 3 + fringe) h.set(x, y, kClear);
+        }
+      f.blit(h, 0, 0);
+      if (p.hairStyle == HairStyle::Spiky)
+        for (int k = -1; k <= 1; ++k)
+          f.poly({{cx + k * 5 - 3.0f, cy - 6}, {cx + k * 6.5f, cy - 13}, {cx + k * 5 + 3.0f, cy - 6}}, hair);
+      if (p.hairStyle == HairStyle::Pigtails) {
+        ShadedEllipse(f, cx - r - 1.5f, cy + 3, 2.5f, 4.5f, hair);
+        ShadedEllipse(f, cx + r + 1.5f, cy + 3, 2.5f, 4.5f, hair);
+      }
+      if (p.hairStyle == HairStyle::Bun) ShadedEllipse(f, cx, cy - r - 1, 4, 3, hair);
+    } else if (p.hairStyle == HairStyle::Bald && !hood) {
+      f.ellipse(cx - r + 1, cy + 1, 2, 3, p.hair);
+      f.ellipse(cx + r - 1, cy + 1, 2, 3, p.hair);
+    }
+    if (hood) HoodOver(f, p, b, false);
+    Eyes(f, p, cx, cy + 1, true, 3.5f);
+    f.set(int(cx - 5), int(cy + 4), mix(p.skin, rgb(240, 120, 120), 0.35f));
+    f.set(int(cx + 4), int(cy + 4), mix(p.skin, rgb(240, 120, 120), 0.35f));
+    if (p.beard) {
+      ShadedEllipse(f, cx, cy + 6, 6, 4.5f, p.beardCol);
+      f.hline(int(cx - 2), int(cx + 1), int(cy + 4), shade(p.beardCol, 0.7f));
+    }
+  }
+
+  // Hats.
+  Col hc = p.hatCol;
+  float hcx = side ? hx - 0.5f : cx;
+  switch (p.hat) {
+    case Hat::Cap:
+      ShadedEllipse(f, hcx, cy - 4, r + 0.5f, r * 0.62f, hc);
+      f.rect(int(hcx - r), int(cy - 4), int(2 * r + 1), 2, shade(hc, 0.8f));
+      if (side) f.rect(int(hcx + 3), int(cy - 3), 8, 2, shade(hc, 0.9f));
+      break;
+    case Hat::Feather:
+      ShadedEllipse(f, hcx, cy - 3, r + 4, 2.5f, hc);
+      ShadedEllipse(f, hcx, cy - 6, r - 2, 4.5f, hc);
+      f.thickLine(hcx - 3, cy - 7, hcx - 11, cy - 16, 1.2f, rgb(250, 246, 236));
+      f.line(int(hcx - 4), int(cy - 8), int(hcx - 10), int(cy - 15), rgb(220, 80, 80));
+      break;
+    case Hat::Helmet:
+      ShadedEllipse(f, hcx, cy - 2, r + 1, r - 0.5f, hc);
+      if (!back) {
+        if (side) f.rect(int(hx + 1), int(cy), 8, 5, kClear);
+        else {
+          Image cut(64, 64);
+          f.rect(int(cx - 6), int(cy - 1), 12, 7, p.skin);
+          Eyes(f, p, cx, cy + 1, true, 3.5f);
+          f.vline(int(cx), int(cy - 2), int(cy + 3), shade(hc, 0.8f));
+        }
+      }
+      f.hline(int(hcx - r), int(hcx + r), int(cy - 2), shade(hc, 1.3f));
+      f.rect(int(hcx - 1), int(cy - r - 3), 2, 3, rgb(200, 40, 40));
+      break;
+    case Hat::Visor: {
+      ShadedEllipse(f, hcx, cy, r + 1.2f, r + 0.8f, hc);
+      f.hline(int(hcx - r), int(hcx + r), int(cy - 3), shade(hc, 1.35f));
+      if (!back) {
+        int x0 = side ? int(hx + 1) : int(cx - 6), x1 = side ? int(hx + r) : int(cx + 5);
+        f.hline(x0, x1, int(cy + 1), rgb(16, 10, 16));
+        f.hline(x0, x1, int(cy + 2), rgb(16, 10, 16));
+        Col g = p.glowEyes.a ? p.glowEyes : rgb(255, 60, 40);
+        if (side) f.set(int(hx + 5), int(cy + 1), g);
+        else {
+          f.set(int(cx - 4), int(cy + 1), g);
+          f.set(int(cx + 3), int(cy + 1), g);
+        }
+        for (int k = 0; k < 3; ++k) f.hline(x0 + 2, x1 - 2, int(cy + 4 + k * 2), shade(hc, 0.7f));
+      }
+      f.poly({{hcx - 1.5f, cy - r - 1}, {hcx + 0.5f, cy - r - 8}, {hcx + 2.5f, cy - r - 1}}, rgb(180, 30, 40));
+      break;
+    }
+    case Hat::Headband:
+      f.rect(int(hcx - r), int(cy - 4), int(2 * r + 1), 2, hc);
+      if (side) f.thickLine(hcx - r, cy - 3, hcx - r - 4, cy + 4, 0.9f, hc);
+      if (back) {
+        f.line(int(cx), int(cy - 3), int(cx - 2), int(cy + 3), hc);
+        f.line(int(cx), int(cy - 3), int(cx + 2), int(cy + 3), shade(hc, 0.8f));
+      }
+      break;
+    case Hat::Bandana:
+      ShadedEllipse(f, hcx, cy - 4, r + 0.4f, r * 0.6f, hc);
+      if (back) f.poly({{cx - 2, cy - 1}, {cx + 2, cy - 1}, {cx, cy + 4}}, hc);
+      for (int k = -6; k <= 6; k += 4) f.set(int(hcx + k), int(cy - 6), rgb(250, 250, 250));
+      break;
+    case Hat::Crown:
+      f.rect(int(hcx - 5), int(cy - r - 1), 11, 4, rgb(240, 200, 70));
+      for (int k = -5; k <= 5; k += 5) f.poly({{hcx + k - 1.5f, cy - r - 1}, {hcx + k + 0.5f, cy - r - 5}, {hcx + k + 2.5f, cy - r - 1}}, rgb(240, 200, 70));
+      f.set(int(hcx), int(cy - r + 1), rgb(220, 30, 60));
+      break;
+    case Hat::MinerHelmet:
+      ShadedEllipse(f, hcx, cy - 3, r + 1, r * 0.7f, hc);
+      f.rect(int(hcx - r - 1), int(cy - 3), int(2 * r + 3), 2, shade(hc, 0.8f));
+      if (!back) ShadedEllipse(f, side ? hcx + 5 : hcx, cy - 7, 2.2f, 2.2f, rgb(255, 240, 150));
+      break;
+    case Hat::Kerchief:
+      ShadedEllipse(f, hcx, cy - 3.5f, r + 0.6f, r * 0.66f, hc);
+      f.hline(int(hcx - r), int(hcx + r), int(cy - 1), shade(hc, 0.8f));
+      break;
+    default:
+      break;
+  }
+  (void)hoodCol;
+}
+
+// Bat wings from the shoulders; the tips rise and fall with the phase.
+void Wings(Image& f, const Person& p, const Body& b, int facing, int phase) {
+  float lift = phase == 0 ? 0 : phase == 1 ? -5 : 4;
+  float sy = b.torsoTop + 2;
+  auto wing = [&](float dir, Col c) {
+    float x0 = b.cx + dir * 3;
+    std::vector<Pt> w{{x0, sy},
+                      {x0 + dir * 12, sy - 10 + lift},
+                      {x0 + dir * 22, sy - 6 + lift},
+                      {x0 + dir * 18, sy + 2 + lift * 0.5f},
+                      {x0 + dir * 14, sy + 1},
+                      {x0 + dir * 10, sy + 8},
+                      {x0 + dir * 6, sy + 5},
+                      {x0 + dir * 2, sy + 12}};
+    ShadedPoly(f, w, c);
+    f.line(int(x0), int(sy), int(x0 + dir * 12), int(sy - 10 + lift), shade(c, 1.35f));
+    f.line(int(x0 + dir * 12), int(sy - 10 + lift), int(x0 + dir * 14), int(sy + 1), shade(c, 0.6f));
+  };
+  if (facing == 1) {
+    wing(-1, shade(p.wings, 0.85f));
+  } else {
+    wing(-1, p.wings);
+    wing(1, p.wings);
+  }
+}
+
+void Tail(Image& f, const Person& p, const Body& b, int facing) {
+  if (facing == 1) {
+    f.thickLine(b.cx - 3, b.hip - 2, b.cx - 12, b.hip + 2, 1.6f, p.tail);
+    f.thickLine(b.cx - 12, b.hip + 2, b.cx - 15, b.hip - 5, 1.3f, p.tail);
+    f.poly({{b.cx - 18, b.hip - 6}, {b.cx - 15, b.hip - 11}, {b.cx - 12, b.hip - 6}}, p.tail);
+  } else {
+    f.thickLine(b.cx, b.hip - 2, b.cx + 8, b.hip + 6, 1.6f, p.tail);
+    f.thickLine(b.cx + 8, b.hip + 6, b.cx + 13, b.hip - 1, 1.3f, p.tail);
+    f.poly({{b.cx + 11, b.hip - 2}, {b.cx + 15, b.hip - 7}, {b.cx + 16, b.hip}}, p.tail);
+  }
+}
+
+// Details painted over a finished figure: bones, cracks, ears, fangs, horns.
+void CreatureDetails(Image& f, const Person& p, const Body& b, int facing) {
+  float cx = b.cx, cy = b.headCy, r = b.headR;
+  bool side = facing == 1, back = facing == 0;
+  float hx = side ? cx + 1 : cx;
+  if (p.ribs) {
+    float w = side ? b.torsoW - 3 : b.torsoW;
+    for (int k = 0; k < 4; ++k) {
+      int y = int(b.torsoTop + 3 + k * 3);
+      f.hline(int(cx - w / 2 + 2), int(cx + w / 2 - 3), y, rgb(60, 50, 56));
+    }
+    f.vline(int(cx - (side ? 2 : 0)), int(b.torsoTop + 2), int(b.hip - 2), rgb(60, 50, 56));
+    if (!back && !side) {
+      f.set(int(cx), int(cy + 3), rgb(40, 30, 36));  // nose hole
+      f.hline(int(cx - 3), int(cx + 2), int(cy + 5), rgb(60, 50, 56));
+      for (int x = int(cx - 3); x <= int(cx + 2); x += 2) f.set(x, int(cy + 6), rgb(60, 50, 56));
+    }
+    if (side) f.hline(int(hx + 3), int(hx + 7), int(cy + 5), rgb(60, 50, 56));
+  }
+  if (p.stone) {
+    for (int k = 0; k < 6; ++k) {
+      int x = int(cx - 8 + Rnd01(k, 1) * 16), y = int(b.torsoTop + Rnd01(k, 2) * (b.ground - b.torsoTop - 4));
+      if (f.get(x, y).a && f.get(x + 1, y + 1).a) {
+        f.set(x, y, shade(p.top, 0.55f));
+        f.set(x + 1, y + 1, shade(p.top, 0.55f));
+        f.set(x + 1, y + 2, shade(p.top, 0.55f));
+      }
+    }
+    for (int k = 0; k < 5; ++k) {
+      int x = int(cx - 9 + Rnd01(k, 3) * 18), y = int(b.torsoTop - 6 + Rnd01(k, 4) * 14);
+      if (f.get(x, y).a && f.get(x + 1, y).a) {
+        f.set(x, y, rgb(80, 140, 70));
+        f.set(x + 1, y, rgb(100, 160, 80));
+      }
+    }
+  }
+  if (p.pointyEars) {
+    Col e = p.skin;
+    if (side) {
+      f.poly({{hx - 2, cy - 1}, {hx - 9, cy - 6}, {hx - 3, cy + 3}}, shade(e, 0.9f));
+    } else {
+      f.poly({{cx - r + 1, cy - 1}, {cx - r - 6, cy - 5}, {cx - r + 1, cy + 3}}, e);
+      f.poly({{cx + r - 1, cy - 1}, {cx + r + 6, cy - 5}, {cx + r - 1, cy + 3}}, shade(e, 0.85f));
+    }
+  }
+  if (p.fangs && !back) {
+    Col tooth = rgb(250, 246, 230);
+    if (side) {
+      f.hline(int(hx + 4), int(hx + 7), int(cy + 5), rgb(60, 20, 20));
+      f.set(int(hx + 6), int(cy + 6), tooth);
+    } else {
+      f.hline(int(cx - 3), int(cx + 2), int(cy + 5), rgb(60, 20, 20));
+      f.set(int(cx - 3), int(cy + 6), tooth);
+      f.set(int(cx + 2), int(cy + 6), tooth);
+    }
+  }
+  if (p.hat == Hat::Horns) {
+    Col h = p.hatCol;
+    auto horn = [&](float x, float dir) {
+      std::vector<Pt> pts{{x - 2.5f, cy - r + 4}, {x + 2.5f, cy - r + 3}, {x + dir * 6, cy - r - 9}};
+      ShadedPoly(f, pts, h);
+    };
+    if (side) horn(hx - 1, -1);
+    else {
+      horn(cx - 5, -1);
+      horn(cx + 5, 1);
+    }
+  }
+}
+
+Image DrawRight(const Person& p, int facing, int phase) {
+  Image f(64, 64);
+  Body b = MakeBody(p, phase);
+  float s = phase == 1 ? 1 : phase == 2 ? -1 : 0;  // stride direction
+
+  // Cape behind everything when seen from the front or side.
+  if (p.cape.a && facing != 0) {
+    if (facing == 1)
+      ShadedPoly(f, {{b.cx - 3, b.torsoTop}, {b.cx + 1, b.torsoTop}, {b.cx - 4 - s, b.ground - 5}, {b.cx - 10 - s, b.ground - 7}},
+                 shade(p.cape, 0.85f));
+    else
+      ShadedPoly(f, {{b.cx - 7, b.torsoTop + 1}, {b.cx + 7, b.torsoTop + 1}, {b.cx + 10, b.ground - 5}, {b.cx - 10, b.ground - 5}},
+                 shade(p.cape, 0.8f));
+  }
+  if (p.wings.a) Wings(f, p, b, facing, phase);
+  if (p.tail.a && facing != 2) Tail(f, p, b, facing);
+  HairBehind(f, p, b, facing);
+  float halfW = b.torsoW / 2;
+  float handY = b.torsoTop + (p.child ? 9.5f : p.giant ? 18.0f : 12.0f);
+
+  if (facing == 1) {
+    // Far arm behind the body, swinging opposite to the near leg.
+    Arm(f, p, b, b.cx - 1, b.cx - 1 + s * 4, handY - std::abs(s), true);
+    Legs(f, p, b, facing, phase);
+    Torso(f, p, b, facing);
+    if (p.held == Held::Sword) {
+      ShadedBox(f, b.cx - 6, b.hip - 3, 2.5f, 10, rgb(120, 80, 50), 0.5f);  // scabbard
+    }
+    float nhx = b.cx + 1 - s * 4, nhy = handY - std::abs(s);
+    bool carries = p.held != Held::None && p.held != Held::Sword && p.held != Held::Dagger;
+    if (carries) nhx = b.cx + 4, nhy = handY - 2;
+    if (p.held != Held::Sword) HeldItem(f, p, b, facing, nhx, nhy);
+    Arm(f, p, b, b.cx + 0.5f, nhx, nhy, false);
+    Head(f, p, b, facing);
+  } else {
+    bool front = facing == 2;
+    if (!front && p.held == Held::Sword) {
+      // Sword on the back.
+      f.thickLine(b.cx - 7, b.torsoTop - 3, b.cx + 6, b.hip + 1, 1.4f, rgb(120, 80, 50));
+      f.thickLine(b.cx - 8, b.torsoTop - 5, b.cx - 5, b.torsoTop - 1, 1.3f, rgb(200, 160, 60));
+    }
+    Legs(f, p, b, facing, phase);
+    Torso(f, p, b, facing);
+    if (!front && p.cape.a)
+      ShadedPoly(f, {{b.cx - 7, b.torsoTop}, {b.cx + 7, b.torsoTop}, {b.cx + 9 + s, b.ground - 5}, {b.cx - 9 + s, b.ground - 5}},
+                 p.cape);
+    // Arms swing: the hand on the side of the lifted foot goes back.
+    float lx = b.cx - halfW - 0.5f, rx = b.cx + halfW + 0.5f;
+    float ly = handY + (phase == 1 ? -2 : phase == 2 ? 1 : 0), ry = handY + (phase == 2 ? -2 : phase == 1 ? 1 : 0);
+    bool carries = p.held != Held::None && p.held != Held::Sword && p.held != Held::Dagger;
+    if (carries) ry = handY - 1;
+    if (front) {
+      if (carries) HeldItem(f, p, b, facing, rx + 1, ry);
+      Arm(f, p, b, b.cx - halfW + 1, lx - 0.5f, ly, false);
+      Arm(f, p, b, b.cx + halfW - 1, rx + 0.5f, ry, false);
+      if (p.held == Held::Sword) HeldItem(f, p, b, facing, lx - 0.5f, ly);
+    } else {
+      Arm(f, p, b, b.cx - halfW + 1, lx - 0.5f, ly, false);
+      Arm(f, p, b, b.cx + halfW - 1, rx + 0.5f, ry, false);
+      if (carries && (p.held == Held::Staff || p.held == Held::Spear || p.held == Held::Pickaxe ||
+                      p.held == Held::Axe || p.held == Held::Halberd || p.held == Held::Club))
+        HeldItem(f, p, b, facing, lx - 0.5f, ly);
+    }
+    Head(f, p, b, facing);
+  }
+  CreatureDetails(f, p, b, facing);
+  f.outline(0.25f);
+  return f;
+}
+
+}  // namespace
+
+Image DrawPerson(const Person& p, int facing, int phase) {
+  if (facing == 3) return DrawRight(p, 1, phase).mirrored();
+  return DrawRight(p, facing, phase);
+}

@@ -1,0 +1,47 @@
+// Townspeople and the hero: one parameterised figure drawn in four facings
+// and three walking phases.
+#pragma once
+
+#include "image.h"
+
+enum class HairStyle { Short, Long, Bald, Bun, Pigtails, Spiky, Ponytail };
+enum class Hat { None, Cap, Feather, Helmet, Hood, Headband, Bandana, Crown, MinerHelmet, Veil, Kerchief, Horns, Visor };
+enum class Held { None, Sword, Staff, Harp, Bag, Pickaxe, Spear, Cane, Book, Basket, Dagger, Axe, Club, Halberd };
+
+struct Person {
+  Col skin = rgb(246, 204, 164);
+  Col hair = rgb(110, 70, 40);
+  HairStyle hairStyle = HairStyle::Short;
+  Col top = rgb(70, 110, 180);   // shirt, tunic or dress bodice
+  Col bottom = rgb(110, 84, 60); // trousers or skirt
+  Col shoes = rgb(90, 58, 40);
+  bool skirt = false;            // knee-to-ankle skirt over the legs
+  bool robe = false;             // one long garment from shoulders to feet
+  Col cape{0, 0, 0, 0};
+  Hat hat = Hat::None;
+  Col hatCol = rgb(120, 80, 50);
+  bool beard = false;
+  Col beardCol = rgb(220, 220, 220);
+  Held held = Held::None;
+  bool child = false;
+  bool stout = false;
+  bool apron = false;
+  Col apronCol = rgb(244, 240, 226);
+  Col belt{0, 0, 0, 0};
+  bool pauldrons = false;        // shoulder armour
+  Col armour = rgb(170, 176, 190);
+  bool bent = false;             // old person's stoop
+  Col eyes = rgb(40, 30, 50);
+  // Creatures built on the same figure.
+  Col glowEyes{0, 0, 0, 0};      // glowing eyes instead of dark ones
+  bool pointyEars = false;
+  bool fangs = false;
+  Col wings{0, 0, 0, 0};         // bat wings behind the body
+  Col tail{0, 0, 0, 0};
+  bool giant = false;            // a hulking, taller build
+  bool ribs = false;             // skeleton: bare bones
+  bool stone = false;            // cracks and moss over the body
+};
+
+// One 64x64 frame: facing 0 up, 1 right, 2 down, 3 left; phase 0, 1, 2.
+Image DrawPerson(const Person& p, int facing, int phase);
