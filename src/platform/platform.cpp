@@ -23,6 +23,7 @@ struct State {
     Options options;
     Handlers handlers;
     bool started = false;
+    bool closing = false;
     // time
     std::chrono::steady_clock::time_point start_time;
     uint64_t virtual_us = 0;
@@ -33,6 +34,7 @@ struct State {
     int texture_w = 0, texture_h = 0;
     int client_w = 640, client_h = 480;  // tracked for the headless run
     bool keys[kKeyCount] = {};
+    bool tapped[kKeyCount] = {};  // pressed since the frame began
     SDL_Joystick* joystick = nullptr;
     // sound
     bool audio = false;
@@ -103,7 +105,7 @@ bool Start(const Options& options, const Handlers& handlers) {
         return false;
     }
     g.user_event = SDL_RegisterEvents(1);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
         Mix_Init(MIX_INIT_MP3);
         Mix_AllocateChannels(2);
         Mix_HookMusicFinished(MusicFinished);
@@ -190,10 +192,17 @@ void PumpMessages() {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT ||
             (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
-            if (g.handlers.on_close) g.handlers.on_close();
+            // Both arrive for one click on the close box; the game hears one.
+            if (!g.closing) RequestClose();
         } else if (e.type == g.user_event && e.user.code == static_cast<Sint32>(kMediaEndEvent)) {
             int player = static_cast<int>(reinterpret_cast<intptr_t>(e.user.data1));
             if (player >= 1 && player <= 3 && g.notify[player] && g.handlers.on_media_end) g.handlers.on_media_end(player);
+        } else if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+            for (int i = 0; i < kKeyCount; ++i) {
+                if (e.key.keysym.scancode == kScancodes[i]) g.tapped[i] = true;
+            }
+            if (e.key.keysym.scancode == SDL_SCANCODE_RSHIFT) g.tapped[static_cast<int>(Key::Shift)] = true;
+            if (e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) g.tapped[static_cast<int>(Key::Return)] = true;
         } else if (e.type == SDL_JOYDEVICEADDED || e.type == SDL_JOYDEVICEREMOVED) {
             DetectJoysticks();
         }
@@ -203,6 +212,19 @@ void PumpMessages() {
     // Either shift key counts as Shift.
     g.keys[static_cast<int>(Key::Shift)] = state[SDL_SCANCODE_LSHIFT] || state[SDL_SCANCODE_RSHIFT];
     g.keys[static_cast<int>(Key::Return)] = state[SDL_SCANCODE_RETURN] || state[SDL_SCANCODE_KP_ENTER];
+}
+
+void PumpCloseRequest() {
+    if (g.options.headless || g.closing) return;
+    SDL_PumpEvents();
+    SDL_Event e;
+    bool close = SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0;
+    SDL_Event events[16];
+    int n = SDL_PeepEvents(events, 16, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    for (int i = 0; i < n; ++i) {
+        if (events[i].window.event == SDL_WINDOWEVENT_CLOSE) close = true;
+    }
+    if (close) RequestClose();
 }
 
 bool WindowActive() {
@@ -249,7 +271,15 @@ void GetWorkArea(int* width, int* height) {
 }
 
 void RequestClose() {
+    if (g.closing) return;
+    g.closing = true;
     if (g.handlers.on_close) g.handlers.on_close();
+    // The window goes away at once; the game's loops unwind behind it.
+    if (g.window) SDL_HideWindow(g.window);
+    if (g.audio) {
+        StopMusicQuietly();
+        Mix_HaltChannel(-1);
+    }
 }
 
 void ShowFrame(const Bitmap& picture) {
@@ -271,7 +301,11 @@ void ShowFrame(const Bitmap& picture) {
 
 // ---- input ----------------------------------------------------------------
 
-bool DeviceKeyHeld(Key k) { return g.keys[static_cast<int>(k)]; }
+bool DeviceKeyHeld(Key k) { return g.keys[static_cast<int>(k)] || g.tapped[static_cast<int>(k)]; }
+
+void EndKeyFrame() {
+    for (bool& t : g.tapped) t = false;
+}
 
 bool QueryJoystick(JoystickState* out) {
     if (g.options.headless || !g.joystick || !SDL_JoystickGetAttached(g.joystick)) return false;

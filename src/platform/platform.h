@@ -49,6 +49,9 @@ int64_t CalendarSeconds();               // seconds since 1970
 // ---- window -----------------------------------------------------------
 void ShowWindow();                 // first appearance, 640 x 480 centred
 void PumpMessages();
+// Delivers a pending close request only, leaving every other event queued;
+// the frame waits call it so that closing never waits for a frame to end.
+void PumpCloseRequest();
 bool WindowActive();
 void SetClientSize(int width, int height);
 void GetClientSize(int* width, int* height);
@@ -59,7 +62,10 @@ void RequestClose();               // as the player clicking the close box
 void ShowFrame(const Bitmap& picture);  // show a client-sized picture at once
 
 // ---- input (device state as of the last pump) ------------------------
+// A key counts as held from its press until the end of the frame, even when
+// it was released again before the game looked: a quick tap is never lost.
 bool DeviceKeyHeld(Key k);
+void EndKeyFrame();
 bool QueryJoystick(JoystickState* out);  // false: no joystick 1
 void DetectJoysticks();
 

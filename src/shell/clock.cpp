@@ -1,6 +1,7 @@
 #include "shell/clock.h"
 
 #include "platform/platform.h"
+#include "shell/main_window.h"
 
 uint32_t last_frame_tick = 0;
 void (*frame_end_hook)() = nullptr;
@@ -11,7 +12,9 @@ constexpr uint64_t kTickMicros = 15625;  // 1/64 s
 uint32_t random_state = 1;
 
 // Sleeps until the next clock tick: the earliest moment the reading can change.
+// A close request is taken while waiting, so quitting never waits for a frame.
 void SleepToNextTick() {
+    platform::PumpCloseRequest();
     uint64_t us = platform::Microseconds();
     platform::SleepUntilMicroseconds((us / kTickMicros + 1) * kTickMicros);
 }
@@ -28,7 +31,7 @@ int WaitFrame(uint32_t ms) {
     for (;;) {
         uint32_t now = ClockMs();
         if (now == 0xFFFFFFFFu) return 0;
-        if (now - start > ms) break;
+        if (now - start > ms || quit_requested) break;
         SleepToNextTick();
     }
     last_frame_tick = ClockMs();
@@ -41,7 +44,7 @@ int Delay(uint32_t ms) {
     for (;;) {
         uint32_t now = ClockMs();
         if (now == 0xFFFFFFFFu) return 0;
-        if (now - start > ms) return 1;
+        if (now - start > ms || quit_requested) return 1;
         SleepToNextTick();
     }
 }

@@ -113,6 +113,7 @@ void OnFrameEnd() {
         }
         ++record_count;
     }
+    platform::EndKeyFrame();
     if (script_installed) {
         EnsureStarted();
         if (frames_left > 0 && --frames_left == 0) {

@@ -22,7 +22,7 @@ void PlayTransition(Bitmap& picture, int direction, int duration) {
     work.Draw(d_img, 0, 0);
     if (direction == kFadeOut) picture.Draw(d_img, 0, 0);
     if (direction != kFadeOut && direction != kFadeIn) return;
-    for (int level = 0; level <= 252; level += 4) {
+    for (int level = 0; level <= 252 && !quit_requested; level += 4) {
         ComputeFadeStep(picture, work, direction, level);
         d_img.Draw(work, 0, 0);
         Present();
