@@ -1,0 +1,290 @@
+// The map tool: walking rules, the source compiler, the file layout and the
+// checker's ability to catch broken maps.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "catalogue.h"
+#include "checker.h"
+#include "fmf.h"
+#include "map_source.h"
+#include "walk.h"
+
+using namespace mapc;
+
+namespace {
+
+constexpr uint16_t kWall = 16, kGrass = 257;
+
+Layer OpenField() {
+    Layer g{};
+    for (auto& row : g) row.fill(kGrass);
+    return g;
+}
+
+TEST(MapWalk, StepsSlidesAndBounds) {
+    Layer g = OpenField();
+    g[5][6] = kWall;  // a single wall cell at x 192..223, y 160..191
+    struct Case {
+        const char* what;
+        Position from;
+        Facing f;
+        Position to;
+    } cases[] = {
+        {"free step up", {320, 320}, kUp, {320, 304}},
+        {"free step left", {320, 320}, kLeft, {304, 320}},
+        // Hero at x 160: body 192..223, both up-probes hit the wall cell.
+        {"both points blocked: no move", {160, 160}, kUp, {160, 160}},
+        // At x 144 the left probe (176) is free and the right one (192) blocks: slide left.
+        {"right point blocked slides left", {144, 160}, kUp, {128, 160}},
+        // At x 176 the left probe (208) blocks and the right one (224) is free: slide right.
+        {"left point blocked slides right", {176, 160}, kUp, {192, 160}},
+        {"upper point blocked slides down", {128, 144}, kRight, {128, 160}},
+        {"top bound: y 32 may still step", {320, 32}, kUp, {320, 16}},
+        {"top bound: y 16 stops", {320, 16}, kUp, {320, 16}},
+        {"left bound: x 16 stops", {16, 320}, kLeft, {16, 320}},
+    };
+    for (const auto& c : cases) {
+        const Position got = StepHero(g, c.from, c.f);
+        EXPECT_EQ(got, c.to) << c.what << ": got " << got.x << "," << got.y;
+    }
+}
+
+TEST(MapWalk, ReachabilityStopsAtWallsAndRecordsFacing) {
+    Layer g = OpenField();
+    for (int y = 0; y < kMapSize; ++y) g[y][20] = kWall;  // a wall from top to bottom
+    Reachability r(g, {320, 320}, [](Position) { return false; });
+    EXPECT_TRUE(r.Reached({320, 320}));
+    EXPECT_TRUE(r.Reached({576, 320}));     // body 608..639, right next to the wall
+    EXPECT_FALSE(r.Reached({592, 320}));    // would overlap column 20
+    EXPECT_FALSE(r.Reached({800, 320}));    // beyond the wall
+    EXPECT_EQ(r.Frames({352, 320}), 2);
+    EXPECT_TRUE(r.CanFace({576, 320}, kRight));  // pressing right against the wall turns him
+}
+
+TEST(MapFile, EncodesTheHeaderAndRowOrder) {
+    MapLayers m;
+    m.ground[1][2] = 0x1234;  // row 1, column 2
+    m.event[63][63] = 0xBEEF;
+    const auto bytes = EncodeFmf(m);
+    ASSERT_EQ(bytes.size(), 24596u);
+    const uint8_t header[20] = {'F', 'M', 'F', '_', 0x00, 0x60, 0, 0, 64, 0, 0, 0, 64, 0, 0, 0, 32, 32, 3, 16};
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(bytes[i], header[i]) << "header byte " << i;
+    EXPECT_EQ(bytes[20 + 2 * (64 * 1 + 2)], 0x34);
+    EXPECT_EQ(bytes[20 + 2 * (64 * 1 + 2) + 1], 0x12);
+    EXPECT_EQ(bytes[24594], 0xEF);
+    MapLayers back;
+    std::string error;
+    ASSERT_TRUE(DecodeFmf(bytes, back, error)) << error;
+    EXPECT_EQ(back.ground[1][2], 0x1234);
+
+    auto shorter = bytes;
+    shorter.pop_back();
+    EXPECT_FALSE(DecodeFmf(shorter, back, error));
+    auto bad_layers = bytes;
+    bad_layers[18] = 2;
+    EXPECT_FALSE(DecodeFmf(bad_layers, back, error));
+}
+
+TEST(MapCatalogue, RejectsMalformedLines) {
+    TileCatalogue t;
+    std::string error;
+    EXPECT_TRUE(ParseCatalogue("# c\nground 257 grass green\noverlay 0 empty none\n", t, error)) << error;
+    EXPECT_EQ(t.ground.at("grass"), 257);
+    const char* bad[] = {
+        "ground 257 grass\nground 258 grass\n",  // name twice
+        "ground 257 grass\nground 257 lawn\n",   // value twice
+        "ground x grass\n",                      // not a number
+        "ground 70000 grass\n",                  // out of range
+        "roof 80 red\n",                         // unknown kind
+    };
+    for (const char* text : bad) EXPECT_FALSE(ParseCatalogue(text, t, error)) << text;
+}
+
+const char* kTestTiles =
+    "ground 16 rock r\nground 1 water w\nground 257 grass g\nground 258 grass_2 g\nground 256 door d\n"
+    "ground 48 house_wall w\n"
+    "ground 80 roof_tl x\nground 81 roof_t x\nground 82 roof_tr x\nground 83 roof_l x\nground 84 roof_m x\n"
+    "ground 85 roof_r x\nground 86 roof_bl x\nground 87 roof_b x\nground 88 roof_br x\n"
+    "ground 3 shore_n x\nground 4 shore_s x\nground 5 shore_w x\nground 6 shore_e x\nground 7 shore_nw x\n"
+    "ground 8 shore_ne x\nground 9 shore_sw x\nground 10 shore_se x\nground 11 shore_in_nw x\n"
+    "ground 12 shore_in_ne x\nground 13 shore_in_sw x\nground 14 shore_in_se x\nground 32 tree_trunk x\n"
+    "overlay 0 empty x\noverlay 1 tree_top x\noverlay 5 eave_red_l x\noverlay 6 eave_red_m x\n"
+    "overlay 7 eave_red_r x\n";
+
+// A source whose grid is grass with the given rows pasted at the top-left.
+std::string Source(const std::vector<std::string>& top, const std::string& legend_extra = "",
+                   const std::string& actors = "") {
+    std::string s = "map 2\nlegend\n . grass\n r rock\n T tree_trunk above=tree_top\n ~ water shore\n"
+                    " R box=roof\n W house_wall eave=red\n D door event=130 eave=red\n" +
+                    legend_extra + "end\nground\n";
+    for (int y = 0; y < 64; ++y) {
+        std::string row(64, '.');
+        if (y < static_cast<int>(top.size())) row.replace(0, top[y].size(), top[y]);
+        s += row + "\n";
+    }
+    return s + "end\nactors\n" + actors + "end\n";
+}
+
+TEST(MapSource, BuildsRoofsShoresEavesAndTreeTops) {
+    TileCatalogue t;
+    std::string error;
+    ASSERT_TRUE(ParseCatalogue(kTestTiles, t, error)) << error;
+    CompiledMap m;
+    ASSERT_TRUE(CompileMapSource(Source({"RRR....", "RRR.~~~", "WDW.~~~", "....~~~", "..T...."}), t, m, error))
+        << error;
+    const auto& g = m.layers.ground;
+    EXPECT_EQ(g[0][0], 80);  // roof corners and edges by neighbours
+    EXPECT_EQ(g[0][1], 81);
+    EXPECT_EQ(g[1][2], 88);
+    EXPECT_EQ(g[2][1], 256);
+    EXPECT_EQ(m.layers.event[2][1], 130);   // the door carries its building number
+    EXPECT_EQ(m.layers.event[2][0], 128);   // every other cell is a plain parameter
+    EXPECT_EQ(m.layers.overlay[2][0], 5);   // eave run: left, middle over the door, right
+    EXPECT_EQ(m.layers.overlay[2][1], 6);
+    EXPECT_EQ(m.layers.overlay[2][2], 7);
+    EXPECT_EQ(g[1][4], 7);   // water with land above and left: shore_nw
+    EXPECT_EQ(g[2][5], 1);   // water all round: open water
+    EXPECT_EQ(g[2][6], 6);   // land to the right: shore_e
+    EXPECT_EQ(g[3][5], 4);   // land below: shore_s
+    EXPECT_EQ(g[4][2], 32);
+    EXPECT_EQ(m.layers.overlay[3][2], 1);   // the tree top hangs on the cell above the trunk
+}
+
+TEST(MapSource, VariantsAreDeterministicAndFollowWeights) {
+    TileCatalogue t;
+    std::string error;
+    ASSERT_TRUE(ParseCatalogue(kTestTiles, t, error)) << error;
+    std::string varied = Source({}, " , grass*3 grass_2\n");
+    // Turn the whole grid into the variant character.
+    for (size_t at = varied.find("ground\n") + 7, n = 0; n < 64; ++n, at += 65) varied.replace(at, 64, std::string(64, ','));
+    CompiledMap a, b;
+    ASSERT_TRUE(CompileMapSource(varied, t, a, error)) << error;
+    ASSERT_TRUE(CompileMapSource(varied, t, b, error)) << error;
+    EXPECT_EQ(EncodeFmf(a.layers), EncodeFmf(b.layers));
+    int second = 0;
+    for (const auto& row : a.layers.ground)
+        for (uint16_t v : row) second += v == 258;
+    EXPECT_GT(second, 4096 / 8);   // about a quarter of the cells
+    EXPECT_LT(second, 4096 * 3 / 8);
+}
+
+TEST(MapSource, ReportsFaultsWithTheirLine) {
+    TileCatalogue t;
+    std::string error;
+    ASSERT_TRUE(ParseCatalogue(kTestTiles, t, error)) << error;
+    struct Case {
+        std::string source;
+        const char* expect;
+    } cases[] = {
+        {Source({}, " x lava\n"), "unknown ground tile 'lava'"},
+        {Source({"?"}), "not in the legend"},
+        {Source({}, "", " chaser 1 type 0 at 10 10\n chaser 1 type 2 at 20 20\n"), "slot 1 used twice"},
+        {Source({}, "", " wanderer 0 char 3 at 2 10\n"), "outside cells 4..59"},
+        {Source({}, "", " wanderer 0 char 3 at 10 10\n wanderer 1 char 3 at 11 10\n"), "next to or on another"},
+        {Source({}, "", " wanderer 0 char 15 at 10 10\n"), "out of range"},
+        {"map 2\nground\n....\nend\n", "row has 4 characters"},
+    };
+    for (const auto& c : cases) {
+        CompiledMap m;
+        EXPECT_FALSE(CompileMapSource(c.source, t, m, error)) << c.expect;
+        EXPECT_NE(error.find(c.expect), std::string::npos) << "got: " << error;
+    }
+    CompiledMap m;
+    ASSERT_TRUE(CompileMapSource(Source({}, "", " chaser 3 type 5 at 10 12\n still 16 char 12 at 20 20\n"), t, m, error));
+    EXPECT_EQ(m.layers.event[12][10], 21);
+    EXPECT_EQ(m.layers.event[12][11], 131);
+    EXPECT_EQ(m.layers.event[20][20], 44);
+    EXPECT_EQ(m.layers.event[20][21], 144);
+}
+
+// The real maps, compiled from their sources, then broken one fault at a time.
+class ShippedMaps : public ::testing::Test {
+protected:
+    static MapLayers Load(int n) {
+        TileCatalogue t;
+        std::string error;
+        EXPECT_TRUE(LoadCatalogue(std::string(VELTRANE_SOURCE_DIR) + "/assets/tiles.txt", t, error)) << error;
+        std::string text;
+        char name[32];
+        std::snprintf(name, sizeof name, "/assets/maps/map%03d.map", n);
+        EXPECT_TRUE(ReadTextFile(std::string(VELTRANE_SOURCE_DIR) + name, text));
+        CompiledMap m;
+        EXPECT_TRUE(CompileMapSource(text, t, m, error)) << error;
+        return m.layers;
+    }
+    static bool Mentions(const std::vector<std::string>& problems, const std::string& what) {
+        for (const auto& p : problems)
+            if (p.find(what) != std::string::npos) return true;
+        return false;
+    }
+    static void FindDoor(const MapLayers& m, uint16_t building, int& x, int& y) {
+        for (y = 0; y < kMapSize; ++y)
+            for (x = 0; x < kMapSize; ++x)
+                if (m.ground[y][x] == kDoorCode && m.event[y][x] == building) return;
+        FAIL() << "no door " << building;
+    }
+    static MarkerInfo FindSlot(const MapLayers& m, int slot) {
+        for (const auto& mk : ScanMarkers(m))
+            if (mk.slot == slot) return mk;
+        ADD_FAILURE() << "no slot " << slot;
+        return {};
+    }
+};
+
+TEST_F(ShippedMaps, AllPassAsWritten) {
+    for (int n = 1; n <= 6; ++n) {
+        const auto problems = CheckMap(n, Load(n));
+        EXPECT_TRUE(problems.empty()) << "map " << n << ": " << (problems.empty() ? "" : problems.front());
+    }
+}
+
+TEST_F(ShippedMaps, EachFaultIsCaught) {
+    struct Case {
+        const char* what;
+        int map;
+        void (*breakit)(MapLayers&);
+        const char* expect;
+    } cases[] = {
+        {"north exit walled", 1, [](MapLayers& m) { m.ground[2][31] = kWall; }, "exit cell (31, 2)"},
+        {"start column blocked", 1, [](MapLayers& m) { m.ground[7][32] = kWall; }, "walking straight up"},
+        {"door with the wrong building", 1,
+         [](MapLayers& m) { int x, y; FindDoor(m, 131, x, y); m.event[y][x] = 140; }, "not a building of this map"},
+        {"floor below a door is a door", 1,
+         [](MapLayers& m) { int x, y; FindDoor(m, 128, x, y); m.ground[y + 1][x] = kDoorCode; }, "the cell below"},
+        {"door walled in", 3,
+         [](MapLayers& m) { int x, y; FindDoor(m, 129, x, y); for (int dx = -1; dx <= 1; ++dx) m.ground[y + 1][x + dx] = kWall; },
+         "cannot be entered"},
+        {"townsperson missing", 1, [](MapLayers& m) { const auto s = FindSlot(m, 7); m.event[s.y][s.x] = 128; },
+         "no townsperson in conversation slot 7"},
+        {"slot cell wrong", 3, [](MapLayers& m) { const auto s = FindSlot(m, 2); m.event[s.y][s.x + 1] = 200; },
+         "not 128 + a slot"},
+        {"stray marker", 6, [](MapLayers& m) { m.event[30][30] = 70; }, "not an actor code"},
+        {"temple door open in the file", 4, [](MapLayers& m) { m.ground[9][13] = 272; }, "must block"},
+        {"chest walled in", 2,
+         [](MapLayers& m) {
+             const auto c = FindSlot(m, 16);
+             for (int dy = -1; dy <= 1; ++dy)
+                 for (int dx = -1; dx <= 1; ++dx)
+                     if (dx || dy) m.ground[c.y + dy][c.x + dx] = kWall;
+         },
+         "cannot be examined"},
+        {"monster row left empty", 5, [](MapLayers& m) { const auto s = FindSlot(m, 3); m.event[s.y][s.x] = 128; },
+         "actor row 3 is empty"},
+        {"townsperson on a hostile map", 2, [](MapLayers& m) { const auto s = FindSlot(m, 4); m.event[s.y][s.x] = 3; },
+         "only monsters"},
+        {"arrival on a wall", 3, [](MapLayers& m) { m.ground[48][3] = kWall; }, "arrival from map 2"},
+        {"exit to the closing room sealed", 5, [](MapLayers& m) { m.ground[50][31] = kWall; m.ground[50][30] = kWall; m.ground[50][32] = kWall; },
+         "to map 6 cannot be reached"},
+    };
+    for (const auto& c : cases) {
+        MapLayers m = Load(c.map);
+        c.breakit(m);
+        const auto problems = CheckMap(c.map, m);
+        EXPECT_TRUE(Mentions(problems, c.expect))
+            << c.what << ": expected '" << c.expect << "', got " << problems.size() << " problems"
+            << (problems.empty() ? "" : ", first: " + problems.front());
+    }
+}
+
+}  // namespace
