@@ -1,0 +1,146 @@
+// Backgrounds of the character, save and load screens, and the Window
+// picture.
+#include <cmath>
+
+#include "art.h"
+#include "noise.h"
+#include "people.h"
+#include "shapes.h"
+#include "text.h"
+
+namespace {
+
+// Deep blue cloth with a faint diamond lattice; the same everywhere so any
+// crop of it looks right.
+Image Backdrop(Col a, Col b) {
+  Image img(640, 480, rgb(0, 0, 0));
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) {
+      float t = y / 480.0f;
+      Col c = mix(a, b, t);
+      float n = TileFbm(float(x), float(y), 64, 640, 501, 3);
+      c = shade(c, 0.9f + n * 0.2f);
+      int u = (x + y) % 32, v = (x - y + 640) % 32;
+      if (u == 0 || v == 0) c = shade(c, 1.18f);
+      if ((u == 16 && v == 16)) c = shade(c, 1.5f);
+      img.set(x, y, c);
+    }
+  return img;
+}
+
+void FaintMoon(Image& img, int cx, int cy, int r, Col c, int alpha) {
+  for (int y = cy - r; y <= cy + r; ++y)
+    for (int x = cx - r; x <= cx + r; ++x) {
+      float d1 = std::hypot(float(x - cx), float(y - cy));
+      float d2 = std::hypot(x - cx - r * 0.45f, y - cy + r * 0.2f);
+      if (d1 <= r && d2 > r * 0.8f) img.blend(x, y, withAlpha(c, alpha));
+    }
+  for (int y = cy - r - 6; y <= cy + r + 6; ++y)
+    for (int x = cx - r - 6; x <= cx + r + 6; ++x) {
+      float d = std::hypot(float(x - cx), float(y - cy));
+      if (std::abs(d - (r + 4)) < 0.7f) img.blend(x, y, withAlpha(c, alpha / 2));
+    }
+}
+
+TextStyle Label(int px) {
+  TextStyle st;
+  st.face = Face::Mincho;
+  st.px = px;
+  st.bold = true;
+  st.italic = true;
+  st.color = rgb(240, 208, 120);
+  st.shadow = rgb(0, 0, 0, 220);
+  return st;
+}
+
+void RightAligned(Image& img, int x, int y, const std::string& s, const TextStyle& st) {
+  Image t = RenderText(s, st);
+  img.blit(t, x - (t.w - 4) - 2, y - 2);
+}
+
+void GoldRule(Image& img, int x0, int x1, int y) {
+  for (int x = x0; x <= x1; ++x) {
+    float f = std::min(1.0f, std::min(x - x0, x1 - x) / 40.0f);
+    img.blend(x, y, rgb(240, 200, 110, int(230 * f)));
+    img.blend(x, y + 1, rgb(90, 50, 20, int(200 * f)));
+  }
+}
+
+}  // namespace
+
+Image MakeEquipBg() {
+  Image img = Backdrop(rgb(30, 34, 74), rgb(14, 14, 36));
+  FaintMoon(img, 520, 220, 70, rgb(150, 170, 255), 26);
+  return img;
+}
+
+Image MakeStatusBg() {
+  Image img = Backdrop(rgb(40, 30, 70), rgb(16, 12, 34));
+  // Title band behind "ステータス" (drawn by the game at 48, 40).
+  for (int y = 36; y < 62; ++y)
+    for (int x = 36; x < 260; ++x) {
+      float f = 1.0f - std::max(0.0f, (x - 180) / 80.0f);
+      img.blend(x, y, rgb(120, 70, 30, int(150 * f)));
+    }
+  GoldRule(img, 36, 300, 62);
+  TextStyle st = Label(17);
+  // Values are drawn at x 144 and 344 (rows y 64, 96, 128) and the names at
+  // x 184 (rows y 176 .. 304); the labels end just left of them.
+  const char* left[] = {"LEVEL", "ATTACK", "DEFENCE"};
+  const char* right[] = {"HP", "EXP", "NEXT"};
+  for (int i = 0; i < 3; ++i) {
+    int y = 64 + 32 * i;
+    img.rect(140, y - 1, 100, 24, rgb(0, 0, 10, 90));
+    img.rect(340, y - 1, 110, 24, rgb(0, 0, 10, 90));
+    RightAligned(img, 134, y + 2, left[i], st);
+    RightAligned(img, 334, y + 2, right[i], st);
+  }
+  GoldRule(img, 40, 440, 164);
+  const char* gear[] = {"WEAPON", "SHIELD", "ARMOUR", "ITEM", "RING"};
+  for (int i = 0; i < 5; ++i) {
+    int y = 176 + 32 * i;
+    img.rect(180, y - 1, 240, 24, rgb(0, 0, 10, 90));
+    img.hline(180, 419, y + 23, rgb(120, 100, 70));
+    RightAligned(img, 172, y + 2, gear[i], st);
+    std::vector<Pt> d{{54, y + 6.0f}, {59, y + 11.0f}, {54, y + 16.0f}, {49, y + 11.0f}};
+    ShadedPoly(img, d, rgb(220, 180, 90), false);
+  }
+  // The hero's portrait on the right, on a round medallion.
+  int cx = 530, cy = 200;
+  for (int y = cy - 80; y <= cy + 80; ++y)
+    for (int x = cx - 80; x <= cx + 80; ++x) {
+      float d = std::hypot(float(x - cx), float(y - cy));
+      if (d < 72) img.blend(x, y, rgb(60, 70, 130, int(120 * (1 - d / 72)) + 40));
+      else if (d < 76) img.set(x, y, d < 73.5f ? rgb(240, 200, 110) : rgb(120, 70, 30));
+    }
+  Image hero = DrawPerson([] {
+    Person p;
+    p.hair = rgb(120, 70, 36);
+    p.hairStyle = HairStyle::Spiky;
+    p.top = rgb(56, 96, 190);
+    p.bottom = rgb(96, 70, 52);
+    p.shoes = rgb(110, 66, 40);
+    p.cape = rgb(196, 44, 52);
+    p.hat = Hat::Headband;
+    p.hatCol = rgb(220, 60, 60);
+    p.held = Held::Sword;
+    p.belt = rgb(120, 80, 40);
+    p.pauldrons = true;
+    p.armour = rgb(188, 194, 210);
+    return p;
+  }(), 2, 0);
+  img.blit(hero.scaled(3), cx - 96, cy - 112);
+  return img;
+}
+
+Image MakeWindowPicture() {
+  // A large framed panel in the colours of the game's windows.
+  Image img(640, 480, rgb(8, 8, 24));
+  img.vgradient(8, 8, 624, 464, rgb(30, 40, 110), rgb(14, 18, 60));
+  for (int k = 0; k < 5; ++k) {
+    Col c = k == 0 ? rgb(8, 8, 24) : k == 1 ? rgb(236, 240, 250) : k < 4 ? rgb(150, 162, 206) : rgb(12, 14, 40);
+    img.frame(4 + k, 4 + k, 632 - 2 * k, 472 - 2 * k, c);
+  }
+  FaintMoon(img, 320, 240, 120, rgb(160, 180, 255), 22);
+  return img;
+}
