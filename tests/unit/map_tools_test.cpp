@@ -239,6 +239,19 @@ TEST_F(ShippedMaps, AllPassAsWritten) {
     }
 }
 
+TEST_F(ShippedMaps, TempleFrontShowsTheClosedDoorWhereTheKeyOpensIt) {
+    // The key swaps (13, 8) and (13, 9) for the arch (78) and the floor (272):
+    // the file must show the shut door in exactly those cells.
+    TileCatalogue t;
+    std::string error;
+    ASSERT_TRUE(LoadCatalogue(std::string(VELTRANE_SOURCE_DIR) + "/assets/tiles.txt", t, error)) << error;
+    const MapLayers m = Load(4);
+    EXPECT_EQ(m.ground[8][13], t.ground.at("temple_door_closed_top"));
+    EXPECT_EQ(m.ground[9][13], t.ground.at("temple_door_closed_bottom"));
+    EXPECT_EQ(t.ground.at("temple_wall_arch"), 78);
+    EXPECT_EQ(t.ground.at("temple_floor"), 272);
+}
+
 TEST_F(ShippedMaps, EachFaultIsCaught) {
     struct Case {
         const char* what;
