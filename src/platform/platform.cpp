@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -29,9 +30,6 @@ struct State {
     uint64_t virtual_us = 0;
     // window
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    int texture_w = 0, texture_h = 0;
     int client_w = 640, client_h = 480;  // tracked for the headless run
     bool keys[kKeyCount] = {};
     bool tapped[kKeyCount] = {};  // pressed since the frame began
@@ -100,6 +98,9 @@ bool Start(const Options& options, const Handlers& handlers) {
         g.started = true;
         return true;
     }
+    // The game draws in software: the window surface should be the system's
+    // own shared-memory picture, not a texture of a (possibly emulated) GPU.
+    if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "veltrane: cannot open a window: %s\n", SDL_GetError());
         return false;
@@ -133,8 +134,6 @@ void Shutdown() {
     ShutdownText();
     TTF_Quit();
     if (!g.options.headless) {
-        if (g.texture) SDL_DestroyTexture(g.texture);
-        if (g.renderer) SDL_DestroyRenderer(g.renderer);
         if (g.window) SDL_DestroyWindow(g.window);
         if (g.joystick) SDL_JoystickClose(g.joystick);
         SDL_Quit();
@@ -176,12 +175,9 @@ void ShowWindow() {
         std::fprintf(stderr, "veltrane: cannot create the window: %s\n", SDL_GetError());
         return;
     }
-    g.renderer = SDL_CreateRenderer(g.window, -1, 0);
-    if (!g.renderer) g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_SOFTWARE);
-    if (g.renderer) {
-        SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(g.renderer);
-        SDL_RenderPresent(g.renderer);
+    if (SDL_Surface* surface = SDL_GetWindowSurface(g.window)) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        SDL_UpdateWindowSurface(g.window);
     }
     DetectJoysticks();
 }
@@ -283,20 +279,32 @@ void RequestClose() {
 }
 
 void ShowFrame(const Bitmap& picture) {
-    if (g.options.headless || !g.renderer) return;
-    if (!g.texture || g.texture_w != picture.Width() || g.texture_h != picture.Height()) {
-        if (g.texture) SDL_DestroyTexture(g.texture);
-        g.texture = SDL_CreateTexture(g.renderer, SDL_PIXELFORMAT_BGR24, SDL_TEXTUREACCESS_STREAMING,
-                                      picture.Width(), picture.Height());
-        g.texture_w = picture.Width();
-        g.texture_h = picture.Height();
-        if (!g.texture) return;
+    if (g.options.headless || !g.window) return;
+    // The picture goes straight into the window's own surface: no texture and
+    // no renderer, which is the cheapest path for a software-drawn game.
+    SDL_Surface* surface = SDL_GetWindowSurface(g.window);
+    if (!surface || SDL_LockSurface(surface) != 0) return;
+    const int w = std::min(picture.Width(), surface->w), h = std::min(picture.Height(), surface->h);
+    if (surface->format->BytesPerPixel == 4) {
+        const SDL_PixelFormat* f = surface->format;
+        for (int y = 0; y < h; ++y) {
+            const uint8_t* s = picture.Row(y);
+            uint32_t* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
+            for (int x = 0; x < w; ++x, s += 3) {
+                d[x] = (uint32_t(s[2]) << f->Rshift) | (uint32_t(s[1]) << f->Gshift) | (uint32_t(s[0]) << f->Bshift) | f->Amask;
+            }
+        }
+        SDL_UnlockSurface(surface);
+    } else {
+        SDL_UnlockSurface(surface);
+        SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.Data()), picture.Width(),
+                                                              picture.Height(), 24, picture.Stride(), SDL_PIXELFORMAT_BGR24);
+        if (src) {
+            SDL_BlitSurface(src, nullptr, surface, nullptr);
+            SDL_FreeSurface(src);
+        }
     }
-    SDL_UpdateTexture(g.texture, nullptr, picture.Data(), picture.Stride());
-    SDL_Rect dst{0, 0, picture.Width(), picture.Height()};
-    SDL_RenderClear(g.renderer);
-    SDL_RenderCopy(g.renderer, g.texture, nullptr, &dst);
-    SDL_RenderPresent(g.renderer);
+    SDL_UpdateWindowSurface(g.window);
 }
 
 // ---- input ----------------------------------------------------------------
