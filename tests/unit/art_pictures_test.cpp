@@ -1,0 +1,270 @@
+// The generated pictures keep the contract the game's loader and drawing rely
+// on: sizes and cell counts, the 24-bit bottom-up format, white as the
+// transparent colour of image lists, a tile for every catalogue value, and
+// characters that really walk and face where they go.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgb;  // top row first, 3 bytes a pixel
+  bool ok = false;
+  std::string error;
+
+  const uint8_t* at(int x, int y) const { return &rgb[(size_t(y) * width + x) * 3]; }
+  bool white(int x, int y) const {
+    const uint8_t* p = at(x, y);
+    return p[0] == 255 && p[1] == 255 && p[2] == 255;
+  }
+};
+
+uint32_t U32(const std::vector<uint8_t>& d, size_t o) {
+  return d[o] | d[o + 1] << 8 | d[o + 2] << 16 | uint32_t(d[o + 3]) << 24;
+}
+
+// Reads exactly the format the art promises: BITMAPINFOHEADER, 24 bits,
+// uncompressed, bottom-up, rows padded to 4 bytes.
+Picture Load(const std::string& name) {
+  Picture p;
+  std::ifstream f(std::string(VELTRANE_GAME_DIR) + "/" + name, std::ios::binary);
+  std::vector<uint8_t> d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') {
+    p.error = name + ": not a bitmap file";
+    return p;
+  }
+  int32_t w = int32_t(U32(d, 18)), h = int32_t(U32(d, 22));
+  int bpp = d[28] | d[29] << 8;
+  if (U32(d, 14) != 40 || bpp != 24 || U32(d, 30) != 0 || w <= 0 || h <= 0) {
+    p.error = name + ": not an uncompressed bottom-up 24-bit bitmap";
+    return p;
+  }
+  size_t stride = (size_t(w) * 3 + 3) & ~size_t(3), off = U32(d, 10);
+  if (d.size() < off + stride * h) {
+    p.error = name + ": short file";
+    return p;
+  }
+  p.width = w;
+  p.height = h;
+  p.rgb.resize(size_t(w) * h * 3);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const uint8_t* s = &d[off + stride * (h - 1 - y) + x * 3];
+      uint8_t* t = &p.rgb[(size_t(y) * w + x) * 3];
+      t[0] = s[2];
+      t[1] = s[1];
+      t[2] = s[0];
+    }
+  p.ok = true;
+  return p;
+}
+
+struct Size {
+  const char* name;
+  int width, min_height;
+};
+
+TEST(ArtPictures, FilesHaveTheSizesTheGameExpects) {
+  const Size sizes[] = {
+      {"Title_bg0", 640, 480},         {"Home1", 640, 480},
+      {"Home2", 640, 480},             {"Home3", 640, 480},
+      {"Home4", 640, 480},             {"Home5", 640, 480},
+      {"Home6", 640, 480},             {"Home7", 640, 480},
+      {"Home8", 640, 480},             {"Equip_bg", 640, 480},
+      {"bg_status", 640, 480},         {"Window", 640, 480},
+      {"res/Image_frame.bmp", 640, 480}, {"res/Image_equip.bmp", 640, 480},
+      {"res/ImageList_window.bmp", 256, 96},
+      // 16 icons a row; item 75 is in the fifth row.
+      {"res/ImageList_equip_tip.bmp", 512, 160},
+      // 12 frames a row: the hero needs frames up to 27, the others 16
+      // characters = 216 frames.
+      {"res/ImageList_char000.bmp", 768, 192},
+      {"res/ImageList_char001.bmp", 768, 1152},
+      {"res/ImageList_char002.bmp", 768, 1152},
+  };
+  for (const Size& s : sizes) {
+    Picture p = Load(s.name);
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_EQ(p.width, s.width) << s.name;
+    EXPECT_GE(p.height, s.min_height) << s.name;
+    if (std::string(s.name).find("ImageList") == std::string::npos) EXPECT_EQ(p.height, s.min_height) << s.name;
+  }
+}
+
+struct CatalogueEntry {
+  bool overlay;
+  int value;
+  std::string name;
+};
+
+std::vector<CatalogueEntry> ReadCatalogue() {
+  std::vector<CatalogueEntry> out;
+  std::ifstream f(std::string(VELTRANE_SOURCE_DIR) + "/assets/tiles.txt");
+  std::string line;
+  while (std::getline(f, line)) {
+    line = line.substr(0, line.find('#'));
+    std::istringstream in(line);
+    CatalogueEntry e;
+    std::string layer;
+    if (!(in >> layer >> e.value >> e.name)) continue;
+    e.overlay = layer == "overlay";
+    out.push_back(e);
+  }
+  return out;
+}
+
+TEST(ArtPictures, EveryCatalogueValueHasItsSquare) {
+  Picture tiles = Load("Tile001");
+  Picture overlays = Load("res/ImageList_tile.bmp");
+  ASSERT_TRUE(tiles.ok) << tiles.error;
+  ASSERT_TRUE(overlays.ok) << overlays.error;
+  ASSERT_EQ(tiles.width, 512);
+  ASSERT_EQ(overlays.width, 512);
+  auto entries = ReadCatalogue();
+  ASSERT_GT(entries.size(), 100u);
+  bool door = false, wall78 = false, floor272 = false;
+  for (auto& e : entries) {
+    const Picture& sheet = e.overlay ? overlays : tiles;
+    EXPECT_LT((e.value / 16) * 32 + 31, sheet.height) << (e.overlay ? "overlay " : "ground ") << e.value << " " << e.name;
+    if (!e.overlay) {
+      door |= e.value == 256;
+      wall78 |= e.value == 78;
+      floor272 |= e.value == 272;
+    }
+  }
+  EXPECT_TRUE(door && wall78 && floor272) << "the door and the temple door patch values must be drawn";
+  // Ground tiles are opaque pictures: the door is not a hole.
+  int white = 0;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) white += tiles.white(x, 16 * 32 + y);
+  EXPECT_LT(white, 32 * 32 / 4);
+}
+
+TEST(ArtPictures, EmptyOverlayDrawsNothing) {
+  Picture overlays = Load("res/ImageList_tile.bmp");
+  ASSERT_TRUE(overlays.ok) << overlays.error;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) ASSERT_TRUE(overlays.white(x, y)) << "overlay image 0 at " << x << "," << y;
+}
+
+TEST(ArtPictures, WindowPiecesAreOpaqueInsideAndPointerAnimates) {
+  Picture w = Load("res/ImageList_window.bmp");
+  ASSERT_TRUE(w.ok) << w.error;
+  // The fill piece (9) must cover everything it is drawn over.
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) ASSERT_FALSE(w.white(32 + x, 32 + y));
+  // Four pointer phases: each has transparent surroundings and a visible
+  // arrow, and not all four are the same picture.
+  std::vector<std::vector<uint8_t>> phases;
+  for (int i = 3; i <= 6; ++i) {
+    std::vector<uint8_t> cell;
+    int visible = 0;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        const uint8_t* p = w.at(i * 32 + x, y);
+        cell.insert(cell.end(), p, p + 3);
+        visible += !w.white(i * 32 + x, y);
+      }
+    EXPECT_GT(visible, 40) << "pointer phase " << i - 3;
+    EXPECT_TRUE(w.white(i * 32 + 31, 31));
+    phases.push_back(cell);
+  }
+  EXPECT_TRUE(phases[0] != phases[1] || phases[1] != phases[2] || phases[2] != phases[3]);
+}
+
+std::vector<uint8_t> Frame(const Picture& sheet, int index) {
+  std::vector<uint8_t> out;
+  int fx = (index % 12) * 64, fy = (index / 12) * 64;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const uint8_t* p = sheet.at(fx + x, fy + y);
+      out.insert(out.end(), p, p + 3);
+    }
+  return out;
+}
+
+int Opaque(const std::vector<uint8_t>& f) {
+  int n = 0;
+  for (size_t i = 0; i < f.size(); i += 3) n += !(f[i] == 255 && f[i + 1] == 255 && f[i + 2] == 255);
+  return n;
+}
+
+TEST(ArtPictures, CharactersWalkInFourFacings) {
+  struct Sheet {
+    const char* file;
+    int characters;
+  } sheets[] = {{"res/ImageList_char000.bmp", 1}, {"res/ImageList_char001.bmp", 16}, {"res/ImageList_char002.bmp", 16}};
+  for (const Sheet& s : sheets) {
+    Picture p = Load(s.file);
+    ASSERT_TRUE(p.ok) << p.error;
+    for (int n = 0; n < s.characters; ++n) {
+      int base = 36 * (n / 3) + 4 * (n % 3);
+      for (int facing = 0; facing < 4; ++facing) {
+        auto a = Frame(p, base + facing), b = Frame(p, base + 12 + facing), c = Frame(p, base + 24 + facing);
+        EXPECT_GT(Opaque(a), 150) << s.file << " character " << n << " facing " << facing << " is nearly empty";
+        // The body stands in the lower middle 32x32 of the frame.
+        int body = 0;
+        for (int y = 32; y < 64; ++y)
+          for (int x = 16; x < 48; ++x) {
+            size_t i = (size_t(y) * 64 + x) * 3;
+            body += !(a[i] == 255 && a[i + 1] == 255 && a[i + 2] == 255);
+          }
+        EXPECT_GT(body, 100) << s.file << " character " << n << " has no body in its body box";
+        EXPECT_NE(a, b) << s.file << " character " << n << " facing " << facing << ": phase 12 equals phase 0";
+        EXPECT_NE(b, c) << s.file << " character " << n << " facing " << facing << ": phase 24 equals phase 12";
+      }
+    }
+  }
+}
+
+TEST(ArtPictures, HeroFacesTheWayHeWalks) {
+  Picture p = Load("res/ImageList_char000.bmp");
+  ASSERT_TRUE(p.ok) << p.error;
+  // The face is the skin-coloured part of the head: it must lie to the right
+  // of the head's middle when facing right, and to the left facing left.
+  auto skinSides = [&](int index, int& left, int& right) {
+    left = right = 0;
+    int fx = (index % 12) * 64, fy = (index / 12) * 64;
+    for (int y = 16; y < 40; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const uint8_t* c = p.at(fx + x, fy + y);
+        bool skin = c[0] > 200 && c[1] > 150 && c[1] < 225 && c[2] > 110 && c[2] < 190 && c[0] > c[1] && c[1] > c[2];
+        if (skin) (x < 32 ? left : right)++;
+      }
+  };
+  for (int phase : {0, 12, 24}) {
+    int l, r;
+    skinSides(phase + 1, l, r);
+    EXPECT_GT(r, l) << "facing right, phase " << phase;
+    skinSides(phase + 3, l, r);
+    EXPECT_GT(l, r) << "facing left, phase " << phase;
+    skinSides(phase + 0, l, r);
+    int back = l + r;
+    skinSides(phase + 2, l, r);
+    EXPECT_GT(l + r, back) << "the face shows facing down, not facing up, phase " << phase;
+  }
+}
+
+TEST(ArtPictures, EveryCatalogueIconIsDrawn) {
+  Picture p = Load("res/ImageList_equip_tip.bmp");
+  ASSERT_TRUE(p.ok) << p.error;
+  std::vector<int> rows;
+  for (int band : {0, 16, 32, 48})
+    for (int r = 1; r <= 5; ++r) rows.push_back(band + r);
+  for (int r = 1; r <= 11; ++r) rows.push_back(64 + r);
+  for (int index : rows) {
+    int visible = 0;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) visible += !p.white((index % 16) * 32 + x, (index / 16) * 32 + y);
+    EXPECT_GT(visible, 60) << "icon " << index;
+  }
+}
+
+}  // namespace
