@@ -13,8 +13,6 @@ int32_t field_reentry = 0;
 int32_t enemy_freeze_frames = 0;
 int32_t load_from_title = 0;
 
-void (*reset_monsters_hook)() = nullptr;
-
 void InitHeroTemplate() {
     GAME_ACTOR t;
     t.name = "アルス";
@@ -62,7 +60,6 @@ void ResetForNewGame() {
     player.x = 992;
     player.y = 256;
     player.dir = 6;
-    if (reset_monsters_hook) reset_monsters_hook();
     BuildExpTable();
     engaged_enemy_max_hp = 0;
     engaged_enemy_hp = 0;
@@ -70,7 +67,6 @@ void ResetForNewGame() {
 }
 
 void ResetForContinue() {
-    if (reset_monsters_hook) reset_monsters_hook();
     BuildExpTable();
     engaged_enemy_max_hp = 0;
     engaged_enemy_hp = 0;

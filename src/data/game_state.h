@@ -77,10 +77,7 @@ int32_t LevelForExperience(int32_t experience);
 
 void ClearEventFlags();
 
-// The two ways into play from the title. Both reset the field's enemy tables
-// through the hook below once the field exists; they do not request scenes.
+// The two ways into play from the title (the title also resets the field's
+// monster table); they do not request scenes.
 void ResetForNewGame();
 void ResetForContinue();
-
-// Set by the field to restore its monster tables; null until the field exists.
-extern void (*reset_monsters_hook)();

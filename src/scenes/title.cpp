@@ -1,6 +1,8 @@
 #include "scenes/title.h"
 
 #include "data/game_state.h"
+#include "field/actors.h"
+#include "field/map_scene.h"
 #include "input/input.h"
 #include "platform/platform.h"
 #include "shell/clock.h"
@@ -9,7 +11,6 @@
 #include "shell/transition.h"
 #include "sound/sound.h"
 
-SceneBase* (*create_field_scene)() = nullptr;
 SceneBase* (*create_load_scene)() = nullptr;
 
 namespace {
@@ -85,12 +86,14 @@ void Title::Step() {
         switch (menu->cursor) {
         case 0:
             ResetForNewGame();
-            if (create_field_scene) next_scene = create_field_scene();
+            ResetMonsters();
+            next_scene = new Map();
             PlaySe(1);
             break;
         case 1:
             PlaySe(1);
             ResetForContinue();
+            ResetMonsters();
             if (create_load_scene) next_scene = create_load_scene();
             break;
         case 2:

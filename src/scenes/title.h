@@ -34,8 +34,6 @@ private:
     TitleWindow menu_window_;
 };
 
-// Where "Game Start" and "Continue" lead: the field and the load screen,
-// supplied by those scenes. Null until they exist: the choice then only
-// performs its resets and sound.
-extern SceneBase* (*create_field_scene)();
+// Where "Continue" leads: the load screen, supplied by that screen. Null
+// until it exists: the choice then only performs its resets and sound.
 extern SceneBase* (*create_load_scene)();

@@ -5,6 +5,8 @@
 
 #include "data/catalogue.h"
 #include "data/game_state.h"
+#include "field/actors.h"
+#include "field/field_view.h"
 #include "platform/platform.h"
 #include "scenes/scene_base.h"
 #include "shell/main_window.h"
@@ -75,6 +77,18 @@ bool WriteStateDump(const std::string& path) {
       << ",\"field_reentry\":" << field_reentry << ",\"enemy_freeze_frames\":" << enemy_freeze_frames
       << ",\"load_from_title\":" << load_from_title << ",\"engaged_enemy_max_hp\":" << engaged_enemy_max_hp
       << ",\"engaged_enemy_hp\":" << engaged_enemy_hp;
+    o << ",\"camera_x\":" << camera_x << ",\"camera_y\":" << camera_y << ",\"actors\":[";
+    for (int i = 0; i < kActorRows; ++i) {
+        const FIELD_ACTOR& a = actor_table[i];
+        o << (i ? "," : "") << "{\"active\":" << int(a.active) << ",\"x\":" << a.x << ",\"y\":" << a.y
+          << ",\"kind\":" << a.kind << ",\"slot\":" << a.slot << ",\"facing\":" << a.facing
+          << ",\"sprite_base\":" << a.sprite_base << ",\"monster_type\":" << a.monster_type << "}";
+    }
+    o << "],\"monsters\":[";
+    for (int i = 0; i < kMonsterTypes; ++i) {
+        o << (i ? "," : "") << "{\"hp\":" << monster_table[i].hp << ",\"max_hp\":" << monster_table[i].max_hp << "}";
+    }
+    o << "]";
     o << "}\n";
     FILE* f = std::fopen(path.c_str(), "w");
     if (!f) return false;

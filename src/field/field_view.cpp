@@ -1,0 +1,96 @@
+#include "field/field_view.h"
+
+#include <algorithm>
+
+#include "data/game_state.h"
+#include "field/actors.h"
+#include "field/map_data.h"
+#include "field/map_scene.h"
+#include "shell/main_window.h"
+
+int32_t camera_x = 0;
+int32_t camera_y = 0;
+
+namespace {
+
+void ClampCamera() {
+    camera_x = std::clamp(camera_x, kCameraMinX, kCameraMaxX);
+    camera_y = std::clamp(camera_y, kCameraMinY, kCameraMaxY);
+}
+
+// Cells outside the map (never on screen with a clamped camera) read as tile 0.
+int GroundAt(int cx, int cy) {
+    if (cx < 0 || cy < 0 || cx >= kMapCells || cy >= kMapCells) return 0;
+    return ground_layer[cx][cy];
+}
+
+int OverlayAt(int cx, int cy) {
+    if (cx < 0 || cy < 0 || cx >= kMapCells || cy >= kMapCells) return -1;
+    return overlay_layer[cx][cy];
+}
+
+}  // namespace
+
+void PlaceCameraOnEntry(int x, int y) {
+    camera_x = x - 320;
+    camera_y = (x >= 320 && y >= 224) ? y - 224 : y - 160;
+    ClampCamera();
+}
+
+void FollowCamera(int x, int y) {
+    if (x - 160 < camera_x) camera_x -= 16;
+    if (x - 480 > camera_x) camera_x += 16;
+    if (y - 160 < camera_y) camera_y -= 16;
+    if (y - 224 > camera_y) camera_y += 16;
+    ClampCamera();
+}
+
+void FollowCameraAfterContact(int x, int y) {
+    for (int round = 0; round < 2; ++round) {
+        if (x - 96 < camera_x) camera_x -= 16;
+        if (x - 512 > camera_x) camera_x += 16;
+        if (y - 96 < camera_y) camera_y -= 16;
+        if (y - 256 > camera_y) camera_y += 16;
+    }
+    ClampCamera();
+}
+
+int NextAnimPhase(int phase) {
+    if (phase == 0) return 12;
+    if (phase == 12) return 24;
+    return 0;
+}
+
+void DrawField(Map& scene, int cam_x, int cam_y, bool to_a_img) {
+    Bitmap& view = scene.view_bitmap;
+    const int tx = cam_x / 32, ty = cam_y / 32, ox = cam_x % 32, oy = cam_y % 32;
+    const Bitmap& sheet = scene.tile_sheet;
+    for (int i = 0; i <= 16; ++i) {  // row and column -1 fall outside the picture
+        for (int j = 0; j <= 21; ++j) {
+            int v = GroundAt(tx + j, ty + i);
+            scene.source_rect = {32 * (v % 16), 32 * (v / 16), 32 * (v % 16) + 32, 32 * (v / 16) + 32};
+            scene.dest_rect = {32 * j, 32 * i, 32 * j + 32, 32 * i + 32};
+            if (scene.source_rect.bottom <= sheet.Height()) {
+                view.StretchFrom(sheet, scene.source_rect, scene.dest_rect);
+            } else {
+                view.FillRect(scene.dest_rect, kBlack);  // a value past the sheet's last row
+            }
+        }
+    }
+    for (const FIELD_ACTOR& a : actor_table) {
+        if (a.active) ImageList1.Draw(view, a.x - cam_x + ox + 16, a.y - cam_y + oy, a.sprite_base + a.facing + a.anim_phase);
+    }
+    ImageList_char000.Draw(view, player.x - cam_x + ox + 16, player.y - cam_y + oy,
+                           player.sprite_base + (player.dir / 2 - 1) + player.anim_phase);
+    for (int i = -1; i <= 16; ++i) {
+        for (int j = -1; j <= 21; ++j) ImageList_tile.Draw(view, 32 * j, 32 * i, OverlayAt(tx + j, ty + i));
+    }
+    Bitmap& target = to_a_img ? a_img : d_img;
+    scene.source_rect = {ox + 32, oy + 32, ox + 672, oy + 512};
+    scene.dest_rect = {0, 0, 640, 480};
+    target.StretchFrom(view, scene.source_rect, scene.dest_rect);
+    scene.DrawStatusBar(0, 384, to_a_img);
+    scene.DrawHpGauge(112, 424, player.max_hp, player.hp, to_a_img);
+    scene.DrawEnemyHpGauge(112, 448, engaged_enemy_max_hp, engaged_enemy_hp, to_a_img);
+    scene.DrawFrameBorder(to_a_img);
+}

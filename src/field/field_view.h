@@ -1,0 +1,19 @@
+// What of the map is on screen: the camera and the composing of the field
+// picture (ground, characters, overlay, then the frame and the status bar).
+#pragma once
+
+#include <cstdint>
+
+class Map;
+
+extern int32_t camera_x;
+extern int32_t camera_y;
+
+constexpr int kCameraMinX = 32, kCameraMaxX = 1312, kCameraMinY = 32, kCameraMaxY = 1472;
+
+void PlaceCameraOnEntry(int x, int y);
+void FollowCamera(int x, int y);
+void FollowCameraAfterContact(int x, int y);
+
+void DrawField(Map& scene, int cam_x, int cam_y, bool to_a_img);
+int NextAnimPhase(int phase);

@@ -1,0 +1,38 @@
+// The current map: three 64 x 64 layers of 16-bit cells, addressed [x][y],
+// and the fixed table of what each map number plays and how it behaves.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+constexpr int kMapCells = 64;
+constexpr int kCellSize = 32;
+constexpr int kMapCount = 20;
+constexpr int passable_threshold = 256;
+constexpr int door_code = 256;
+constexpr int kMapFileSize = 24596;
+
+extern uint16_t ground_layer[kMapCells][kMapCells];
+extern uint16_t overlay_layer[kMapCells][kMapCells];
+extern uint16_t event_layer[kMapCells][kMapCells];
+
+struct MapInfo {
+    int32_t bgm;
+    int32_t hostile;
+    int32_t sprite_set;
+};
+extern const MapInfo map_info[kMapCount + 1];
+
+// "map001.fmf" for map 1; empty for a number outside 1..20.
+std::string MapFileName(int map);
+
+// Reads the map file into the three layers. A missing file, or one of the
+// wrong size or header, shows a message and leaves the layers as they were.
+void LoadMap(int map);
+// Whether the bytes are a map file this game can read.
+bool IsValidMapFile(const std::string& bytes);
+
+class Map;
+// Makes map n current with the hero at (x, y) facing dir: loads it, places
+// the actors, composes the first picture and fades it in.
+void EnterMap(Map& scene, int map, int x, int y, int dir, int reentry);
