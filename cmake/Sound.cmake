@@ -38,8 +38,7 @@ foreach(line IN LISTS sound_lines)
   if(kind STREQUAL "bgm")
     set(src ${CMAKE_SOURCE_DIR}/assets/music/${source}.abc)
     if(NOT EXISTS ${src})
-      message(WARNING "Music ${number} (${file}) has no source ${src}")
-      continue()
+      message(FATAL_ERROR "Music ${number} (${file}) has no source ${src}")
     endif()
     add_custom_command(OUTPUT ${out}
       COMMAND sh ${SOUND_DIR}/render_music.sh ${src} ${out} $<TARGET_FILE:musicloop> ${SOUND_FONT} ${SOUND_WORK_DIR}
@@ -49,8 +48,7 @@ foreach(line IN LISTS sound_lines)
   else()
     set(src ${CMAKE_SOURCE_DIR}/assets/sfx/${source}.sfx)
     if(NOT EXISTS ${src})
-      message(WARNING "Sound effect ${number} (${file}) has no source ${src}")
-      continue()
+      message(FATAL_ERROR "Sound effect ${number} (${file}) has no source ${src}")
     endif()
     add_custom_command(OUTPUT ${out}
       COMMAND sh ${SOUND_DIR}/render_effect.sh ${src} ${out} $<TARGET_FILE:sfxsynth> ${SOUND_WORK_DIR}
