@@ -14,7 +14,14 @@ void Mottle(Image& t, Col base, int cell, float spread, int seed, int steps) {
 
 void Grass(Image& t, int variant) {
   Col base = variant == 3 ? pal::grassDark : pal::grass;
-  Mottle(t, base, 16, 0.22f, 100 + variant, 3);
+  // Soft patches: fine noise in three close tones, so the 32-pixel repeat
+  // does not show as a checkerboard across a meadow.
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      float n = TileFbm(float(x), float(y), 16, 32, 100 + variant, 3);
+      float q = n < 0.40f ? -1 : n > 0.62f ? 1 : 0;
+      t.set(x, y, shade(base, 1.0f + q * 0.07f));
+    }
   // Tufts on a jittered 8x8 lattice, so they repeat with the tile.
   for (int cy = 0; cy < 4; ++cy)
     for (int cx = 0; cx < 4; ++cx) {

@@ -44,34 +44,44 @@ void Boulder(Image& t, float cx, float cy, float rx, float ry, Col c) {
   Stamp(t, o);
 }
 
+// A peak with a lit left face and a shaded right face, whose ridge wanders a
+// little; drawn into o with its summit at (cx, top) and its foot at y = foot.
+void Peak(Image& o, float cx, float top, float foot, float half, bool snow, int seed) {
+  Col lit = rgb(156, 130, 98), dark = rgb(102, 84, 68), rim = rgb(190, 164, 124);
+  for (int y = int(top); y < int(foot); ++y) {
+    float f = (y + 0.5f - top) / (foot - top);
+    float w = half * f;
+    float ridge = cx + (Rnd(y / 3, 0, seed) - 0.5f) * 2.0f * f;
+    for (int x = int(std::floor(cx - w)); x <= int(std::ceil(cx + w)); ++x) {
+      float px = x + 0.5f;
+      if (px < cx - w || px > cx + w) continue;
+      Col c = px < ridge ? lit : dark;
+      // Gullies: darker streaks running down the faces.
+      if (Rnd(int(px / 4), y / 6, seed + 1) < 0.12f) c = shade(c, 0.88f);
+      if (px >= ridge - 1 && px < ridge) c = rim;
+      if (snow && f < 0.42f) c = px < ridge ? rgb(244, 246, 252) : rgb(190, 200, 226);
+      if (snow && f >= 0.42f && f < 0.5f && Rnd(x, y, seed + 2) < 0.5f) c = px < ridge ? rgb(244, 246, 252) : rgb(190, 200, 226);
+      o.set(x, y, c);
+    }
+  }
+}
+
 void Mountain(Image& t, bool snow, int side) {
   // side: 0 rock all round, 1 grass to the left, 2 grass to the right.
-  Image g(32, 32);
-  Grass(g, 3);
-  Mottle(t, rgb(112, 96, 72), 8, 0.18f, 31, 3);
+  Mottle(t, rgb(96, 82, 64), 8, 0.16f, 31, 3);
   if (side) {
+    Image g(32, 32);
+    Grass(g, 3);
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x)
         if ((side == 1 && x < 10 - y / 6) || (side == 2 && x > 21 + y / 6)) t.set(x, y, g.get(x, y));
   }
   Image o = Layer();
-  std::vector<Pt> lit{{1, 31}, {16, 2}, {16, 31}};
-  std::vector<Pt> dark{{16, 2}, {31, 31}, {16, 31}};
-  FlatPoly(o, lit, rgb(150, 126, 96));
-  FlatPoly(o, dark, rgb(100, 82, 66));
-  // Ridges.
-  for (int k = 0; k < 3; ++k) {
-    int y = 12 + k * 6;
-    o.line(16 - (y - 2) / 2 + 3, y, 14, y - 3, rgb(178, 154, 120));
-    o.line(18, y - 2, 16 + (y - 2) / 2 - 3, y + 2, rgb(78, 64, 54));
-  }
-  if (snow) {
-    std::vector<Pt> cap{{9.5f, 16}, {16, 2}, {22.5f, 16}, {19, 13}, {16, 16}, {13, 13}};
-    FlatPoly(o, cap, rgb(240, 244, 250));
-    o.line(16, 3, 21, 13, rgb(190, 200, 226));
-    o.line(17, 4, 21, 13, rgb(190, 200, 226));
-  }
-  Stamp(t, o);
+  Peak(o, 16, snow ? 1.0f : 3.0f, 31, 15.5f, snow, 43);
+  // A boulder at the foot breaks up the repeat.
+  ShadedEllipse(o, 26, 28.5f, 3.5f, 2.5f, rgb(120, 104, 84), false);
+  o.outline(0.3f);
+  t.blit(o, 0, 0);
 }
 
 void Cliff(Image& t, int kind) {

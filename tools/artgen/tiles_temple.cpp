@@ -445,15 +445,18 @@ void RegisterTempleTiles(TileRegistry& r) {
     Stamp(t, o);
   };
   r["temple_pool"] = [](Image& t) {
-    FloorSlabs(t, rgb(168, 162, 150), 16, 3703);
-    t.rect(2, 2, 28, 28, rgb(120, 116, 110));
-    for (int y = 4; y < 28; ++y)
-      for (int x = 4; x < 28; ++x) {
-        Col c = mix(rgb(80, 170, 220), rgb(40, 90, 170), (y - 4) / 24.0f);
-        if ((x + y * 3) % 11 == 0) c = shade(c, 1.3f);
+    // Clear sacred water; pools are laid out of several of these, so the
+    // surface joins on every side.
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        float n = TileFbm(float(x), float(y), 16, 32, 3710, 2);
+        Col c = mix(rgb(90, 180, 226), rgb(50, 110, 190), n);
         t.set(x, y, c);
       }
-    t.hline(4, 27, 4, rgb(60, 60, 70));
+    for (int k = 0; k < 4; ++k) {
+      int x = (k * 9 + 3) % 32, y = k * 8 + 3;
+      for (int i = 0; i < 6; ++i) t.set((x + i) % 32, y - (i == 0 || i == 5 ? 0 : 1), rgb(190, 236, 250));
+    }
   };
   r["temple_goddess"] = [](Image& t) {
     FloorSlabs(t, rgb(168, 162, 150), 16, 3703);

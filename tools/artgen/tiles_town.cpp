@@ -438,15 +438,21 @@ void RegisterTownTiles(TileRegistry& r) {
   };
   r["flowerbed"] = [](Image& t) {
     Grass(t, 0);
+    Shadow(t, 16, 28, 15, 3);
     Image o = Layer();
-    ShadedBox(o, 1, 6, 30, 24, rgb(150, 104, 70), 2, false);
-    o.rect(3, 8, 26, 20, rgb(110, 76, 50));
-    for (int i = 0; i < 20; ++i) {
-      int x = 4 + int(Rnd(i, 0, 2511) * 23), y = 9 + int(Rnd(i, 1, 2511) * 17);
-      o.set(x, y + 1, rgb(70, 140, 60));
-      Col f = i % 3 == 0 ? rgb(250, 80, 100) : i % 3 == 1 ? rgb(250, 210, 70) : rgb(180, 120, 250);
+    // Low stone kerb, dark soil, and a crowd of leaves and blooms.
+    ShadedBox(o, 1, 8, 30, 22, rgb(176, 168, 156), 3, false);
+    o.rect(3, 10, 26, 17, rgb(96, 66, 44));
+    for (int i = 0; i < 16; ++i) {
+      int x = 5 + int(Rnd(i, 0, 2512) * 22), y = 11 + int(Rnd(i, 1, 2512) * 13);
+      ShadedEllipse(o, float(x), float(y), 2.6f, 2.2f, rgb(70, 150, 64), false);
+    }
+    for (int i = 0; i < 18; ++i) {
+      int x = 4 + int(Rnd(i, 2, 2513) * 24), y = 9 + int(Rnd(i, 3, 2513) * 16);
+      Col f = i % 3 == 0 ? rgb(250, 80, 100) : i % 3 == 1 ? rgb(250, 210, 70) : rgb(190, 130, 250);
       o.set(x, y, f);
-      o.set(x + 1, y, shade(f, 0.75f));
+      o.set(x + 1, y, shade(f, 0.8f));
+      o.set(x, y - 1, shade(f, 1.3f));
     }
     Stamp(t, o);
   };
