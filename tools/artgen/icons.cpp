@@ -23,7 +23,7 @@ void Sparkle(Image& o, int x, int y) {
 
 // A sword lying from lower left to upper right; len in pixels along the blade.
 void Sword(Image& o, float len, float width, Col blade, Col guard, Col grip, Col pommel, bool curved = false) {
-  float hx = 9, hy = 23;  // the guard
+  float hx = 8, hy = 24;  // the guard
   float dx = 0.7071f, dy = -0.7071f;
   // Blade.
   std::vector<Pt> b;
@@ -52,16 +52,16 @@ void Sword(Image& o, float len, float width, Col blade, Col guard, Col grip, Col
 }
 
 void Shield(Image& o, int kind, Col face, Col rim) {
-  std::vector<Pt> heater{{6, 5}, {26, 5}, {26, 15}, {16, 28}, {6, 15}};
+  std::vector<Pt> heater{{4, 3}, {28, 3}, {28, 15}, {16, 30}, {4, 15}};
   if (kind == 0) {
-    ShadedEllipse(o, 16, 16, 12, 12, rim, false);
-    ShadedEllipse(o, 16, 16, 10, 10, face, false);
-    for (int x = 9; x < 24; x += 4) o.vline(x, 7, 25, shade(face, 0.75f));
-    ShadedEllipse(o, 16, 16, 3, 3, rim, false);
+    ShadedEllipse(o, 16, 16, 13.5f, 13.5f, rim, false);
+    ShadedEllipse(o, 16, 16, 11.5f, 11.5f, face, false);
+    for (int x = 8; x < 26; x += 4) o.vline(x, 6, 26, shade(face, 0.75f));
+    ShadedEllipse(o, 16, 16, 3.5f, 3.5f, rim, false);
     return;
   }
   ShadedPoly(o, heater, rim, false);
-  std::vector<Pt> inner{{8, 7}, {24, 7}, {24, 15}, {16, 25.5f}, {8, 15}};
+  std::vector<Pt> inner{{6.5f, 5.5f}, {25.5f, 5.5f}, {25.5f, 15}, {16, 27}, {6.5f, 15}};
   ShadedPoly(o, inner, face, false);
 }
 
@@ -93,13 +93,13 @@ void Armour(Image& o, Col body, Col trim, int pattern) {
 }
 
 void Ring(Image& o, Col band, Col gem) {
-  o.ellipseRing(16, 20, 9, 6, band);
-  o.ellipseRing(16, 20, 8, 5, band);
-  o.ellipseRing(16, 20, 7, 4, shade(band, 0.7f));
-  o.hline(10, 14, 25, shade(band, 1.3f));
-  ShadedBox(o, 12, 9, 8, 6, shade(band, 0.9f), 1, false);
-  ShadedEllipse(o, 16, 9, 4.5f, 4, gem, false);
-  o.set(14, 7, rgb(250, 250, 250));
+  o.ellipseRing(16, 21, 11, 7.5f, band);
+  o.ellipseRing(16, 21, 10, 6.5f, band);
+  o.ellipseRing(16, 21, 9, 5.5f, shade(band, 0.7f));
+  o.hline(9, 14, 27, shade(band, 1.3f));
+  ShadedBox(o, 11, 9, 10, 7, shade(band, 0.9f), 1, false);
+  ShadedEllipse(o, 16, 8.5f, 5.5f, 5, gem, false);
+  o.set(14, 6, rgb(250, 250, 250));
 }
 
 void Potion(Image& o) {
@@ -235,15 +235,15 @@ Image MakeIconSheet() {
     sheet.copyRect(o, 0, 0, 32, 32, (index % 16) * 32, (index / 16) * 32);
   };
   // Weapons.
-  put(1, [](Image& o) { Sword(o, 13, 2.2f, kSteel, rgb(140, 120, 100), rgb(110, 70, 40), rgb(150, 120, 90)); });
-  put(2, [](Image& o) { Sword(o, 19, 2.2f, kSteel, rgb(190, 160, 80), rgb(90, 60, 110), rgb(200, 170, 80)); });
-  put(3, [](Image& o) { Sword(o, 19, 2.6f, rgb(220, 224, 236), kGoldC, rgb(150, 40, 40), kGoldC, true); });
+  put(1, [](Image& o) { Sword(o, 15, 2.2f, kSteel, rgb(140, 120, 100), rgb(110, 70, 40), rgb(150, 120, 90)); });
+  put(2, [](Image& o) { Sword(o, 21, 2.2f, kSteel, rgb(190, 160, 80), rgb(90, 60, 110), rgb(200, 170, 80)); });
+  put(3, [](Image& o) { Sword(o, 21, 2.6f, rgb(220, 224, 236), kGoldC, rgb(150, 40, 40), kGoldC, true); });
   put(4, [](Image& o) {
-    Sword(o, 19, 3.2f, rgb(190, 200, 230), rgb(70, 110, 200), rgb(60, 50, 80), rgb(70, 110, 200));
-    ShadedEllipse(o, 9, 23, 1.8f, 1.8f, rgb(240, 60, 80), false);
+    Sword(o, 21, 3.2f, rgb(190, 200, 230), rgb(70, 110, 200), rgb(60, 50, 80), rgb(70, 110, 200));
+    ShadedEllipse(o, 8, 24, 1.8f, 1.8f, rgb(240, 60, 80), false);
   });
   put(5, [](Image& o) {
-    Sword(o, 20, 2.6f, rgb(236, 240, 250), rgb(180, 190, 220), rgb(120, 60, 170), rgb(200, 120, 250));
+    Sword(o, 22, 2.6f, rgb(236, 240, 250), rgb(180, 190, 220), rgb(120, 60, 170), rgb(200, 120, 250));
     Sparkle(o, 22, 6);
   });
   // Shields.
