@@ -19,7 +19,8 @@ for kv in $opts; do
 done
 
 abc2midi "$abc" -o "$tmp/piece.mid" -silent > "$tmp/abc2midi.log" 2>&1 || { cat "$tmp/abc2midi.log" >&2; exit 1; }
-if grep -E -i 'error' "$tmp/abc2midi.log" >&2; then exit 1; fi
+# A warning means a voice is out of step (a bar of the wrong length): refuse it.
+if grep -E -i 'error|warning' "$tmp/abc2midi.log" >&2; then exit 1; fi
 loop=$("$musicloop" extend "$tmp/piece.mid" "$tmp/render.mid" 4)
 
 # FluidSynth renders as fast as it can into a float file: no audio driver, no
