@@ -2,6 +2,7 @@
 // lone swordsman on the rock in front, and the name of the game.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "art.h"
 #include "noise.h"
@@ -85,37 +86,52 @@ Image MakeTitle() {
       }
     }
 
-  // Mountain ranges, far to near: ridged peaks, the faces turned toward the
-  // sun lit, the others in shadow.
+  // Mountain ranges, far to near, each a row of jagged peaks: the faces
+  // turned toward the setting sun (right) are lit, the others in shadow, and
+  // the far range carries snow.
   struct Range {
     int seed;
-    float base, height, scale;
+    float base, height, spacing;
     Col col, top;
+    bool snow;
   } ranges[] = {
-      {31, 254, 84, 300, rgb(122, 90, 152), rgb(236, 170, 170)},
-      {32, 262, 58, 170, rgb(84, 62, 120), rgb(190, 120, 140)},
-      {33, 272, 34, 110, rgb(50, 40, 82), rgb(120, 80, 120)},
-  };
-  auto peak = [&](float x, const Range& r) {
-    float n = ridge(x + 1000.0f, r.seed, r.scale);
-    float v = 1.0f - std::abs(2.0f * n - 1.0f);
-    return v * v;
+      {31, 250, 92, 110, rgb(126, 92, 152), rgb(240, 176, 170), true},
+      {32, 262, 62, 80, rgb(86, 62, 120), rgb(200, 124, 140), false},
+      {33, 274, 36, 56, rgb(52, 40, 84), rgb(124, 82, 120), false},
   };
   for (size_t k = 0; k < std::size(ranges); ++k) {
-    auto& r = ranges[k];
+    const Range& r = ranges[k];
+    struct PeakDef {
+      float cx, h, half;
+    };
+    std::vector<PeakDef> peaks;
+    for (int i = -1; i * r.spacing < W + r.spacing; ++i) {
+      float cx = i * r.spacing + (Rnd(i, 1, r.seed) - 0.5f) * r.spacing * 0.6f;
+      float h = r.height * (0.45f + 0.55f * Rnd(i, 2, r.seed));
+      peaks.push_back({cx, h, h * (1.1f + 0.5f * Rnd(i, 3, r.seed))});
+    }
     for (int x = 0; x < W; ++x) {
-      float h = peak(float(x), r);
-      int top = int(r.base - h * r.height);
-      float slope = peak(x + 6.0f, r) - peak(x - 6.0f, r);
-      bool towardSun = (x < 446) ? slope < 0.0f : slope > 0.0f;
+      // The highest peak over this column decides the face.
+      float best = 1e9f;
+      const PeakDef* dom = nullptr;
+      for (auto& pk : peaks) {
+        float top = r.base - pk.h + std::abs(x - pk.cx) * pk.h / pk.half;
+        if (top < best) {
+          best = top;
+          dom = &pk;
+        }
+      }
+      int top = int(best + (Rnd(x / 2, 7, r.seed) - 0.5f) * 2.5f);
+      bool lit = x > dom->cx;
+      float snowLine = r.base - dom->h + dom->h * 0.38f + (Rnd(x / 3, 8, r.seed) - 0.5f) * 6;
       for (int y = std::max(0, top); y < horizon + 8; ++y) {
-        Col c = towardSun ? shade(r.col, 1.12f) : shade(r.col, 0.84f);
-        if (y - top < 2) c = r.top;
-        if (k == 0 && y - top < 10 + int(h * 10) && h > 0.55f)
-          c = towardSun ? rgb(238, 196, 210) : rgb(170, 140, 180);
-        // Haze toward the foot of each range.
-        float haze = std::clamp((y - top) / 120.0f, 0.0f, 0.5f);
-        c = mix(c, skyAt(float(horizon - 10)), haze * (k == 0 ? 0.6f : 0.3f));
+        Col c = lit ? shade(r.col, 1.14f) : shade(r.col, 0.82f);
+        // Gullies running down the faces.
+        if (Rnd(x / 3, y / 9, r.seed + 5) < 0.12f) c = shade(c, 0.9f);
+        if (r.snow && y < snowLine && dom->h > r.height * 0.6f) c = lit ? rgb(246, 206, 216) : rgb(168, 146, 190);
+        if (y - top < 2 && lit) c = r.top;
+        float haze = std::clamp((y - top) / 110.0f, 0.0f, 0.55f);
+        c = mix(c, skyAt(float(horizon - 10)), haze * (k == 0 ? 0.55f : 0.3f));
         img.set(x, y, band(c, 4));
       }
     }
