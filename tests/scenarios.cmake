@@ -4,3 +4,7 @@ add_test(NAME title_scenarios
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/title_scenarios.py $<TARGET_FILE:veltrane> ${GAME_DIR}
   WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/scenarios)
 set_tests_properties(title_scenarios PROPERTIES TIMEOUT 300)
+add_test(NAME field_scenarios
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/field_scenarios.py $<TARGET_FILE:veltrane> ${GAME_DIR}
+  WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/scenarios)
+set_tests_properties(field_scenarios PROPERTIES TIMEOUT 300)

@@ -210,10 +210,14 @@ void PumpMessages() {
     g.keys[static_cast<int>(Key::Return)] = state[SDL_SCANCODE_RETURN] || state[SDL_SCANCODE_KP_ENTER];
 }
 
-void PumpCloseRequest() {
+void PumpUrgentMessages() {
     if (g.options.headless || g.closing) return;
     SDL_PumpEvents();
     SDL_Event e;
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, g.user_event, g.user_event) > 0) {
+        int player = static_cast<int>(reinterpret_cast<intptr_t>(e.user.data1));
+        if (player >= 1 && player <= 3 && g.notify[player] && g.handlers.on_media_end) g.handlers.on_media_end(player);
+    }
     bool close = SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0;
     SDL_Event events[16];
     int n = SDL_PeepEvents(events, 16, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);

@@ -49,9 +49,10 @@ int64_t CalendarSeconds();               // seconds since 1970
 // ---- window -----------------------------------------------------------
 void ShowWindow();                 // first appearance, 640 x 480 centred
 void PumpMessages();
-// Delivers a pending close request only, leaving every other event queued;
-// the frame waits call it so that closing never waits for a frame to end.
-void PumpCloseRequest();
+// Delivers a pending close request and the music's end only, leaving every
+// other event queued: the frame waits call it so that closing never waits
+// for a frame to end and a piece of music comes round without a gap.
+void PumpUrgentMessages();
 bool WindowActive();
 void SetClientSize(int width, int height);
 void GetClientSize(int* width, int* height);

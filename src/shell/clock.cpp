@@ -12,9 +12,10 @@ constexpr uint64_t kTickMicros = 15625;  // 1/64 s
 uint32_t random_state = 1;
 
 // Sleeps until the next clock tick: the earliest moment the reading can change.
-// A close request is taken while waiting, so quitting never waits for a frame.
+// A close request and the music's end are taken while waiting, so quitting
+// never waits for a frame and music loops without a gap.
 void SleepToNextTick() {
-    platform::PumpCloseRequest();
+    platform::PumpUrgentMessages();
     uint64_t us = platform::Microseconds();
     platform::SleepUntilMicroseconds((us / kTickMicros + 1) * kTickMicros);
 }

@@ -66,3 +66,61 @@ def read_bmp(path):
         row = data[base:base + width * 3]
         rows.append([(row[i + 2], row[i + 1], row[i]) for i in range(0, width * 3, 3)])
     return abs(width), abs(height), rows
+
+
+def read_ground(path):
+    """The ground layer of a map file as ground[x][y]."""
+    with open(path, "rb") as f:
+        data = f.read()
+    assert len(data) == 24596 and data[:4] == b"FMF_", path
+    cells = struct.unpack_from("<4096H", data, 20)
+    return [[cells[64 * y + x] for y in range(64)] for x in range(64)]
+
+
+def walk_keys(ground, start, goal_test):
+    """Key names, one a frame, that walk the hero from start to a position
+    for which goal_test(x, y) holds, stepping only where both points ahead
+    are free (so no slide is ever needed)."""
+    def blocks(px, py):
+        if px < 0 or py < 0 or px >= 2048 or py >= 2048:
+            return True
+        return ground[px // 32][py // 32] < 256
+
+    moves = {
+        "Up": (0, -16, lambda x, y: [(x + 32, y + 16), (x + 48, y + 16)], lambda x, y: y < 32),
+        "Down": (0, 16, lambda x, y: [(x + 32, y + 64), (x + 48, y + 64)], lambda x, y: y > 2016),
+        "Left": (-16, 0, lambda x, y: [(x + 16, y + 32), (x + 16, y + 48)], lambda x, y: x < 32),
+        "Right": (16, 0, lambda x, y: [(x + 64, y + 32), (x + 64, y + 48)], lambda x, y: x > 2016),
+    }
+    from collections import deque
+    prev = {start: None}
+    queue = deque([start])
+    while queue:
+        pos = queue.popleft()
+        if goal_test(*pos):
+            keys = []
+            while prev[pos] is not None:
+                pos, key = prev[pos]
+                keys.append(key)
+            return keys[::-1]
+        x, y = pos
+        for key, (dx, dy, ahead, bound) in moves.items():
+            if bound(x, y) or any(blocks(px, py) for px, py in ahead(x, y)):
+                continue
+            nxt = (x + dx, y + dy)
+            if nxt not in prev:
+                prev[nxt] = (pos, key)
+                queue.append(nxt)
+    raise AssertionError("no way to the goal")
+
+
+def keys_script(keys, extra=""):
+    """Run-length script lines for a list of per-frame key names."""
+    lines = []
+    for key in keys:
+        name = key + extra
+        if lines and lines[-1][0] == name:
+            lines[-1][1] += 1
+        else:
+            lines.append([name, 1])
+    return "".join(f"{name} {count}\n" for name, count in lines)
