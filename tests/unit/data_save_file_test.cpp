@@ -8,6 +8,7 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -617,6 +618,34 @@ TEST_F(SaveFileTest, FailedSaveReturnsOneAndKeepsThePreviousFile) {
         EXPECT_EQ(SaveGame(2), 0);
         EXPECT_EQ(ReadFile("SaveData02.csv"), Fixture("wide_values.csv"));
     }
+}
+
+// A process that dies in the middle of writing: the file size limit with its
+// signal left at the default kills the child inside its write.
+TEST_F(SaveFileTest, ProcessKilledDuringSaveLeavesThePreviousFile) {
+    SetKnownState();
+    ASSERT_EQ(SaveGame(7), 0);
+    SetWideState();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_DFL);
+        struct rlimit small;
+        getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = 1000;
+        setrlimit(RLIMIT_FSIZE, &small);
+        SaveGame(7);
+        _exit(0);  // not reached when the write is cut off
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_EQ(ReadFile("SaveData07.csv"), Fixture("known_state.csv"));
+    // The next save goes through over the half-written temporary file.
+    EXPECT_EQ(SaveGame(7), 0);
+    EXPECT_EQ(ReadFile("SaveData07.csv"), Fixture("wide_values.csv"));
+    EXPECT_FALSE(fs::exists("SaveData07.csv.tmp"));
 }
 
 TEST_F(SaveFileTest, SaveOntoADirectoryOrABadSlotFails) {
