@@ -7,7 +7,10 @@
 #include <string>
 
 #include "data/game_state.h"
+#include "data/save_file.h"
 #include "platform/platform.h"
+#include "screens/screen_scenes.h"
+#include "town/town_scenes.h"
 #include "shell/clock.h"
 #include "shell/main_window.h"
 #include "shell/script.h"
@@ -109,6 +112,10 @@ int main(int argc, char** argv) {
     if (!platform::Start(options, handlers)) return 1;
 
     InitHeroTemplate();
+    // A headless run dates its save files by its virtual calendar, so file lists are reproducible.
+    if (cl.headless) save_file_clock = [] { return platform::CalendarSeconds(); };
+    RegisterTownScenes();
+    RegisterScreenScenes();
     InstallFrameHooks();
     if (!cl.script.empty()) InstallScript(script);
     if (!cl.sound_log.empty()) OpenSoundLog(cl.sound_log);
