@@ -1,5 +1,6 @@
 #include "field/menu_window.h"
 
+#include "gfx/menu_cursor.h"
 #include "input/input.h"
 #include "platform/platform.h"
 #include "shell/main_window.h"
@@ -14,22 +15,7 @@ void MenuWindow::SetLayout(int lx, int ly, int lwidth, int lheight) {
 }
 
 void MenuWindow::Update() {
-    if (ReadDirection() == kDirUp) {
-        if (cursor > 0) {
-            --cursor;
-            PlaySe(3);
-        } else {
-            cursor = 0;
-        }
-    }
-    if (ReadDirection() == kDirDown) {
-        if (cursor < kMenuEntries - 1) {
-            ++cursor;
-            PlaySe(3);
-        } else {
-            cursor = kMenuEntries - 1;
-        }
-    }
+    UpdateMenuCursor(cursor, kMenuEntries - 1);
     DrawFrame();
     DrawEntries();
 }

@@ -3,6 +3,7 @@
 #include "data/game_state.h"
 #include "field/actors.h"
 #include "field/map_scene.h"
+#include "gfx/menu_cursor.h"
 #include "input/input.h"
 #include "platform/platform.h"
 #include "shell/clock.h"
@@ -24,22 +25,7 @@ void TitleWindow::SetLayout(int lx, int ly, int lwidth, int lheight) {
 }
 
 void TitleWindow::Update() {
-    if (ReadDirection() == kDirUp) {
-        if (cursor > 0) {
-            --cursor;
-            PlaySe(3);
-        } else {
-            cursor = 0;
-        }
-    }
-    if (ReadDirection() == kDirDown) {
-        if (cursor < 2) {
-            ++cursor;
-            PlaySe(3);
-        } else {
-            cursor = 2;
-        }
-    }
+    UpdateMenuCursor(cursor, 2);
     DrawFrame();
     DrawEntries();
 }
