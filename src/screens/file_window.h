@@ -1,0 +1,40 @@
+// The framed list of the ten save slots on the save and load screens: one
+// row per slot, "File 1" to "File 10", with the saved level and the file's
+// date and time or marked "-None-", and a pointer on the selected row.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "data/save_file.h"
+#include "gfx/window_base.h"
+
+// The slot summary (cursor, slot_exists, slot_level, slot_stamp, slot_time)
+// is the window's own data: the scan fills it in place.
+class FileWindow : public WindowBase, public SaveSlotSummary {
+public:
+    FileWindow() = default;
+
+    // Reads the ten slots and puts the cursor on the newest file.
+    void ScanSaveSlots();
+    void SetLayout(int x, int y, int width, int height);
+    // Cursor movement, then the frame, the rows and the pointer.
+    void Update();
+    void DrawEntries();
+
+    // One read of the direction each: up moves towards File 1, down towards
+    // File 10; neither wraps. True when the cursor moved (the cursor sound).
+    bool CursorUp();
+    bool CursorDown();
+
+    // Lists a slot as empty, as the scan lists a missing file.
+    void MarkSlotMissing(int slot);
+
+    // "File 3  LV 5" for a slot holding level index 4; "File 3  -None-" for an
+    // empty one. The date and time are drawn apart, further right.
+    std::string RowText(int row) const;
+
+    int32_t text_x = 0;
+    int32_t text_y = 0;
+    int32_t draw_row = 0;
+};

@@ -1,0 +1,165 @@
+#include "screens/item_screen.h"
+
+#include <algorithm>
+#include <array>
+
+#include "data/catalogue.h"
+#include "data/game_state.h"
+#include "input/input.h"
+#include "screens/screen_common.h"
+#include "shell/clock.h"
+#include "shell/main_window.h"
+#include "shell/presentation.h"
+#include "sound/sound.h"
+
+namespace {
+
+constexpr int kGridLeft = 48;
+constexpr int kGridTop = 120;
+constexpr int kCell = 48;
+constexpr int kRightmostX = kGridLeft + kCell * (kItemGridColumns - 1);  // 528
+constexpr int kBottomY = kGridTop + kCell * (kItemGridRows - 1);         // 264
+constexpr int kPauseMs = 500;
+
+}  // namespace
+
+ItemChoice ChooseItem(int i) {
+    ItemChoice c;
+    if (i < 0 || i >= kItemRows) return c;
+    if (i != player.item) {
+        c.pause = true;
+        if (!item_table[i].owned) {
+            c.sounds.push_back(7);
+            return c;
+        }
+        player.item = i;
+        // The wing and the mirror have sounds of their own instead.
+        if (i != kWingRow && i != kMirrorRow) c.sounds.push_back(8);
+        switch (i) {
+        case kPotionRow:
+            player.hp = player.max_hp;
+            item_table[kPotionRow].owned = 0;
+            c.sounds.push_back(20);
+            c.to_field = true;
+            break;
+        case kWingRow:
+            item_table[kWingRow].owned = 0;
+            player.map = kWingMap;
+            player.x = kWingX;
+            player.y = kWingY;
+            player.dir = kDirDown;
+            c.sounds.push_back(18);
+            c.to_field = true;
+            break;
+        case kMirrorRow:
+            enemy_freeze_frames = kMirrorFreezeFrames;
+            item_table[kMirrorRow].owned = 0;
+            c.sounds.push_back(19);
+            c.to_field = true;
+            break;
+        default:
+            break;  // only selected
+        }
+        return c;
+    }
+    if (player.item > 0) {
+        player.item = 0;
+        c.sounds.push_back(8);
+    }
+    return c;
+}
+
+Item::Item() : message(&message_window_) {
+    class_name = "Item";
+    source_rect = {};
+    dest_rect = {};
+    LoadPictureOrThrow(background, "Equip_bg");
+}
+
+Item::~Item() = default;
+
+void Item::Run() { RunLoop(*this, ExitKind::MusicStop); }
+
+void Item::Enter() {
+    PlayBgm(11);
+    message->SetLayout(32, 32, 576, 86, 0);
+    cursor_x = kGridLeft;
+    cursor_y = kGridTop;
+    ComposeScreenFrame(*this);
+    source_rect = {0, 0, 576, 320};
+    dest_rect = {32, 32, 608, 352};
+    a_img.StretchFrom(background, source_rect, dest_rect);
+}
+
+void Item::MoveCursor() {
+    const int32_t old_x = cursor_x, old_y = cursor_y;
+    switch (ReadDirection()) {
+    case kDirUp: cursor_y -= kCell; break;
+    case kDirRight: cursor_x += kCell; break;
+    case kDirDown: cursor_y += kCell; break;
+    case kDirLeft: cursor_x -= kCell; break;
+    default: break;
+    }
+    cursor_x = std::clamp(cursor_x, kGridLeft, kRightmostX);
+    cursor_y = std::clamp(cursor_y, kGridTop, kBottomY);
+    if (cursor_x != old_x || cursor_y != old_y) PlaySe(3);
+}
+
+void Item::Step() {
+    BeginScreenFrame(*this);
+    for (int j = 0; j < kItemGridRows; ++j) {
+        for (int k = 0; k < kItemGridColumns; ++k) {
+            const int i = kItemGridColumns * j + k;
+            if (item_table[i].owned) {
+                ImageList_equip_tip.Draw(d_img, kGridLeft + kCell * k, kGridTop + kCell * j,
+                                         EquipTipIcon(Catalogue::Items, i));
+            }
+        }
+    }
+    MoveCursor();
+    {
+        const int x = cursor_x, y = cursor_y;
+        DrawFrameRect(d_img, {x - 2, y - 2, x + 34, y + 34}, kWhite);
+        DrawFrameRect(d_img, {x - 3, y - 3, x + 35, y + 35}, kWhite);
+    }
+    const int k = (cursor_x - kGridLeft) / kCell;
+    const int j = (cursor_y - 96) / kCell;
+    const int i = kItemGridColumns * j + k;
+
+    if (ReadButton() == kButtonDecide) {
+        const ItemChoice choice = ChooseItem(i);
+        for (int se : choice.sounds) PlaySe(static_cast<unsigned>(se));
+        if (choice.to_field) ReturnToField();
+        if (choice.pause) Delay(kPauseMs);
+        WaitRelease(kButtonDecide);
+    }
+
+    // An empty cell leaves the last item's text in the box.
+    if (item_table[i].owned) {
+        message->shown = true;
+        message->visible = true;
+        std::array<std::string, 10> lines;
+        lines[0] = item_table[i].name;
+        lines[1] = item_table[i].description;
+        message->SetLines(lines);
+    }
+
+    if (player.item > 0 && player.item < kItemRows) {
+        const int x = kGridLeft + kCell * (player.item % kItemGridColumns);
+        const int y = kGridTop + kCell * (player.item / kItemGridColumns);
+        DrawFrameRect(d_img, {x - 1, y - 1, x + 33, y + 33}, kEquippedFrame);
+        DrawFrameRect(d_img, {x, y, x + 32, y + 32}, kEquippedFrame);
+    }
+
+    message->Draw();
+    Present();
+
+    if (ReadButton() == kButtonCancel) {
+        ReturnToField();
+        PlaySe(2);
+    }
+    if (ReadButton() == kButtonF5) {
+        ApplyScreenSizeMode(0);
+        WaitRelease(kButtonF5);
+    }
+}

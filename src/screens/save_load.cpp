@@ -1,0 +1,125 @@
+#include "screens/save_load.h"
+
+#include "data/game_state.h"
+#include "data/save_file.h"
+#include "input/input.h"
+#include "scenes/title.h"
+#include "screens/screen_common.h"
+#include "shell/main_window.h"
+#include "shell/presentation.h"
+#include "sound/sound.h"
+
+namespace {
+
+constexpr const char* kSavePrompt = "どのファイルにセーブしますか？";
+constexpr const char* kLoadPrompt = "どのファイルをロードしますか？";
+
+// What the two screens share when they open: the frame, the status bar, the
+// play area of the background and a freshly read file list.
+void EnterFileScreen(SceneBase& scene, const Bitmap& background, FileWindow& files, Rect& source_rect,
+                     Rect& dest_rect) {
+    PlayBgm(11);
+    ComposeScreenFrame(scene);
+    source_rect = {32, 32, 608, 352};
+    dest_rect = {32, 32, 608, 352};
+    a_img.StretchFrom(background, source_rect, dest_rect);
+    files.ScanSaveSlots();
+    files.SetLayout(32, 64, 572, 288);
+    files.visible = true;
+}
+
+// The picture of one frame, up to its presentation.
+void DrawFileScreen(SceneBase& scene, FileWindow& files, const char* prompt) {
+    BeginScreenFrame(scene);
+    files.SetLayout(32, 64, 572, 288);
+    files.visible = true;
+    files.Update();
+    const TextStyle style{FontFace::Mincho, 16, true, true, kWhite};
+    d_img.text_style = style;
+    d_img.DrawText(32, 36, prompt, style);
+    Present();
+}
+
+void ActOnDecision(const FileDecision& d) {
+    PlaySe(static_cast<unsigned>(d.se));
+    WaitRelease(kButtonDecide);
+    if (d.to_field) ReturnToField();
+}
+
+void HandleF5() {
+    if (ReadButton() == kButtonF5) {
+        ApplyScreenSizeMode(0);
+        WaitRelease(kButtonF5);
+    }
+}
+
+}  // namespace
+
+FileDecision DecideSave(FileWindow& files) {
+    if (SaveGame(files.cursor) != 0) return {7, false};
+    return {16, true};
+}
+
+FileDecision DecideLoad(FileWindow& files) {
+    const int slot = files.cursor;
+    if (slot < 0 || slot >= kSaveSlotCount || files.slot_exists[slot] != 1) return {7, false};
+    if (LoadGame(slot) != 0) {
+        files.MarkSlotMissing(slot);
+        return {7, false};
+    }
+    return {17, true};
+}
+
+GSaveFile::GSaveFile() : files(&file_window_) {
+    class_name = "GSaveFile";
+    source_rect = {};
+    dest_rect = {};
+    LoadPictureOrThrow(background, "Equip_bg");
+}
+
+GSaveFile::~GSaveFile() = default;
+
+void GSaveFile::Run() { RunLoop(*this, ExitKind::MusicStop); }
+
+void GSaveFile::Enter() { EnterFileScreen(*this, background, *files, source_rect, dest_rect); }
+
+void GSaveFile::Step() {
+    DrawFileScreen(*this, *files, kSavePrompt);
+    // An existing file in the slot is overwritten without a question.
+    if (ReadButton() == kButtonDecide) ActOnDecision(DecideSave(*files));
+    if (ReadButton() == kButtonF1) WaitRelease(kButtonF1);
+    if (ReadButton() == kButtonCancel) {
+        ReturnToField();
+        PlaySe(2);
+    }
+    HandleF5();
+}
+
+GLoadFile::GLoadFile() : files(&file_window_) {
+    class_name = "GLoadFile";
+    source_rect = {};
+    dest_rect = {};
+    LoadPictureOrThrow(background, "Equip_bg");
+}
+
+GLoadFile::~GLoadFile() = default;
+
+void GLoadFile::Run() { RunLoop(*this, ExitKind::MusicStop); }
+
+void GLoadFile::Enter() { EnterFileScreen(*this, background, *files, source_rect, dest_rect); }
+
+void GLoadFile::Step() {
+    DrawFileScreen(*this, *files, kLoadPrompt);
+    if (ReadButton() == kButtonDecide) ActOnDecision(DecideLoad(*files));
+    if (ReadButton() == kButtonF1) WaitRelease(kButtonF1);
+    if (ReadButton() == kButtonCancel) {
+        field_reentry = 1;
+        if (load_from_title == 1) {
+            if (next_scene == current_scene) next_scene = new Title();
+        } else {
+            ReturnToField();
+        }
+        PlaySe(2);
+    }
+    HandleF5();
+}

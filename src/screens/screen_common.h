@@ -1,0 +1,30 @@
+// Pieces shared by the character, save and load screens: the still parts of
+// their first picture, outlined frames, and the hand-over to the next scene.
+#pragma once
+
+#include "platform/bitmap.h"
+#include "scenes/scene_base.h"
+
+// Magenta-red frame of the equipped weapon, shield, armour and ring and of
+// the selected item.
+constexpr Color kEquippedFrame{199, 21, 133};
+// Grey of the empty save slots.
+constexpr Color kEmptySlotGrey{119, 119, 119};
+
+// A one-pixel outline of r (right and bottom exclusive).
+void DrawFrameRect(Bitmap& target, const Rect& r, Color c);
+
+// The frame, the status bar and both gauges on a_img, as every one of these
+// screens composes them when it opens.
+void ComposeScreenFrame(SceneBase& scene);
+
+// The status bar and the hero's gauge redrawn on d_img over the copy of a_img.
+void BeginScreenFrame(SceneBase& scene);
+
+// Asks for `scene` as the next one unless another scene was already asked
+// for in this frame (say decide used an item and cancel was then read too):
+// the first request stands and the second scene is discarded.
+void RequestScene(SceneBase* scene);
+
+// The field again: re-entered at the map and position held in player.
+void ReturnToField();
