@@ -8,6 +8,10 @@
 #include <cstdlib>
 #include <functional>
 
+#include "data/game_state.h"
+#include "field/actors.h"
+#include "field/field_view.h"
+#include "field/map_scene.h"
 #include "platform/platform.h"
 #include "scenes/title.h"
 #include "shell/main_window.h"
@@ -73,6 +77,30 @@ int main() {
     title->Enter();
     Measure("title frame (Step, at 960x720)", 200, [&] { title->Step(); });
     delete title;
+
+    // The field: the grassland with every monster on the map, none in reach.
+    InitHeroTemplate();
+    player = hero_template;
+    player.map = 2;
+    player.x = 736;
+    player.y = 1792;
+    player.dir = 2;
+    ResetMonsters();
+    BuildExpTable();
+    Map* field = new Map();
+    current_scene = next_scene = field;
+    field->Enter();
+    int active = 0;
+    for (const FIELD_ACTOR& a : actor_table) active += a.active;
+    std::printf("field: map 2 with %d active actors\n", active);
+    Measure("DrawField (704x544 view, 640x480 target)", 200, [&] { DrawField(*field, camera_x, camera_y, false); });
+    Measure("field frame (Step, hero standing, at 960x720)", 200, [&] {
+        player.x = 736;  // keep the hero out of the monsters' reach
+        player.y = 1792;
+        player.hp = player.max_hp;
+        field->Step();
+    });
+    delete field;
     platform::Shutdown();
     return 0;
 }
