@@ -1,4 +1,4 @@
-# Music and sound effects (Part 3.1), rendered at build time from text sources:
+# Music and sound effects, rendered at build time from text sources:
 #   music:   assets/music/NAME.abc -> abc2midi -> fluidsynth -> musicloop -> lame
 #   effects: assets/sfx/NAME.sfx   -> sfxsynth -> (lame for the MP3 ones)
 # tools/sound/sounds.list names every output file; each file is its own custom

@@ -1,4 +1,4 @@
-# Sound files (Part 3.1): every file decodes through SDL2_mixer, with its
+# Sound files: every file decodes through SDL2_mixer, with its
 # length, loudness range and loop point in range (tools/sound/README.md).
 add_test(NAME sound_files
   COMMAND soundcheck check ${GAME_DIR} ${CMAKE_SOURCE_DIR}/tools/sound/sounds.list)
