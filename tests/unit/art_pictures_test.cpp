@@ -94,7 +94,9 @@ TEST(ArtPictures, FilesHaveTheSizesTheGameExpects) {
     ASSERT_TRUE(p.ok) << p.error;
     EXPECT_EQ(p.width, s.width) << s.name;
     EXPECT_GE(p.height, s.min_height) << s.name;
-    if (std::string(s.name).find("ImageList") == std::string::npos) EXPECT_EQ(p.height, s.min_height) << s.name;
+    if (std::string(s.name).find("ImageList") == std::string::npos) {
+      EXPECT_EQ(p.height, s.min_height) << s.name;
+    }
   }
 }
 
