@@ -1,10 +1,9 @@
 #include "screens/file_window.h"
 
-#include "input/input.h"
+#include "gfx/menu_cursor.h"
 #include "platform/platform.h"
 #include "screens/screen_common.h"
 #include "shell/main_window.h"
-#include "sound/sound.h"
 
 namespace {
 constexpr int kLastRow = kSaveSlotCount - 1;
@@ -19,27 +18,8 @@ void FileWindow::SetLayout(int lx, int ly, int lwidth, int lheight) {
     text_y = ly;
 }
 
-bool FileWindow::CursorUp() {
-    if (cursor > 0) {
-        --cursor;
-        return true;
-    }
-    cursor = 0;
-    return false;
-}
-
-bool FileWindow::CursorDown() {
-    if (cursor < kLastRow) {
-        ++cursor;
-        return true;
-    }
-    cursor = kLastRow;
-    return false;
-}
-
 void FileWindow::Update() {
-    if (ReadDirection() == kDirUp && CursorUp()) PlaySe(3);
-    if (ReadDirection() == kDirDown && CursorDown()) PlaySe(3);
+    UpdateMenuCursor(cursor, kLastRow);
     DrawFrame();
     DrawEntries();
 }

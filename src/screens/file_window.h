@@ -22,11 +22,6 @@ public:
     void Update();
     void DrawEntries();
 
-    // One read of the direction each: up moves towards File 1, down towards
-    // File 10; neither wraps. True when the cursor moved (the cursor sound).
-    bool CursorUp();
-    bool CursorDown();
-
     // Lists a slot as empty, as the scan lists a missing file.
     void MarkSlotMissing(int slot);
 

@@ -144,7 +144,7 @@ class ScreensScenarios(unittest.TestCase):
         script = CONTINUE + "Z 1\n- 2\n" + self.dump_cmd("loaded")
         script += menu(ITEM) + self.shot_cmd("items") + "Right 1\n- 1\nZ 1\n- 3\n" + self.dump_cmd("potion")
         script += menu(ITEM) + "Right 2\n- 1\nZ 1\n- 3\n" + self.dump_cmd("wing")
-        script += menu(ITEM) + "Right 3\n- 1\nZ 1\n- 1\n" + self.dump_cmd("mirror")
+        script += menu(ITEM) + "Right 3\n- 1\nZ 1\n- 3\n" + self.dump_cmd("mirror")
         # The used mirror's cell: still the selected item, so decide deselects it.
         script += menu(ITEM) + "Right 3\n- 1\nZ 1\n- 1\n" + self.dump_cmd("deselected") + self.shot_cmd("used_up")
         d, sounds = self.play(script)

@@ -11,16 +11,20 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "data/catalogue.h"
 #include "data/game_state.h"
 #include "data/save_file.h"
+#include "headless_fixture.h"
+#include "input/input.h"
 #include "scenes/scene_base.h"
 #include "screens/file_window.h"
 #include "screens/save_load.h"
 #include "screens/screen_common.h"
 #include "shell/main_window.h"
+#include "sound/sound.h"
 
 namespace fs = std::filesystem;
 
@@ -30,6 +34,9 @@ void WriteFile(const fs::path& path, const std::string& content) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << content;
 }
+
+platform::Key held_key = platform::Key::Up;
+bool HeldKey(platform::Key k) { return k == held_key; }
 
 void SetModified(const std::string& path, time_t when) {
     struct timeval times[2] = {{when, 0}, {when, 0}};
@@ -89,23 +96,36 @@ TEST_F(FileScreens, RowTextsForEmptyAndSavedSlots) {
     EXPECT_TRUE(files.slot_stamp[2].empty());
 }
 
-TEST_F(FileScreens, CursorStopsAtFileOneAndFileTen) {
+// Drives the list's own frame with a held key, as the screen does once a
+// frame, and counts the cursor sounds.
+TEST_F(FileScreens, PointerMovesOneRowAFrameAndStopsAtFileOneAndFileTen) {
+    EnsureHeadlessPlatform();
+    d_img.Resize(640, 480);
+    const std::string log = (dir_ / "sounds.txt").string();
     struct Case {
         int start;
-        bool up;  // else down
+        platform::Key key;
         int end;
-        bool moved;  // the cursor sound
+        bool sound;
     } const cases[] = {
-        {0, true, 0, false}, {1, true, 0, true}, {5, true, 4, true},
-        {9, false, 9, false}, {8, false, 9, true}, {0, false, 1, true},
+        {0, platform::Key::Up, 0, false}, {1, platform::Key::Up, 0, true},   {5, platform::Key::Up, 4, true},
+        {9, platform::Key::Down, 9, false}, {8, platform::Key::Down, 9, true}, {0, platform::Key::Down, 1, true},
     };
+    scripted_key_held = HeldKey;
     for (const Case& c : cases) {
         FileWindow files;
+        files.SetLayout(32, 64, 572, 288);
         files.cursor = c.start;
-        const bool moved = c.up ? files.CursorUp() : files.CursorDown();
-        EXPECT_EQ(files.cursor, c.end) << c.start << (c.up ? " up" : " down");
-        EXPECT_EQ(moved, c.moved) << c.start << (c.up ? " up" : " down");
+        held_key = c.key;
+        OpenSoundLog(log);
+        files.Update();
+        CloseSoundLog();
+        std::ifstream in(log);
+        std::string sounds((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(files.cursor, c.end) << "from " << c.start;
+        EXPECT_EQ(sounds, c.sound ? "se 3\n" : "") << "from " << c.start;
     }
+    scripted_key_held = nullptr;
 }
 
 TEST_F(FileScreens, ScanListsLevelsAndStartsOnTheNewestFile) {
