@@ -1,4 +1,9 @@
 #include "town/town_scenes.h"
 
-// The buildings are not open yet: the field's doors lead nowhere.
-void RegisterTownScenes() {}
+#include "field/map_scene.h"
+#include "town/home.h"
+
+// The field's doors lead into the building scene.
+void RegisterTownScenes() {
+    create_building_scene = []() -> SceneBase* { return new Home(); };
+}

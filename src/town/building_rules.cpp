@@ -1,0 +1,397 @@
+#include "town/building_rules.h"
+
+#include "data/catalogue.h"
+#include "data/game_state.h"
+#include "sound/sound.h"
+#include "town/building_texts.h"
+
+namespace {
+
+constexpr unsigned kSeDecide = 1;
+constexpr unsigned kSePayment = 5;
+
+const char* const kSoldOut = "売り切れ";
+const char* const kNothingToSell = "売る物がない";
+
+struct KeyedLayout {
+    int key;
+    BuildingLayout layout;
+};
+
+const KeyedLayout kLayouts[] = {
+    {kKeyHospital, {"Home1", 9, 248, 104, 2}},
+    {kKeyWeaponShop, {"Home2", 9, 224, 128, 3}},
+    {kKeyArmourShop, {"Home3", 9, 224, 128, 3}},
+    {kKeyBar, {"Home4", 9, 224, 128, 3}},
+    {kKeyExchange, {"Home5", 9, 224, 128, 3}},
+    {kKeyFortuneTeller, {"Home6", 10, 272, 80, 1}},
+    {kKeyVillageChief, {"Home7", 9, 272, 80, 1}},
+    {kKeyStoryteller, {"Home8", 9, 272, 80, 1}},
+};
+const BuildingLayout kUnknownLayout = {"Home1", 9, 224, 128, 3};
+
+// A row of goods: what it is, its price text, and the table row it stands for.
+struct Goods {
+    const char* label;
+    const char* price;
+    GAME_EQUIPMENT* row;
+    int amount;
+};
+
+Goods WeaponGoods(int row) {
+    static const Goods kGoods[] = {{"Short Sword", "500G", &weapon_table[1], 500},
+                                   {"Long Sword", "2000G", &weapon_table[2], 2000},
+                                   {"Talwarl", "5000G", &weapon_table[3], 5000}};
+    return kGoods[row - 1];
+}
+
+Goods ArmourGoods(int row) {
+    static const Goods kGoods[] = {{"Leather armor", "400G", &armour_table[1], 400},
+                                   {"Chain armor", "2000G", &armour_table[2], 2000},
+                                   {"Bronze armor", "5000G", &armour_table[3], 5000}};
+    return kGoods[row - 1];
+}
+
+Goods ShieldGoods(int row) {
+    static const Goods kGoods[] = {{"Wood shield", "700G", &shield_table[1], 700},
+                                   {"Leather shield", "2000G", &shield_table[2], 2000},
+                                   {"Iron shield", "6000G", &shield_table[3], 6000}};
+    return kGoods[row - 1];
+}
+
+// The valuables the exchange buys, with the flag each sale sets.
+struct Valuable {
+    const char* label;
+    const char* price;
+    int item;
+    int amount;
+    int flag;
+};
+
+const Valuable& ValuableFor(int row) {
+    static const Valuable kValuables[] = {{"ダイアモンド", "+1000G", kItemDiamond, 1000, kFlagDiamondSold},
+                                          {"ネックレス", "+1000G", kItemNecklace, 1000, kFlagNecklaceSold},
+                                          {"ルナの小像", "+2000G", kItemStatuette, 2000, kFlagStatuetteSold}};
+    return kValuables[row - 1];
+}
+
+MenuEntry GoodsEntry(const Goods& g) {
+    if (g.row->owned != 0) return {kSoldOut, ""};
+    return {g.label, g.price};
+}
+
+std::string Talk(const char* name) { return std::string(name) + "と話す"; }
+
+// ---- Common actions ----
+
+Choice Leave() {
+    Choice c;
+    c.leave = true;
+    return c;
+}
+
+Choice TalkTo(int n) {
+    PlaySe(kSeDecide);
+    Choice c;
+    c.talk_state = n;
+    return c;
+}
+
+Choice OpenPage(int page, int prompt) {
+    PlaySe(kSeDecide);
+    Choice c;
+    c.talk_state = prompt;
+    c.page = page;
+    return c;
+}
+
+Choice Back() { return OpenPage(0, 0); }
+
+Choice Buy(GAME_EQUIPMENT& row, int price) {
+    if (row.owned == 0 && player.gold >= price) {
+        PlaySe(kSePayment);
+        player.gold -= price;
+        row.owned = 1;
+    }
+    return {};
+}
+
+Choice Sell(GAME_EQUIPMENT& row, int price, int flag) {
+    if (row.owned == 1) {
+        PlaySe(kSePayment);
+        player.gold += price;
+        event_flags[flag] = 1;
+        row.owned = 0;
+    }
+    return {};
+}
+
+// ---- The buildings ----
+
+Choice Hospital(int cursor) {
+    switch (cursor) {
+    case 0:
+        return Leave();
+    case 1:
+        if (player.hp < player.max_hp && player.gold >= 500) {
+            PlaySe(kSePayment);
+            player.gold -= 500;
+            player.hp = player.max_hp;
+            Choice c;
+            c.healed = true;
+            return c;
+        }
+        return {};
+    case 2:
+        return Buy(item_table[kItemPotion], 500);
+    }
+    return {};
+}
+
+Choice WeaponShop(int cursor) {
+    if (cursor == 0) return Leave();
+    if (cursor >= 1 && cursor <= 3) {
+        Goods g = WeaponGoods(cursor);
+        return Buy(*g.row, g.amount);
+    }
+    return {};
+}
+
+Choice ArmourShop(int page, int cursor) {
+    if (page == 0) {
+        switch (cursor) {
+        case 0: return Leave();
+        case 1: return TalkTo(1);
+        case 2: return OpenPage(1, 2);
+        case 3: return OpenPage(2, 3);
+        }
+        return {};
+    }
+    if (cursor == 0) return Back();
+    if (cursor < 1 || cursor > 3) return {};
+    Goods g = page == 1 ? ArmourGoods(cursor) : ShieldGoods(cursor);
+    return Buy(*g.row, g.amount);
+}
+
+Choice Bar(int cursor) {
+    switch (cursor) {
+    case 0: return Leave();
+    case 1: return TalkTo(1);
+    case 2: return TalkTo(2);
+    case 3:
+        if (event_flags[kFlagRubyRingReturned] != 0) return TalkTo(5);
+        if (item_table[kItemRubyRing].owned != 0) {
+            // She pays at once: only the payment sound.
+            PlaySe(kSePayment);
+            item_table[kItemRubyRing].owned = 0;
+            event_flags[kFlagRubyRingReturned] = 1;
+            player.gold += 1500;
+            Choice c;
+            c.talk_state = 4;
+            return c;
+        }
+        return TalkTo(3);
+    }
+    return {};
+}
+
+Choice Exchange(int page, int cursor) {
+    if (page == 0) {
+        switch (cursor) {
+        case 0: return Leave();
+        case 1: return TalkTo(1);
+        case 2: return OpenPage(1, 2);
+        case 3: return OpenPage(2, 3);
+        }
+        return {};
+    }
+    if (cursor == 0) return Back();
+    if (cursor < 1 || cursor > 3) return {};
+    if (page == 1) {
+        const Valuable& v = ValuableFor(cursor);
+        return Sell(item_table[v.item], v.amount, v.flag);
+    }
+    switch (cursor) {
+    case 1: {
+        // The ruby ring is hers to sell only once in a game.
+        GAME_EQUIPMENT& ring = item_table[kItemRubyRing];
+        if (ring.owned == 0 && event_flags[kFlagRubyRingBought] == 0 && player.gold >= 1000) {
+            PlaySe(kSePayment);
+            player.gold -= 1000;
+            event_flags[kFlagRubyRingBought] = 1;
+            ring.owned = 1;
+        }
+        return {};
+    }
+    case 2: return Buy(item_table[kItemWing], 1000);
+    case 3: return Buy(item_table[kItemMirror], 1000);
+    }
+    return {};
+}
+
+Choice FortuneTeller(int cursor) {
+    if (cursor == 0) return Leave();
+    if (cursor != 1) return {};
+    PlaySe(kSeDecide);
+    Choice c;
+    if (event_flags[kFlagWellEquipped] == 0) {
+        c.talk_state = 1;
+    } else if (item_table[kItemCrystal].owned == 0) {
+        c.talk_state = 2;
+        item_table[kItemCrystal].owned = 1;
+        c.notice_item = kItemCrystal;
+        c.notice_bgm = 10;
+    } else {
+        c.talk_state = 3;
+    }
+    return c;
+}
+
+Choice VillageChief(int cursor) {
+    if (cursor == 0) return Leave();
+    if (cursor != 1) return {};
+    PlaySe(kSeDecide);
+    Choice c;
+    if (event_flags[kFlagBellReturned] != 0) {
+        c.talk_state = 3;
+    } else if (item_table[kItemGoldenBell].owned != 0) {
+        c.talk_state = 2;
+        item_table[kItemGoldenBell].owned = 0;
+        event_flags[kFlagBellReturned] = 1;
+        PlaySe(kSePayment);
+        player.gold += 2000;
+    } else {
+        c.talk_state = 1;
+    }
+    return c;
+}
+
+Choice Storyteller(int cursor) {
+    if (cursor == 0) return Leave();
+    if (cursor != 1) return {};
+    PlaySe(kSeDecide);
+    Choice c;
+    if (item_table[kItemCrystal].owned == 0) {
+        c.talk_state = 1;
+    } else if (item_table[kItemTempleKey].owned == 0) {
+        c.talk_state = 2;
+        item_table[kItemTempleKey].owned = 1;
+        c.notice_item = kItemTempleKey;
+        c.notice_bgm = 9;
+    } else {
+        c.talk_state = 3;
+    }
+    return c;
+}
+
+}  // namespace
+
+int BuildingKeyFor(int32_t map, uint8_t building) { return (map - 1) * 16 + building; }
+
+int BuildingKey() { return BuildingKeyFor(player.map, player.building); }
+
+bool KnownBuilding(int key) {
+    for (const KeyedLayout& l : kLayouts) {
+        if (l.key == key) return true;
+    }
+    return false;
+}
+
+const BuildingLayout& LayoutForKey(int key) {
+    for (const KeyedLayout& l : kLayouts) {
+        if (l.key == key) return l.layout;
+    }
+    return kUnknownLayout;
+}
+
+int MenuRowCount(int key, int page) {
+    switch (key) {
+    case kKeyHospital: return page == 0 ? 3 : 0;
+    case kKeyWeaponShop:
+    case kKeyBar: return page == 0 ? 4 : 0;
+    case kKeyArmourShop:
+    case kKeyExchange: return page >= 0 && page <= 2 ? 4 : 0;
+    case kKeyFortuneTeller:
+    case kKeyVillageChief:
+    case kKeyStoryteller: return page == 0 ? 2 : 0;
+    }
+    return 0;
+}
+
+MenuEntry MenuEntryFor(int key, int page, int row) {
+    if (row < 0 || row >= MenuRowCount(key, page)) return {};
+    switch (key) {
+    case kKeyHospital: {
+        static const char* const kLabels[] = {"病院を出る", "傷の治療をする", "薬を買う"};
+        if (row == 0) return {kLabels[0], ""};
+        if (row == 1) return {kLabels[1], "500G"};
+        if (item_table[kItemPotion].owned != 0) return {kSoldOut, ""};
+        return {kLabels[2], "500G"};
+    }
+    case kKeyWeaponShop:
+        if (row == 0) return {"店を出る", ""};
+        return GoodsEntry(WeaponGoods(row));
+    case kKeyArmourShop:
+        if (page == 0) {
+            static const char* const kLabels[] = {"店を出る", nullptr, "鎧を買いに来た", "盾を買いに来た"};
+            if (row == 1) return {Talk(kArmourerName), ""};
+            return {kLabels[row], ""};
+        }
+        if (row == 0) return {"前に戻る", ""};
+        return GoodsEntry(page == 1 ? ArmourGoods(row) : ShieldGoods(row));
+    case kKeyBar: {
+        static const char* const kLabels[] = {"店を出る", nullptr, "銀髪の女と話す", "片目の女と話す"};
+        if (row == 1) return {Talk(kHostessName), ""};
+        return {kLabels[row], ""};
+    }
+    case kKeyExchange:
+        if (page == 0) {
+            static const char* const kLabels[] = {"店を出る", nullptr, "物を売りに来た", "掘り出し物を探しに来た"};
+            if (row == 1) return {Talk(kExchangeKeeperName), ""};
+            return {kLabels[row], ""};
+        }
+        if (row == 0) return {"前に戻る", ""};
+        if (page == 1) {
+            const Valuable& v = ValuableFor(row);
+            if (item_table[v.item].owned != 1) return {kNothingToSell, ""};
+            return {v.label, v.price};
+        }
+        if (row == 1) {
+            if (event_flags[kFlagRubyRingBought] != 0) return {kSoldOut, ""};
+            return {"ルビーの指輪", "1000G"};
+        }
+        if (item_table[row == 2 ? kItemWing : kItemMirror].owned != 0) return {kSoldOut, ""};
+        return {row == 2 ? "WING" : "MRROR", "1000G"};
+    case kKeyFortuneTeller:
+        if (row == 0) return {"外に出る", ""};
+        return {std::string("占い師") + Talk(kFortuneTellerName), ""};
+    case kKeyVillageChief:
+        if (row == 0) return {"外に出る", ""};
+        return {"村長と話す", ""};
+    case kKeyStoryteller:
+        if (row == 0) return {"外に出る", ""};
+        return {Talk(kStorytellerName), ""};
+    }
+    return {};
+}
+
+Choice ChooseEntry(int key, int page, int cursor) {
+    switch (key) {
+    case kKeyHospital: return Hospital(cursor);
+    case kKeyWeaponShop: return WeaponShop(cursor);
+    case kKeyArmourShop: return ArmourShop(page, cursor);
+    case kKeyBar: return Bar(cursor);
+    case kKeyExchange: return Exchange(page, cursor);
+    case kKeyFortuneTeller: return FortuneTeller(cursor);
+    case kKeyVillageChief: return VillageChief(cursor);
+    case kKeyStoryteller: return Storyteller(cursor);
+    }
+    return {};
+}
+
+void NoteSwordFighter(int key) {
+    if (key != kKeyFortuneTeller && key != kKeyStoryteller) return;
+    if (player.weapon != 0 && player.armour != 0 && player.shield != 0) event_flags[kFlagWellEquipped] = 1;
+}
+
+bool DecideWaitsForNotice(int key) { return key == kKeyFortuneTeller || key == kKeyStoryteller; }

@@ -1,0 +1,30 @@
+// The building menu: a framed column of two to four entries in the lower
+// right of the picture area, with prices, sold-out marks and the animated
+// pointer. It only moves its cursor and draws; the building scene acts on
+// decide by its page and cursor.
+#pragma once
+
+#include <cstdint>
+
+#include "gfx/window_base.h"
+
+class HomeWindow : public WindowBase {
+public:
+    HomeWindow() = default;
+
+    void SetLayout(int x, int y, int width, int height, int last_row);
+    void Update();
+    void DrawEntries();
+    void SetPage(int page);
+
+    int32_t text_x = 0;
+    int32_t text_y = 0;
+    int32_t last_row = 0;
+    int32_t draw_row = 0;
+    int32_t cursor = 0;
+    int32_t page = 0;  // 0 top page; 1 and 2 the sub-pages of the armour shop and the exchange
+};
+
+// Left edge of a price text: the prices are right-aligned by their length
+// (four, five or six characters) inside a window whose entries start at text_x.
+int PriceLeft(int text_x, int characters);
