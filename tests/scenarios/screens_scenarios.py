@@ -180,7 +180,8 @@ class ScreensScenarios(unittest.TestCase):
 
     def test_save_then_load_from_the_menu_and_from_continue(self):
         script = NEW_GAME + menu(SAVE) + self.dump_cmd("save_screen") + self.shot_cmd("save_empty")
-        script += "Down 1\n- 1\nZ 1\n- 2\n" + self.dump_cmd("saved")
+        # Decide held for three frames saves once, then the field opens.
+        script += "Down 1\n- 1\nZ 3\n- 2\n" + self.dump_cmd("saved")
         script += menu(EQUIP) + "Down 3\n- 1\nZ 1\n- 1\nX 1\n- 2\n" + self.dump_cmd("ringed")
         script += menu(LOAD) + self.shot_cmd("load_list") + "Z 1\n- 2\n"
         d, sounds = self.play(script)
