@@ -4,11 +4,14 @@ import os
 import sys
 import unittest
 
-from harness import Game, keys_script, read_bmp, read_ground, walk_keys
+from harness import (Game, keys_script, private_game_dir, read_bmp, read_ground, save_file_text,
+                     walk_keys)
 
 EXE, GAME_DIR = sys.argv[1], sys.argv[2]
 
 NEW_GAME = "Z 1\n- 1\n"
+# Continue on the title, then decide on the newest file of the load screen.
+CONTINUE = "Down 1\n- 1\nZ 1\n- 2\nZ 1\n- 1\n"
 
 
 class FieldScenarios(unittest.TestCase):
@@ -72,6 +75,95 @@ class FieldScenarios(unittest.TestCase):
         self.assertNotEqual(w[40][40], a[40][40])
         text_pixels = sum(1 for x in range(48, 560) if min(w[52][x]) > 200)
         self.assertGreater(text_pixels, 10)
+
+
+class SavedGameScenarios(unittest.TestCase):
+    """Scenarios that start from a hand-made save file: Continue loads it."""
+
+    def setUp(self):
+        self.game = Game(EXE, GAME_DIR)
+        self.dir = private_game_dir(GAME_DIR, self.game.path("game"))
+
+    def tearDown(self):
+        self.game.close()
+
+    def write_save(self, save_text):
+        path = os.path.join(self.dir, "SaveData00.csv")
+        with open(path, "w") as f:
+            f.write(save_text)
+        # Older than anything a headless run writes (its calendar starts in 2023),
+        # so a save made during the run becomes the newest file of the list.
+        os.utime(path, (1_000_000_000, 1_000_000_000))
+
+    def play_from(self, save_text, script):
+        self.write_save(save_text)
+        p = self.game.run(CONTINUE + script, cwd=self.dir)
+        self.assertEqual(p.returncode, 0, p.stderr)
+        return self.game.dump(), self.game.sounds()
+
+    def chest_position(self, map_no):
+        g = self.game
+        p = g.run(CONTINUE + "- 1\n", cwd=self.dir)
+        self.assertEqual(p.returncode, 0, p.stderr)
+        chest = g.dump()["actors"][16]
+        self.assertEqual(chest["active"], 1)
+        self.assertGreaterEqual(chest["sprite_base"], 144)
+        return chest["x"], chest["y"]
+
+    def test_strong_hero_beats_monsters_and_levels_up(self):
+        # Standing still on the grassland until the monsters come to him.
+        strong = save_file_text({"map": 2, "x": 736, "y": 1600, "dir": 2, "attack": 300, "defence": 300,
+                                 "max_hp": 500, "hp": 500})
+        d, sounds = self.play_from(strong, "- 400\n")
+        pl = d["player"]
+        self.assertEqual(pl["map"], 2)
+        self.assertIn("se 14", sounds)  # a monster beaten
+        self.assertIn("se 13", sounds)  # and a level gained
+        self.assertGreater(pl["experience"], 0)
+        self.assertGreater(pl["gold"], 2000)
+        self.assertGreater(pl["level"], 0)
+        self.assertEqual(pl["hp"], pl["max_hp"])
+
+    def test_weak_hero_is_beaten_and_wakes_in_town(self):
+        # One hit point and the poison ring (every lost exchange hurts): the first loss is fatal.
+        weak = save_file_text({"map": 2, "x": 736, "y": 1600, "dir": 2, "hp": 1, "ring": 1, "gold": 1001,
+                               "attack": 1, "defence": 1})
+        d, sounds = self.play_from(weak, "- 400\n")
+        self.assertIn("se 21", sounds)
+        i = sounds.index("se 21")
+        self.assertEqual(sounds[i - 1], "se 10")
+        self.assertIn("bgm 8", sounds[i:])  # the town's music after the defeat
+        pl = d["player"]
+        self.assertEqual(pl["map"], 1)
+        self.assertEqual(pl["gold"], 500)
+        self.assertLessEqual(abs(pl["x"] - 992) + abs(pl["y"] - 160), 32 * 20)
+
+    def test_chest_opens_once_and_stays_gone(self):
+        self.write_save(save_file_text({"map": 2, "x": 736, "y": 1600, "attack": 300, "defence": 300}))
+        cx, cy = self.chest_position(2)
+        # Below the chest, facing up, strong enough to shrug off the ruins' monsters.
+        below = save_file_text({"map": 2, "x": cx, "y": cy + 32, "dir": 2, "attack": 300, "defence": 300,
+                                "max_hp": 900, "hp": 900})
+        shot = self.game.path("notice.bmp")
+        # Open it, let the fanfare and notice run out, then save into slot 1 from the field menu.
+        script = f"Z 1\n- 3\nshot {shot}\n- 90\nV 1\n- 1\nDown 3\n- 1\nZ 1\n- 3\nDown 1\n- 1\nZ 1\n- 3\n"
+        d, sounds = self.play_from(below, script)
+        self.assertEqual(d["item_table"][9]["owned"], 1)
+        self.assertEqual(d["actors"][16]["active"], 0)
+        i = sounds.index("se 15")
+        self.assertEqual(sounds[i - 1], "bgm 0")
+        self.assertIn("bgm 3", sounds[i:])  # the field music comes back after the notice
+        self.assertEqual(sounds.count("se 15"), 1)
+        _, _, rows = read_bmp(shot)
+        self.assertNotEqual(rows[170][160], rows[170][100])  # the notice box at x 152, y 160
+        self.assertTrue(os.path.exists(os.path.join(self.dir, "SaveData01.csv")))
+        # Loading that save re-enters the grassland: the chest is gone for good.
+        p = self.game.run(CONTINUE + "Z 1\n- 3\n", cwd=self.dir)
+        self.assertEqual(p.returncode, 0, p.stderr)
+        again = self.game.dump()
+        self.assertEqual(again["player"]["map"], 2)
+        self.assertEqual(again["actors"][16]["active"], 0)
+        self.assertNotIn("se 15", self.game.sounds())
 
 
 if __name__ == "__main__":

@@ -124,3 +124,41 @@ def keys_script(keys, extra=""):
         else:
             lines.append([name, 1])
     return "".join(f"{name} {count}\n" for name, count in lines)
+
+
+def private_game_dir(game_dir, into):
+    """A working directory that sees every file of the game directory (as
+    links) but keeps the save files a run writes to itself."""
+    os.makedirs(into, exist_ok=True)
+    for name in os.listdir(game_dir):
+        if name.startswith("SaveData") or name.endswith(".ini"):
+            continue
+        os.symlink(os.path.join(game_dir, name), os.path.join(into, name))
+    return into
+
+
+PLAYER_FIELDS = ["level", "max_hp", "max_base_attack", "max_base_defence", "hp", "base_attack",
+                 "base_defence", "experience", "gold", "map", "x", "y", "dir", "weapon", "shield",
+                 "armour", "ring", "item", "spare", "attack", "defence"]
+
+
+def save_file_text(player, owned=None, flags=None):
+    """A save file as the game writes it: the 21 hero fields, owned/equipped of
+    every table row (weapons, armour, shields, rings: 8 rows; items: 44), then
+    100 story flags. owned maps (table, row) -> 1 for rows to mark owned;
+    row 0 of every table and every ring are owned, as at the start of a game."""
+    base = {"level": 0, "max_hp": 20, "max_base_attack": 10, "max_base_defence": 10, "hp": 20,
+            "base_attack": 10, "base_defence": 10, "experience": 0, "gold": 2000, "map": 1,
+            "x": 992, "y": 256, "dir": 6, "weapon": 0, "shield": 0, "armour": 0, "ring": 0,
+            "item": 0, "spare": 0, "attack": 5, "defence": 5}
+    base.update(player)
+    text = " ".join("%06d" % base[k] for k in PLAYER_FIELDS)
+    owned = owned or {}
+    for table, rows in (("weapon", 8), ("armour", 8), ("shield", 8), ("ring", 8), ("item", 44)):
+        for r in range(rows):
+            own = 1 if r == 0 or (table == "ring" and r <= 5) or owned.get((table, r)) else 0
+            text += " %06d %06d" % (own, 1 if r == 0 else 0)
+    flags = flags or {}
+    for i in range(100):
+        text += " %08d" % flags.get(i, 0)
+    return text
