@@ -47,7 +47,7 @@ protected:
         ResetMonsters();
         BuildExpTable();
         defence_cooldown = 0;
-        log_path_ = (std::filesystem::temp_directory_path() / ("veltrane_field_sounds_" + std::to_string(::getpid()) + ".txt")).string();
+        log_path_ = ProcessTempPath("veltrane_field_sounds.txt");
         OpenSoundLog(log_path_);
     }
     void TearDown() override { CloseSoundLog(); }

@@ -127,7 +127,7 @@ TEST(Bitmap, SaveAndLoadRoundTrip) {
     Bitmap b(5, 3);  // 15 bytes a row: padded to 16 in the file
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x) b.SetPixel(x, y, {static_cast<uint8_t>(x * 50), static_cast<uint8_t>(y * 80), 7});
-    std::string path = (fs::temp_directory_path() / "veltrane_bmp_test.bmp").string();
+    std::string path = ProcessTempPath("veltrane_bmp_test.bmp");
     ASSERT_TRUE(b.SaveBmp(path));
     EXPECT_EQ(fs::file_size(path), 54u + 16u * 3u);
     Bitmap c;
@@ -147,7 +147,7 @@ TEST(Bitmap, SaveAndLoadRoundTrip) {
 }
 
 TEST(IniFile, ReadsWritesAndKeepsTheRest) {
-    std::string path = (fs::temp_directory_path() / "veltrane_ini_test.ini").string();
+    std::string path = ProcessTempPath("veltrane_ini_test.ini");
     {
         std::ofstream f(path);
         f << "; kept\n[Other]\nA=5\n[Sect1]\nB=hello\n\n[Last]\nC=1\n";

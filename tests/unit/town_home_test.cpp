@@ -77,7 +77,7 @@ int WhitePixels(int left, int top, int right, int bottom) {
 }
 
 std::string LogPath() {
-    return (std::filesystem::temp_directory_path() / "veltrane_town_home_sounds.txt").string();
+    return ProcessTempPath("veltrane_town_home_sounds.txt");
 }
 
 std::vector<std::string> SoundsSoFar() {

@@ -3,6 +3,8 @@
 // what the menus show, and the texts' fit in the text block.
 #include <gtest/gtest.h>
 
+#include "headless_fixture.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,7 +24,7 @@
 namespace {
 
 std::string SoundLogPath() {
-    return (std::filesystem::temp_directory_path() / "veltrane_town_rules_sounds.txt").string();
+    return ProcessTempPath("veltrane_town_rules_sounds.txt");
 }
 
 std::string ReadSounds() {

@@ -86,7 +86,7 @@ TEST_F(WindowTest, CursorCyclesThroughFourPhases) {
 }
 
 TEST_F(WindowTest, NoticeWidthFollowsTextAndMusicReturnsOnTheEightyFirstTick) {
-    std::string log = (std::filesystem::temp_directory_path() / "veltrane_notice_log.txt").string();
+    std::string log = ProcessTempPath("veltrane_notice_log.txt");
     OpenSoundLog(log);
     SceneBase scene;
     scene.ShowNotice("を手に入れた！", 9, 3);
