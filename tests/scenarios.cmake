@@ -8,3 +8,7 @@ add_test(NAME field_scenarios
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/field_scenarios.py $<TARGET_FILE:veltrane> ${GAME_DIR}
   WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/scenarios)
 set_tests_properties(field_scenarios PROPERTIES TIMEOUT 300)
+add_test(NAME robustness_scenarios
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/robustness_scenarios.py $<TARGET_FILE:veltrane> ${GAME_DIR}
+  WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/scenarios)
+set_tests_properties(robustness_scenarios PROPERTIES TIMEOUT 900)

@@ -68,7 +68,7 @@ void Map::Step() {
     }
     if (player.tile_code == door_code) {
         // The building scene is requested once the town's buildings exist.
-        if (create_building_scene) next_scene = create_building_scene();
+        if (create_building_scene) RequestScene(create_building_scene());
     }
     TakeMapExit(*this);
     RespawnMonsters();
@@ -109,7 +109,7 @@ void Map::Step() {
     }
     if (ReadButton() == kButtonTitle) {
         fade_on_scene_exit = 0;
-        next_scene = new Title();
+        RequestScene(new Title());
     }
 }
 
@@ -119,7 +119,7 @@ void Map::ChooseMenuEntry() {
     if (!create) return;  // that screen does not exist yet
     fade_on_scene_exit = 0;
     if (menu_window->cursor == kLoadEntry) load_from_title = 0;
-    next_scene = create();
+    RequestScene(create());
 }
 
 void Map::AdvanceCounters() {

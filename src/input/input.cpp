@@ -107,7 +107,7 @@ void WaitButton(int code) {
         if (quit_requested) return;
         if (ReadButton() == kButtonTitle) {
             fade_on_scene_exit = 0;
-            next_scene = new Title();
+            RequestScene(new Title());
             return;
         }
     }

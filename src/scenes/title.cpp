@@ -73,14 +73,14 @@ void Title::Step() {
         case 0:
             ResetForNewGame();
             ResetMonsters();
-            next_scene = new Map();
+            RequestScene(new Map());
             PlaySe(1);
             break;
         case 1:
             PlaySe(1);
             ResetForContinue();
             ResetMonsters();
-            if (create_load_scene) next_scene = create_load_scene();
+            if (create_load_scene) RequestScene(create_load_scene());
             break;
         case 2:
             PlaySe(1);

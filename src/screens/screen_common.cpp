@@ -25,7 +25,7 @@ void BeginScreenFrame(SceneBase& scene) {
     scene.DrawHpGauge(112, 424, player.max_hp, player.hp, false);
 }
 
-void RequestScene(SceneBase* scene) {
+void RequestSceneIfNone(SceneBase* scene) {
     if (next_scene != current_scene) {
         delete scene;
         return;

@@ -24,7 +24,7 @@ void BeginScreenFrame(SceneBase& scene);
 // Asks for `scene` as the next one unless another scene was already asked
 // for in this frame (say decide used an item and cancel was then read too):
 // the first request stands and the second scene is discarded.
-void RequestScene(SceneBase* scene);
+void RequestSceneIfNone(SceneBase* scene);
 
 // The field again: re-entered at the map and position held in player.
 void ReturnToField();

@@ -32,6 +32,11 @@ void LoadWindowResources() {
     black_img.Resize(640, 480);
 }
 
+void RequestScene(SceneBase* scene) {
+    if (next_scene != current_scene) delete next_scene;
+    next_scene = scene;
+}
+
 void FormClose() {
     SaveSettings();
     quit_requested = true;
@@ -58,4 +63,8 @@ void Timer1Timer() {
         }
         delay_ok = Delay(100);
     }
+    // The game is over: a scene asked for in the last frame never runs.
+    if (next_scene != current_scene) delete next_scene;
+    delete current_scene;
+    current_scene = next_scene = nullptr;
 }

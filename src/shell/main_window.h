@@ -27,6 +27,10 @@ extern SceneBase* next_scene;
 extern bool quit_requested;
 extern int fade_on_scene_exit;
 
+// Asks for the next scene (the last request of a frame wins). A request
+// already pending gives way: its scene never ran, so it is dropped.
+void RequestScene(SceneBase* scene);
+
 // Loads the window's pictures from the res/ directory; throws PictureLoadError.
 void LoadWindowResources();
 

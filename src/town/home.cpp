@@ -15,13 +15,6 @@ namespace {
 const TextStyle kTextStyle{FontFace::Gothic, 14, true, false, kWhite};
 constexpr int kTextLeft = 336;
 constexpr int kNoticeDelayOver = 0;
-
-// Asks for the next scene; a request already made in this frame gives way
-// (its scene never ran, so it is simply dropped).
-void RequestScene(SceneBase* scene) {
-    if (next_scene != current_scene) delete next_scene;
-    next_scene = scene;
-}
 }  // namespace
 
 void LeaveBuilding() {

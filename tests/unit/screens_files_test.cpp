@@ -229,7 +229,7 @@ TEST_F(FileScreens, OnlyTheFirstSceneRequestedInAFrameStands) {
     SceneBase* first = next_scene;
     EXPECT_STREQ(first->class_name, "Map");
     EXPECT_EQ(field_reentry, 1);
-    RequestScene(new SceneBase());
+    RequestSceneIfNone(new SceneBase());
     ReturnToField();
     EXPECT_EQ(next_scene, first);
     delete first;
