@@ -137,6 +137,7 @@ int main(int argc, char** argv) {
     if (!cl.dump.empty() && !WriteStateDump(cl.dump)) {
         std::fprintf(stderr, "veltrane: cannot write %s\n", cl.dump.c_str());
     }
+    ReleaseScenes();
     StopRecording();
     CloseSoundLog();
     platform::Shutdown();

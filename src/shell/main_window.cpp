@@ -63,7 +63,10 @@ void Timer1Timer() {
         }
         delay_ok = Delay(100);
     }
-    // The game is over: a scene asked for in the last frame never runs.
+}
+
+void ReleaseScenes() {
+    // A scene asked for in the last frame never ran.
     if (next_scene != current_scene) delete next_scene;
     delete current_scene;
     current_scene = next_scene = nullptr;

@@ -41,3 +41,5 @@ void CloseMainWindow();
 
 // Start-up and the scene driver; returns when the game ends.
 void Timer1Timer();
+// Frees the scenes left when the game has ended.
+void ReleaseScenes();
