@@ -165,6 +165,23 @@ class SavedGameScenarios(unittest.TestCase):
         self.assertEqual(again["actors"][16]["active"], 0)
         self.assertNotIn("se 15", self.game.sounds())
 
+    def test_temple_door_needs_the_key_and_leads_to_the_closing_room(self):
+        # Just below the temple door of the mountain country (where the temple's way out arrives).
+        below_door = {"map": 4, "x": 384, "y": 288, "dir": 2, "attack": 999, "defence": 999,
+                      "max_hp": 999, "hp": 999}
+        d, _ = self.play_from(save_file_text(below_door), "Up 3\n")
+        self.assertEqual((d["player"]["map"], d["player"]["y"]), (4, 288))  # shut without the key
+
+        ground = read_ground(os.path.join(GAME_DIR, "map005.fmf"))
+        to_last_room = walk_keys(ground, (896, 160), lambda x, y: (x // 32 + 1, y // 32 + 1) == (31, 51))
+        with_key = save_file_text(below_door, owned={("item", 11): 1})
+        d, sounds = self.play_from(with_key, "Up 1\n" + keys_script(to_last_room) + "- 2\n")
+        pl = d["player"]
+        self.assertEqual((pl["map"], pl["x"], pl["y"], pl["dir"]), (6, 896, 544, 2))
+        self.assertIn("bgm 7", sounds)  # the temple
+        self.assertEqual(sounds[-1], "bgm 12")  # the closing room's music
+        self.assertEqual(sum(a["active"] for a in d["actors"]), 5)  # the five closing townspeople
+
 
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0], "-v"])
