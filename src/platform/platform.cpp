@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <vector>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -282,33 +284,35 @@ void RequestClose() {
     }
 }
 
-void ShowFrame(const Bitmap& picture) {
-    if (g.options.headless || !g.window) return;
-    // The picture goes straight into the window's own surface: no texture and
-    // no renderer, which is the cheapest path for a software-drawn game.
+bool ShowStretched(const Bitmap& picture) {
+    if (g.options.headless || !g.window) return false;
     SDL_Surface* surface = SDL_GetWindowSurface(g.window);
-    if (!surface || SDL_LockSurface(surface) != 0) return;
-    const int w = std::min(picture.Width(), surface->w), h = std::min(picture.Height(), surface->h);
-    if (surface->format->BytesPerPixel == 4) {
-        const SDL_PixelFormat* f = surface->format;
-        for (int y = 0; y < h; ++y) {
-            const uint8_t* s = picture.Row(y);
-            uint32_t* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
-            for (int x = 0; x < w; ++x, s += 3) {
-                d[x] = (uint32_t(s[2]) << f->Rshift) | (uint32_t(s[1]) << f->Gshift) | (uint32_t(s[0]) << f->Bshift) | f->Amask;
-            }
+    if (!surface || surface->format->BytesPerPixel != 4) return false;
+    if (SDL_LockSurface(surface) != 0) return false;
+    const SDL_PixelFormat* f = surface->format;
+    const int w = surface->w, h = surface->h, sw = picture.Width(), sh = picture.Height();
+    static std::vector<int> source_x;
+    source_x.resize(w);
+    for (int x = 0; x < w; ++x) source_x[x] = static_cast<int>(static_cast<int64_t>(x) * sw / w) * 3;
+    auto* base = static_cast<uint8_t*>(surface->pixels);
+    int previous = -1;
+    for (int y = 0; y < h; ++y) {
+        int sy = static_cast<int>(static_cast<int64_t>(y) * sh / h);
+        uint32_t* d = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * surface->pitch);
+        if (sy == previous) {
+            std::memcpy(d, base + static_cast<size_t>(y - 1) * surface->pitch, static_cast<size_t>(w) * 4);
+            continue;
         }
-        SDL_UnlockSurface(surface);
-    } else {
-        SDL_UnlockSurface(surface);
-        SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.Data()), picture.Width(),
-                                                              picture.Height(), 24, picture.Stride(), SDL_PIXELFORMAT_BGR24);
-        if (src) {
-            SDL_BlitSurface(src, nullptr, surface, nullptr);
-            SDL_FreeSurface(src);
+        previous = sy;
+        const uint8_t* s = picture.Row(sy);
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* p = s + source_x[x];
+            d[x] = (uint32_t(p[2]) << f->Rshift) | (uint32_t(p[1]) << f->Gshift) | (uint32_t(p[0]) << f->Bshift) | f->Amask;
         }
     }
+    SDL_UnlockSurface(surface);
     SDL_UpdateWindowSurface(g.window);
+    return true;
 }
 
 // ---- input ----------------------------------------------------------------

@@ -60,7 +60,9 @@ void SetOuterSize(int width, int height);  // frame and caption included
 void MoveWindow(int left, int top);
 void GetWorkArea(int* width, int* height);
 void RequestClose();               // as the player clicking the close box
-void ShowFrame(const Bitmap& picture);  // show a client-sized picture at once
+// Shows a picture stretched (nearest neighbour) to the whole client area, in
+// one pass into the window's own surface. False when there is no window.
+bool ShowStretched(const Bitmap& picture);
 
 // ---- input (device state as of the last pump) ------------------------
 // A key counts as held from its press until the end of the frame, even when

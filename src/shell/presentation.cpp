@@ -22,11 +22,14 @@ void SizeClient(int w, int h) {
 }  // namespace
 
 void Present() {
-    int w = 0, h = 0;
-    platform::GetClientSize(&w, &h);
-    if (d_img2.Width() != w || d_img2.Height() != h) d_img2.Resize(w, h);
-    d_img2.StretchFrom(d_img, {0, 0, 640, 480}, {0, 0, w, h});
-    platform::ShowFrame(d_img2);
+    // With a window, its own surface is the presentation picture: the back
+    // buffer is stretched straight into it. Without one, into d_img2.
+    if (!platform::ShowStretched(d_img)) {
+        int w = 0, h = 0;
+        platform::GetClientSize(&w, &h);
+        if (d_img2.Width() != w || d_img2.Height() != h) d_img2.Resize(w, h);
+        d_img2.StretchFrom(d_img, {0, 0, 640, 480}, {0, 0, w, h});
+    }
     if (present_hook) present_hook();
 }
 
