@@ -101,7 +101,7 @@ class SavedGameScenarios(unittest.TestCase):
         self.assertEqual(p.returncode, 0, p.stderr)
         return self.game.dump(), self.game.sounds()
 
-    def chest_position(self, map_no):
+    def chest_position(self):
         g = self.game
         p = g.run(CONTINUE + "- 1\n", cwd=self.dir)
         self.assertEqual(p.returncode, 0, p.stderr)
@@ -136,34 +136,46 @@ class SavedGameScenarios(unittest.TestCase):
         pl = d["player"]
         self.assertEqual(pl["map"], 1)
         self.assertEqual(pl["gold"], 500)
-        self.assertLessEqual(abs(pl["x"] - 992) + abs(pl["y"] - 160), 32 * 20)
+        # At (992, 160), knocked back at most one step by the blow.
+        self.assertLessEqual(abs(pl["x"] - 992) + abs(pl["y"] - 160), 32)
 
-    def test_chest_opens_once_and_stays_gone(self):
-        self.write_save(save_file_text({"map": 2, "x": 736, "y": 1600, "attack": 300, "defence": 300}))
-        cx, cy = self.chest_position(2)
-        # Below the chest, facing up, strong enough to shrug off the ruins' monsters.
-        below = save_file_text({"map": 2, "x": cx, "y": cy + 32, "dir": 2, "attack": 300, "defence": 300,
-                                "max_hp": 900, "hp": 900})
-        shot = self.game.path("notice.bmp")
-        # Open it, let the fanfare and notice run out, then save into slot 1 from the field menu.
-        script = f"Z 1\n- 3\nshot {shot}\n- 90\nV 1\n- 1\nDown 3\n- 1\nZ 1\n- 3\nDown 1\n- 1\nZ 1\n- 3\n"
-        d, sounds = self.play_from(below, script)
-        self.assertEqual(d["item_table"][9]["owned"], 1)
-        self.assertEqual(d["actors"][16]["active"], 0)
-        i = sounds.index("se 15")
-        self.assertEqual(sounds[i - 1], "bgm 0")
-        self.assertIn("bgm 3", sounds[i:])  # the field music comes back after the notice
-        self.assertEqual(sounds.count("se 15"), 1)
-        _, _, rows = read_bmp(shot)
-        self.assertNotEqual(rows[170][160], rows[170][100])  # the notice box at x 152, y 160
-        self.assertTrue(os.path.exists(os.path.join(self.dir, "SaveData01.csv")))
-        # Loading that save re-enters the grassland: the chest is gone for good.
-        p = self.game.run(CONTINUE + "Z 1\n- 3\n", cwd=self.dir)
-        self.assertEqual(p.returncode, 0, p.stderr)
-        again = self.game.dump()
-        self.assertEqual(again["player"]["map"], 2)
-        self.assertEqual(again["actors"][16]["active"], 0)
-        self.assertNotIn("se 15", self.game.sounds())
+    def test_chests_open_once_and_stay_gone(self):
+        # The statuette in the grassland's ruins, the golden bell in the temple.
+        for map_no, item_row in ((2, 9), (5, 10)):
+            with self.subTest(map=map_no):
+                for name in os.listdir(self.dir):
+                    if name.startswith("SaveData"):
+                        os.remove(os.path.join(self.dir, name))
+                self.write_save(save_file_text({"map": map_no, "x": 736 if map_no == 2 else 896,
+                                                "y": 1600 if map_no == 2 else 160, "attack": 999, "defence": 999}))
+                cx, cy = self.chest_position()
+                # Below the chest, facing up, strong enough to shrug off any monster about.
+                below = save_file_text({"map": map_no, "x": cx, "y": cy + 32, "dir": 2, "attack": 999,
+                                        "defence": 999, "max_hp": 999, "hp": 999})
+                shots = [self.game.path(f"notice{n}.bmp") for n in (79, 80, 81)]
+                # Open it and watch the notice's last ticks, then save into slot 2 from the field menu.
+                script = (f"Z 1\n- 78\nshot {shots[0]}\n- 1\nshot {shots[1]}\n- 1\nshot {shots[2]}\n- 3\n"
+                          "V 1\n- 1\nDown 3\n- 1\nZ 1\n- 3\nDown 1\n- 1\nZ 1\n- 3\n")
+                d, sounds = self.play_from(below, script)
+                self.assertEqual(d["item_table"][item_row]["owned"], 1)
+                self.assertEqual(d["actors"][16]["active"], 0)
+                i = sounds.index("se 15")
+                self.assertEqual(sounds[i - 1], "bgm 0")
+                music_after = [x for x in sounds[i:] if x.startswith("bgm")]
+                self.assertEqual(music_after[0], "bgm 3")  # the notice gives the field music back when it closes
+                self.assertEqual(sounds.count("se 15"), 1)
+                # The notice box (x 152, y 160) stands for 80 ticks and is gone on the 81st.
+                boxes = [read_bmp(shot)[2] for shot in shots]
+                self.assertEqual(boxes[0][165][160], boxes[1][165][160])
+                self.assertNotEqual(boxes[1][165][160], boxes[2][165][160])
+                self.assertTrue(os.path.exists(os.path.join(self.dir, "SaveData01.csv")))
+                # Loading that save re-enters the map: the chest is gone for good.
+                p = self.game.run(CONTINUE + "Z 1\n- 3\n", cwd=self.dir)
+                self.assertEqual(p.returncode, 0, p.stderr)
+                again = self.game.dump()
+                self.assertEqual(again["player"]["map"], map_no)
+                self.assertEqual(again["actors"][16]["active"], 0)
+                self.assertNotIn("se 15", self.game.sounds())
 
     def test_temple_door_needs_the_key_and_leads_to_the_closing_room(self):
         # Just below the temple door of the mountain country (where the temple's way out arrives).
