@@ -2,6 +2,7 @@
 // headless run), and hands over to the game's start-up and scene driver.
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -131,6 +132,13 @@ int main(int argc, char** argv) {
         if (!quit_requested) Timer1Timer();
     } catch (const PictureLoadError& e) {
         platform::ShowMessage("画像ファイル \"" + e.file + "\" を読み込めませんでした。");
+        status = 1;
+    } catch (const std::exception& e) {
+        // Anything else that escapes the game is shown the same way, then the game ends.
+        platform::ShowMessage(e.what());
+        status = 1;
+    } catch (...) {
+        platform::ShowMessage("");
         status = 1;
     }
 
