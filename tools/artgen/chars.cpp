@@ -6,22 +6,6 @@
 
 namespace {
 
-Person Hero() {
-  Person p;
-  p.hair = rgb(120, 70, 36);
-  p.hairStyle = HairStyle::Spiky;
-  p.top = rgb(56, 96, 190);
-  p.bottom = rgb(96, 70, 52);
-  p.shoes = rgb(110, 66, 40);
-  p.cape = rgb(196, 44, 52);
-  p.hat = Hat::Headband;
-  p.hatCol = rgb(220, 60, 60);
-  p.held = Held::Sword;
-  p.belt = rgb(120, 80, 40);
-  p.pauldrons = true;
-  p.armour = rgb(188, 194, 210);
-  return p;
-}
 
 std::vector<Person> Townsfolk() {
   std::vector<Person> v(16);
@@ -158,9 +142,27 @@ void Fill(Image& sheet, int n, const Person& p) {
 
 }  // namespace
 
+// The hero's look: the field sprite sheet and the status screen's portrait share it.
+Person HeroLook() {
+  Person p;
+  p.hair = rgb(120, 70, 36);
+  p.hairStyle = HairStyle::Spiky;
+  p.top = rgb(56, 96, 190);
+  p.bottom = rgb(96, 70, 52);
+  p.shoes = rgb(110, 66, 40);
+  p.cape = rgb(196, 44, 52);
+  p.hat = Hat::Headband;
+  p.hatCol = rgb(220, 60, 60);
+  p.held = Held::Sword;
+  p.belt = rgb(120, 80, 40);
+  p.pauldrons = true;
+  p.armour = rgb(188, 194, 210);
+  return p;
+}
+
 Image MakeHeroSheet() {
   Image sheet(768, 192);
-  Fill(sheet, 0, Hero());
+  Fill(sheet, 0, HeroLook());
   return sheet;
 }
 

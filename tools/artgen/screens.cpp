@@ -113,22 +113,7 @@ Image MakeStatusBg() {
       if (d < 72) img.blend(x, y, rgb(60, 70, 130, int(120 * (1 - d / 72)) + 40));
       else if (d < 76) img.set(x, y, d < 73.5f ? rgb(240, 200, 110) : rgb(120, 70, 30));
     }
-  Image hero = DrawPerson([] {
-    Person p;
-    p.hair = rgb(120, 70, 36);
-    p.hairStyle = HairStyle::Spiky;
-    p.top = rgb(56, 96, 190);
-    p.bottom = rgb(96, 70, 52);
-    p.shoes = rgb(110, 66, 40);
-    p.cape = rgb(196, 44, 52);
-    p.hat = Hat::Headband;
-    p.hatCol = rgb(220, 60, 60);
-    p.held = Held::Sword;
-    p.belt = rgb(120, 80, 40);
-    p.pauldrons = true;
-    p.armour = rgb(188, 194, 210);
-    return p;
-  }(), 2, 0);
+  Image hero = DrawPerson(HeroLook(), 2, 0);
   img.blit(hero.scaled(3), cx - 96, cy - 112);
   return img;
 }
