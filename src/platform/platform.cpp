@@ -92,6 +92,10 @@ bool Start(const Options& options, const Handlers& handlers) {
     g.options = options;
     g.handlers = handlers;
     g.start_time = std::chrono::steady_clock::now();
+    // A window run keeps calendar time the same way a headless run does: the
+    // start time plus the game clock, so a recorded session replays with the
+    // same random seeds.
+    if (!options.headless) g.options.epoch = static_cast<int64_t>(std::time(nullptr));
     if (TTF_Init() != 0) {
         std::fprintf(stderr, "veltrane: cannot start the font library: %s\n", TTF_GetError());
         return false;
@@ -163,10 +167,7 @@ void SleepUntilMicroseconds(uint64_t t) {
     if (t > now) std::this_thread::sleep_for(std::chrono::microseconds(t - now));
 }
 
-int64_t CalendarSeconds() {
-    if (g.options.headless) return g.options.epoch + static_cast<int64_t>(g.virtual_us / 1000000);
-    return static_cast<int64_t>(std::time(nullptr));
-}
+int64_t CalendarSeconds() { return g.options.epoch + static_cast<int64_t>(Microseconds() / 1000000); }
 
 // ---- window -------------------------------------------------------------
 

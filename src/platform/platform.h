@@ -28,7 +28,7 @@ struct JoystickState {
 
 struct Options {
     bool headless = false;
-    int64_t epoch = 1700000000;  // calendar time at start of a headless run
+    int64_t epoch = 1700000000;  // calendar time at start of a headless run (a window run uses the clock)
 };
 
 // Events the pump delivers to the game.
