@@ -94,7 +94,12 @@ int main() {
     for (const FIELD_ACTOR& a : actor_table) active += a.active;
     std::printf("field: map 2 with %d active actors\n", active);
     Measure("DrawField (704x544 view, 640x480 target)", 200, [&] { DrawField(*field, camera_x, camera_y, false); });
-    Measure("field frame (Step, hero standing, at 960x720)", 200, [&] {
+    // Monsters kept still (as after the mirror): no contact, so one DrawField a frame.
+    enemy_freeze_frames = 1 << 30;
+    Measure("field frame, no contact (Step, at 960x720)", 200, [&] { field->Step(); });
+    enemy_freeze_frames = 0;
+    // Monsters free: they gather round the hero, and every contact redraws the field.
+    Measure("field frame, monsters closing in (at 960x720)", 200, [&] {
         player.x = 736;  // keep the hero out of the monsters' reach
         player.y = 1792;
         player.hp = player.max_hp;
