@@ -11,13 +11,23 @@ wid=$(timeout 10 xdotool search --sync --name Veltrane | head -n1) || fail "no w
 name=$(xdotool getwindowname "$wid")
 [ "$name" = "$caption" ] || fail "caption is '$name'"
 xdotool windowfocus --sync "$wid" || true
-sleep 3  # one second before the game starts, then about a second of fade-in
 
 geometry() { xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p'; }
-[ "$(geometry)" = "960x720" ] || fail "first run should open at 960x720, got $(geometry)"
-import -window "$wid" "$WORK/title.png"
-convert "$WORK/title.png" -type truecolor "BMP3:$WORK/title.bmp"
-python3 - "$WORK/title.bmp" "$GAME_DIR/Title_bg0" <<'PY' || fail "title shot"
+# Waits up to 15 s (a busy machine is slow) for the window to reach a size.
+wait_geometry() {
+  for _ in $(seq 1 75); do [ "$(geometry)" = "$1" ] && return 0; sleep 0.2; done
+  return 1
+}
+wait_geometry 960x720 || fail "first run should open at 960x720, got $(geometry)"
+
+# The title: one second before the game starts, then about a second of fade-in;
+# shots are taken until the title stands (at most 20 s).
+title_ok=0
+for _ in $(seq 1 40); do
+  sleep 0.5
+  import -window "$wid" "$WORK/title.png"
+  convert "$WORK/title.png" -type truecolor "BMP3:$WORK/title.bmp"
+  if python3 - "$WORK/title.bmp" "$GAME_DIR/Title_bg0" <<'PY' 2>"$WORK/shot_check.txt"; then title_ok=1; break; fi
 import sys
 sys.path.insert(0, __import__("os").environ["HERE"] + "/../scenarios")
 from harness import read_bmp
@@ -32,13 +42,14 @@ changed = sum(1 for y in range(540, 696) for x in range(360, 600) if shot[y][x] 
 assert changed > 240 * 156 * 0.9, ("menu frame missing", changed)
 print("title shot ok")
 PY
+done
+[ "$title_ok" = 1 ] || fail "title shot: $(cat "$WORK/shot_check.txt")"
 
 press() { xdotool keydown "$1"; sleep 0.25; xdotool keyup "$1"; }
 press F5
-sleep 0.6
-[ "$(geometry)" = "1280x960" ] || fail "F5 should give 1280x960, got $(geometry)"
+wait_geometry 1280x960 || fail "F5 should give 1280x960, got $(geometry)"
 press Down
-sleep 0.6
+for _ in $(seq 1 50); do grep -qx 'se 3' "$WORK/sound.log" && break; sleep 0.2; done
 grep -qx 'se 3' "$WORK/sound.log" || fail "Down did not move the cursor: $(cat "$WORK/sound.log")"
 
 start=$(date +%s%N)
