@@ -89,8 +89,5 @@ void DrawField(Map& scene, int cam_x, int cam_y, bool to_a_img) {
     scene.source_rect = {ox + 32, oy + 32, ox + 672, oy + 512};
     scene.dest_rect = {0, 0, 640, 480};
     target.StretchFrom(view, scene.source_rect, scene.dest_rect);
-    scene.DrawStatusBar(0, 384, to_a_img);
-    scene.DrawHpGauge(112, 424, player.max_hp, player.hp, to_a_img);
-    scene.DrawEnemyHpGauge(112, 448, engaged_enemy_max_hp, engaged_enemy_hp, to_a_img);
-    scene.DrawFrameBorder(to_a_img);
+    scene.DrawScreenFrame(to_a_img);
 }

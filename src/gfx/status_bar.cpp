@@ -37,6 +37,13 @@ void SceneBase::DrawEnemyHpGauge(int x, int y, int max, int value, bool to_a_img
     Gauge(Target(to_a_img), x, y, max, value);
 }
 
+void SceneBase::DrawScreenFrame(bool to_a_img) {
+    DrawStatusBar(0, 384, to_a_img);
+    DrawHpGauge(112, 424, player.max_hp, player.hp, to_a_img);
+    DrawEnemyHpGauge(112, 448, engaged_enemy_max_hp, engaged_enemy_hp, to_a_img);
+    DrawFrameBorder(to_a_img);
+}
+
 void SceneBase::DrawFrameBorder(bool to_a_img) {
     Bitmap& target = Target(to_a_img);
     border_rects[0] = {0, 0, 640, 32};

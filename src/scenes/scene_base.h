@@ -29,6 +29,9 @@ public:
     void DrawHpGauge(int x, int y, int max, int value, bool to_a_img);
     void DrawEnemyHpGauge(int x, int y, int max, int value, bool to_a_img);
     void DrawFrameBorder(bool to_a_img);
+    // The status bar, the hero's and the enemy's gauges and the frame border,
+    // in that order: the still surround of every screen but the title.
+    void DrawScreenFrame(bool to_a_img);
 
     const char* class_name = "SceneBase";  // as the state dump names the scene
     Rect status_rect;

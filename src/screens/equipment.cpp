@@ -120,14 +120,9 @@ Equipment::~Equipment() = default;
 void Equipment::Run() { RunLoop(*this, ExitKind::MusicStop); }
 
 void Equipment::Enter() {
-    PlayBgm(11);
-    message->SetLayout(32, 32, 576, 86, 0);
     cursor_x = 168;
     cursor_y = 120;
-    ComposeScreenFrame(*this);
-    source_rect = {0, 0, 576, 320};
-    dest_rect = {32, 32, 608, 352};
-    a_img.StretchFrom(background, source_rect, dest_rect);
+    OpenCharacterScreen(*this, *message, background, source_rect, dest_rect);
 }
 
 void Equipment::DrawGridIcons() {

@@ -81,14 +81,9 @@ Item::~Item() = default;
 void Item::Run() { RunLoop(*this, ExitKind::MusicStop); }
 
 void Item::Enter() {
-    PlayBgm(11);
-    message->SetLayout(32, 32, 576, 86, 0);
     cursor_x = kGridLeft;
     cursor_y = kGridTop;
-    ComposeScreenFrame(*this);
-    source_rect = {0, 0, 576, 320};
-    dest_rect = {32, 32, 608, 352};
-    a_img.StretchFrom(background, source_rect, dest_rect);
+    OpenCharacterScreen(*this, *message, background, source_rect, dest_rect);
 }
 
 void Item::MoveCursor() {

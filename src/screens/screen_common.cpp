@@ -3,6 +3,7 @@
 #include "data/game_state.h"
 #include "field/map_scene.h"
 #include "shell/main_window.h"
+#include "sound/sound.h"
 
 void DrawFrameRect(Bitmap& target, const Rect& r, Color c) {
     if (r.right <= r.left || r.bottom <= r.top) return;
@@ -13,10 +14,17 @@ void DrawFrameRect(Bitmap& target, const Rect& r, Color c) {
 }
 
 void ComposeScreenFrame(SceneBase& scene) {
-    scene.DrawStatusBar(0, 384, true);
-    scene.DrawHpGauge(112, 424, player.max_hp, player.hp, true);
-    scene.DrawEnemyHpGauge(112, 448, engaged_enemy_max_hp, engaged_enemy_hp, true);
-    scene.DrawFrameBorder(true);
+    scene.DrawScreenFrame(true);
+}
+
+void OpenCharacterScreen(SceneBase& scene, MesWindow& message, const Bitmap& background, Rect& source_rect,
+                         Rect& dest_rect) {
+    PlayBgm(11);
+    message.SetLayout(32, 32, 576, 86, 0);
+    ComposeScreenFrame(scene);
+    source_rect = {0, 0, 576, 320};
+    dest_rect = {32, 32, 608, 352};
+    a_img.StretchFrom(background, source_rect, dest_rect);
 }
 
 void BeginScreenFrame(SceneBase& scene) {

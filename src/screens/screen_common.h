@@ -2,6 +2,7 @@
 // their first picture, outlined frames, and the hand-over to the next scene.
 #pragma once
 
+#include "gfx/mes_window.h"
 #include "platform/bitmap.h"
 #include "scenes/scene_base.h"
 
@@ -17,6 +18,12 @@ void DrawFrameRect(Bitmap& target, const Rect& r, Color c);
 // The frame, the status bar and both gauges on a_img, as every one of these
 // screens composes them when it opens.
 void ComposeScreenFrame(SceneBase& scene);
+
+// How the equipment and item screens open: their music, the description box
+// at the top, and the still picture on a_img (frame, status bar, gauges and
+// the top-left 576 x 320 of their background inside the frame).
+void OpenCharacterScreen(SceneBase& scene, MesWindow& message, const Bitmap& background, Rect& source_rect,
+                         Rect& dest_rect);
 
 // The status bar and the hero's gauge redrawn on d_img over the copy of a_img.
 void BeginScreenFrame(SceneBase& scene);

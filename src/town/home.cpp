@@ -38,10 +38,7 @@ Home::~Home() = default;
 void Home::Run() { RunLoop(*this, ExitKind::Fade); }
 
 void Home::Enter() {
-    DrawStatusBar(0, 384, true);
-    DrawHpGauge(112, 424, player.max_hp, player.hp, true);
-    DrawEnemyHpGauge(112, 448, engaged_enemy_max_hp, engaged_enemy_hp, true);
-    DrawFrameBorder(true);
+    DrawScreenFrame(true);
     source_rect = {0, 0, 576, 320};
     dest_rect = {32, 32, 608, 352};
     a_img.StretchFrom(background, source_rect, dest_rect);
@@ -56,10 +53,7 @@ void Home::Step() {
     source_rect = {0, 0, 640, 480};
     dest_rect = {0, 0, 640, 480};
     d_img.StretchFrom(a_img, source_rect, dest_rect);
-    DrawStatusBar(0, 384, false);
-    DrawHpGauge(112, 424, player.max_hp, player.hp, false);
-    DrawEnemyHpGauge(112, 448, engaged_enemy_max_hp, engaged_enemy_hp, false);
-    DrawFrameBorder(false);
+    DrawScreenFrame(false);
     d_img.text_style = kTextStyle;
 
     const int key = BuildingKey();
