@@ -42,21 +42,6 @@ void FaintMoon(Image& img, int cx, int cy, int r, Col c, int alpha) {
     }
 }
 
-TextStyle Label(int px) {
-  TextStyle st;
-  st.face = Face::Mincho;
-  st.px = px;
-  st.bold = true;
-  st.italic = true;
-  st.color = rgb(240, 208, 120);
-  st.shadow = rgb(0, 0, 0, 220);
-  return st;
-}
-
-void RightAligned(Image& img, int x, int y, const std::string& s, const TextStyle& st) {
-  Image t = RenderText(s, st);
-  img.blit(t, x - (t.w - 4) - 2, y - 2);
-}
 
 void GoldRule(Image& img, int x0, int x1, int y) {
   for (int x = x0; x <= x1; ++x) {
@@ -83,7 +68,7 @@ Image MakeStatusBg() {
       img.blend(x, y, rgb(120, 70, 30, int(150 * f)));
     }
   GoldRule(img, 36, 300, 62);
-  TextStyle st = Label(17);
+  TextStyle st = LabelStyle(17);
   // Values are drawn at x 144 and 344 (rows y 64, 96, 128) and the names at
   // x 184 (rows y 176 .. 304); the labels end just left of them.
   const char* left[] = {"LEVEL", "ATTACK", "DEFENCE"};
@@ -92,8 +77,8 @@ Image MakeStatusBg() {
     int y = 64 + 32 * i;
     img.rect(140, y - 1, 100, 24, rgb(0, 0, 10, 90));
     img.rect(340, y - 1, 110, 24, rgb(0, 0, 10, 90));
-    RightAligned(img, 134, y + 2, left[i], st);
-    RightAligned(img, 334, y + 2, right[i], st);
+    LabelLeftOf(img, 134, y + 2, left[i], st);
+    LabelLeftOf(img, 334, y + 2, right[i], st);
   }
   GoldRule(img, 40, 440, 164);
   const char* gear[] = {"WEAPON", "SHIELD", "ARMOUR", "ITEM", "RING"};
@@ -101,7 +86,7 @@ Image MakeStatusBg() {
     int y = 176 + 32 * i;
     img.rect(180, y - 1, 240, 24, rgb(0, 0, 10, 90));
     img.hline(180, 419, y + 23, rgb(120, 100, 70));
-    RightAligned(img, 172, y + 2, gear[i], st);
+    LabelLeftOf(img, 172, y + 2, gear[i], st);
     std::vector<Pt> d{{54, y + 6.0f}, {59, y + 11.0f}, {54, y + 16.0f}, {49, y + 11.0f}};
     ShadedPoly(img, d, rgb(220, 180, 90), false);
   }

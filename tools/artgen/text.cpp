@@ -96,3 +96,19 @@ int DrawTextCentered(Image& dst, int cx, int y, const std::string& s, const Text
   dst.blit(t, cx - t.w / 2, y - 2);
   return t.w - 4;
 }
+
+TextStyle LabelStyle(int px) {
+  TextStyle st;
+  st.face = Face::Mincho;
+  st.px = px;
+  st.bold = true;
+  st.italic = true;
+  st.color = rgb(240, 208, 120);
+  st.shadow = rgb(0, 0, 0, 220);
+  return st;
+}
+
+void LabelLeftOf(Image& img, int x, int y, const std::string& s, const TextStyle& st) {
+  Image t = RenderText(s, st);
+  img.blit(t, x - (t.w - 4) - 2, y - 2);
+}

@@ -24,5 +24,10 @@ void TextQuit();
 Image RenderText(const std::string& utf8, const TextStyle& st);
 // Draws text with its top-left at (x, y); returns its width.
 int DrawText(Image& dst, int x, int y, const std::string& utf8, const TextStyle& st);
+// The gold italic Mincho of the painted labels (status bar, equipment and
+// status pages), with a soft shadow.
+TextStyle LabelStyle(int px);
+// Draws a label so that it ends at x.
+void LabelLeftOf(Image& img, int x, int y, const std::string& s, const TextStyle& st);
 // Draws text centred on x.
 int DrawTextCentered(Image& dst, int cx, int y, const std::string& utf8, const TextStyle& st);

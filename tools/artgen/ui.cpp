@@ -52,22 +52,6 @@ void medallion(Image& img, int cx, int cy, Col gem) {
   img.set(cx - 3, cy - 2, shade(gem, 1.6f));
 }
 
-TextStyle labelStyle(int px) {
-  TextStyle st;
-  st.face = Face::Mincho;
-  st.px = px;
-  st.bold = true;
-  st.italic = true;
-  st.color = rgb(240, 208, 120);
-  st.shadow = rgb(0, 0, 0, 220);
-  return st;
-}
-
-// Right-aligns a label so that it ends at x.
-void labelLeftOf(Image& img, int x, int y, const std::string& s, const TextStyle& st) {
-  Image t = RenderText(s, st);
-  img.blit(t, x - (t.w - 4) - 2, y - 2);
-}
 
 }  // namespace
 
@@ -110,7 +94,7 @@ Image MakeFrame() {
   img.hline(0, 639, 387, kInk);
   bevel(img, 0, 388, 640, 92, rgb(60, 64, 104), rgb(6, 6, 12));
 
-  TextStyle st = labelStyle(19);
+  TextStyle st = LabelStyle(19);
   // Recessed slots behind the four numbers (drawn at y 392 by the game).
   struct Slot {
     int x, w;
@@ -119,10 +103,10 @@ Image MakeFrame() {
   for (auto& s : slots) {
     img.rect(s.x, 390, s.w, 26, rgb(6, 6, 16, 200));
     bevel(img, s.x, 390, s.w, 26, rgb(4, 4, 10), rgb(70, 74, 120));
-    labelLeftOf(img, s.x - 4, 393, s.label, st);
+    LabelLeftOf(img, s.x - 4, 393, s.label, st);
   }
   // Gauge boxes: the game fills x+1..x+max, y+1..y+15 inside them.
-  TextStyle gs = labelStyle(17);
+  TextStyle gs = LabelStyle(17);
   const char* names[] = {"PLAYER", "ENEMY"};
   for (int i = 0; i < 2; ++i) {
     int y = 424 + 24 * i;
@@ -132,7 +116,7 @@ Image MakeFrame() {
     img.hline(113, 623, y + 1, rgb(30, 26, 40));
     // Tick marks every 50 hit points, faint.
     for (int x = 162; x < 624; x += 50) img.vline(x, y + 12, y + 14, rgb(40, 38, 56));
-    labelLeftOf(img, 104, y - 1, names[i], gs);
+    LabelLeftOf(img, 104, y - 1, names[i], gs);
   }
   return img;
 }
@@ -263,10 +247,10 @@ Image MakeEquipLabels() {
   int sx = 32, sy = 320;
   img.vgradient(sx, sy, 480, 26, rgb(40, 44, 86), rgb(18, 18, 40));
   bevel(img, sx, sy, 480, 26, rgb(120, 130, 190), rgb(6, 6, 12));
-  TextStyle st = labelStyle(17);
+  TextStyle st = LabelStyle(17);
   // Screen x of a label end -> source x = screen x - 2.
-  labelLeftOf(img, 124 - 2, sy + 3, "ATTACK", st);
-  labelLeftOf(img, 348 - 2, sy + 3, "DEFENCE", st);
+  LabelLeftOf(img, 124 - 2, sy + 3, "ATTACK", st);
+  LabelLeftOf(img, 348 - 2, sy + 3, "DEFENCE", st);
   for (int ax : {196, 420}) {
     int x = ax - 2, y = sy + 13;
     std::vector<Pt> arrow{{x + 0.0f, y - 2.0f}, {x + 10.0f, y - 2.0f}, {x + 10.0f, y - 6.0f}, {x + 17.0f, y + 0.5f},
