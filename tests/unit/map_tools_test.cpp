@@ -62,6 +62,33 @@ TEST(MapWalk, ReachabilityStopsAtWallsAndRecordsFacing) {
     EXPECT_TRUE(r.CanFace({576, 320}, kRight));  // pressing right against the wall turns him
 }
 
+TEST(MapWalk, BodyOutOfViewAtTheCameraClamps) {
+    // The camera stops at 32 .. 1312 across and 32 .. 1472 down; the play area
+    // shows map pixels camera + 64 .. + 639 across and camera + 64 .. + 383 down.
+    struct Case {
+        Position p;
+        bool left, right, up, down;
+    } cases[] = {
+        {{1000, 1000}, false, false, false, false},  // mid-map: the camera follows
+        {{64, 320}, false, false, false, false},     // body from x 96, the first pixel shown
+        {{48, 320}, true, false, false, false},
+        {{1888, 320}, false, false, false, false},   // body to x 1951, the last pixel shown
+        {{1904, 320}, false, true, false, false},
+        {{320, 64}, false, false, false, false},
+        {{320, 48}, false, false, true, false},
+        {{320, 1792}, false, false, false, false},   // body to y 1855
+        {{320, 1808}, false, false, false, true},
+        {{16, 2016}, true, false, false, true},
+    };
+    for (const auto& c : cases) {
+        const OutOfView got = BodyOutOfView(c.p);
+        EXPECT_EQ(got.left, c.left) << c.p.x << "," << c.p.y;
+        EXPECT_EQ(got.right, c.right) << c.p.x << "," << c.p.y;
+        EXPECT_EQ(got.up, c.up) << c.p.x << "," << c.p.y;
+        EXPECT_EQ(got.down, c.down) << c.p.x << "," << c.p.y;
+    }
+}
+
 TEST(MapFile, EncodesTheHeaderAndRowOrder) {
     MapLayers m;
     m.ground[1][2] = 0x1234;  // row 1, column 2
@@ -289,6 +316,40 @@ TEST_F(ShippedMaps, EachFaultIsCaught) {
         {"arrival on a wall", 3, [](MapLayers& m) { m.ground[48][3] = kWall; }, "arrival from map 2"},
         {"exit to the closing room sealed", 5, [](MapLayers& m) { m.ground[50][31] = kWall; m.ground[50][30] = kWall; m.ground[50][32] = kWall; },
          "to map 6 cannot be reached"},
+        // Walkable ground the camera cannot show.
+        {"road beside the north gate runs on past the exit row", 1,
+         [](MapLayers& m) { for (int y = 0; y <= 2; ++y) m.ground[y][30] = kGrass; }, "walks out of view at x 928"},
+        {"grass beside the grassland's south exit", 2, [](MapLayers& m) { m.ground[58][26] = kGrass; },
+         "past the bottom edge"},
+        {"grassland's east edge walkable", 2, [](MapLayers& m) { m.ground[20][61] = kGrass; },
+         "past the right edge"},
+        {"village's bottom edge walkable", 3, [](MapLayers& m) { m.ground[58][30] = kGrass; }, "past the bottom edge"},
+        {"a chest seals the only way", 5,
+         [](MapLayers& m) {
+             // Move the bell's chest into the one-cell door of the sanctum's exit.
+             const auto c = FindSlot(m, 16);
+             m.event[c.y][c.x] = m.event[c.y][c.x + 1] = 128;
+             m.event[50][31] = 44;
+             m.event[50][32] = 128 + 16;
+         },
+         "to map 6 cannot be reached"},
+        // Monsters waiting where the hero comes in.
+        {"monster beside the temple's arrival", 5,
+         [](MapLayers& m) {
+             const auto s = FindSlot(m, 0);
+             m.event[s.y][s.x] = m.event[s.y][s.x + 1] = 128;
+             m.event[9][26] = 16 + 5;
+             m.event[9][27] = 128;
+         },
+         "slot 0 at (26, 9) starts within 3 cells of the arrival from map 4 at (29, 6)"},
+        {"monster by the grassland's east exit", 2,
+         [](MapLayers& m) {
+             const auto s = FindSlot(m, 9);
+             m.event[s.y][s.x] = m.event[s.y][s.x + 1] = 128;
+             m.event[33][58] = 16 + 2;
+             m.event[33][59] = 128 + 9;
+         },
+         "slot 9 at (58, 33) starts within 3 cells of the exit cell to map 3 at (61, 36)"},
     };
     for (const auto& c : cases) {
         MapLayers m = Load(c.map);

@@ -1,6 +1,7 @@
 #include "checker.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -41,6 +42,7 @@ public:
         CheckTempleDoor();
         CheckOrigins();
         CheckStartColumn();
+        CheckMonstersClearOfArrivals();
         return problems_;
     }
 
@@ -157,8 +159,16 @@ private:
                 Problem("temple door cell " + CellText(c.x, c.y) + " must block while the door is closed");
     }
 
-    Layer OpenedGround() const {
+    // The ground as the hero walks it: a chest blocks its cell like a wall.
+    Layer WalkedGround() const {
         Layer g = map_.ground;
+        for (const auto& m : markers_)
+            if (IsChestCode(m.code)) g[m.y][m.x] = 0;
+        return g;
+    }
+
+    Layer OpenedGround() const {
+        Layer g = WalkedGround();
         if (n_ == kTempleMap) {
             g[kTempleDoorTop.y][kTempleDoorTop.x] = kTempleWallOpen;
             g[kTempleDoorBottom.y][kTempleDoorBottom.x] = kTempleFloorOpen;
@@ -180,7 +190,7 @@ private:
     }
 
     void CheckOrigins() {
-        const Layer closed = map_.ground, opened = OpenedGround();
+        const Layer closed = WalkedGround(), opened = OpenedGround();
         auto stops = [&](const Layer& g) {
             return [this, &g](Position p) { return OnExit(p) || UniformGroundUnder(g, p) == kDoorCode; };
         };
@@ -198,6 +208,7 @@ private:
             Reachability shut(closed, o.at, stops(closed));
             Reachability open(opened, o.at, stops(opened));
             const Reachability& walk = patched_needed ? open : shut;
+            NoteOutOfView(opened, open, from);
             if (patched_needed) {
                 shut.ForEachReached([&](Position p) {
                     if (HeroCellX(p) == kTempleDoorBottom.x && HeroCellY(p) == kTempleDoorBottom.y)
@@ -251,6 +262,83 @@ private:
                             " cannot be reached");
             }
         }
+        ReportOutOfView();
+    }
+
+    // True when holding direction f walks the hero straight (no slide) onto an
+    // exit cell within two frames: the last cell before an exit on the map's
+    // edge lies beyond what the clamped camera shows, and the hero standing
+    // there is on his way out.
+    bool LeavingByExit(const Layer& g, Position p, Facing f) const {
+        for (int i = 0; i < 2; ++i) {
+            const Position q = StepHero(g, p, f);
+            const bool straight = (f == kUp && q.x == p.x && q.y == p.y - 16) ||
+                                  (f == kDown && q.x == p.x && q.y == p.y + 16) ||
+                                  (f == kLeft && q.y == p.y && q.x == p.x - 16) ||
+                                  (f == kRight && q.y == p.y && q.x == p.x + 16);
+            if (!straight) return false;
+            if (OnExit(q)) return true;
+            p = q;
+        }
+        return false;
+    }
+
+    // Every place the hero can walk to must show his whole body in the play
+    // area, wherever the camera's follow and clamp leave it; only a place on an
+    // exit (he leaves at once) or on the way out through one is spared.
+    void NoteOutOfView(const Layer& g, const Reachability& walk, const std::string& from) {
+        walk.ForEachReached([&](Position p) {
+            if (OnExit(p)) return;
+            const OutOfView cut = BodyOutOfView(p);
+            if (!cut.Any()) return;
+            if ((cut.left && LeavingByExit(g, p, kLeft)) || (cut.right && LeavingByExit(g, p, kRight)) ||
+                (cut.up && LeavingByExit(g, p, kUp)) || (cut.down && LeavingByExit(g, p, kDown)))
+                return;
+            std::string sides;
+            for (auto [on, name] : {std::pair{cut.left, "left"}, {cut.right, "right"}, {cut.up, "top"},
+                                    {cut.down, "bottom"}})
+                if (on) sides += std::string(sides.empty() ? "" : " and ") + name;
+            out_of_view_.emplace(std::pair{p.y, p.x}, PosText(p) + " (cell " + CellText(HeroCellX(p), HeroCellY(p)) +
+                                                          ") past the " + sides + " edge of the play area, reached by " +
+                                                          from);
+        });
+    }
+
+    void ReportOutOfView() {
+        if (out_of_view_.empty()) return;
+        int shown = 0;
+        for (const auto& [at, text] : out_of_view_) {
+            if (++shown > 4) break;
+            Problem("the hero walks out of view at " + text);
+        }
+        Problem(std::to_string(out_of_view_.size()) + " places in all where the hero walks out of view");
+    }
+
+    // A monster must not start where it can reach a hero who has just arrived
+    // before he can react, nor wait beside a way out: none within three cells
+    // (diagonals included) of an arrival point or an exit cell.
+    void CheckMonstersClearOfArrivals() {
+        if (!role_.hostile) return;
+        struct Spot {
+            Cell at;
+            std::string what;
+        };
+        std::vector<Spot> spots;
+        for (const auto& e : MapExits()) {
+            if (e.to == n_)
+                spots.push_back({{HeroCellX({e.arrive_x, e.arrive_y}), HeroCellY({e.arrive_x, e.arrive_y})},
+                                 "the arrival from map " + std::to_string(e.from)});
+            if (e.from == n_)
+                for (const auto& c : e.cells) spots.push_back({c, "the exit cell to map " + std::to_string(e.to)});
+        }
+        for (const auto& m : markers_) {
+            if (!IsChaserCode(m.code)) continue;
+            for (const auto& s : spots)
+                if (std::abs(m.x - s.at.x) <= kMonsterClearance && std::abs(m.y - s.at.y) <= kMonsterClearance)
+                    Problem("the monster in slot " + std::to_string(m.slot) + " at " + CellText(m.x, m.y) +
+                            " starts within " + std::to_string(kMonsterClearance) + " cells of " + s.what + " at " +
+                            CellText(s.at.x, s.at.y));
+        }
     }
 
     void CheckStartColumn() {
@@ -273,6 +361,7 @@ private:
     std::vector<MarkerInfo> markers_;
     std::vector<Cell> doors_;
     std::vector<std::string> problems_;
+    std::map<std::pair<int, int>, std::string> out_of_view_;  // by (y, x), first origin that reaches it
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "walk.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace mapc {
@@ -49,6 +50,20 @@ int UniformGroundUnder(const Layer& ground, Position p) {
     const int v = at(p.x + 32, p.y + 48);
     if (v < 0 || at(p.x + 48, p.y + 48) != v || at(p.x + 32, p.y + 32) != v || at(p.x + 48, p.y + 32) != v) return -1;
     return v;
+}
+
+OutOfView BodyOutOfView(Position p) {
+    // The follow window leaves the camera between these, both clamped.
+    const int cam_x_low = std::clamp(p.x - 480, kCameraMinX, kCameraMaxX);
+    const int cam_x_high = std::clamp(p.x - 160, kCameraMinX, kCameraMaxX);
+    const int cam_y_low = std::clamp(p.y - 224, kCameraMinY, kCameraMaxY);
+    const int cam_y_high = std::clamp(p.y - 160, kCameraMinY, kCameraMaxY);
+    OutOfView out;
+    out.left = p.x + 32 < cam_x_high + 64;
+    out.right = p.x + 63 > cam_x_low + 639;
+    out.up = p.y + 32 < cam_y_high + 64;
+    out.down = p.y + 63 > cam_y_low + 383;
+    return out;
 }
 
 bool Reachability::InRange(Position p) {

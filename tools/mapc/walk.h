@@ -33,6 +33,22 @@ inline int HeroCellY(const Position& p) { return p.y / 32 + 1; }
 // The ground value under the whole body, or -1 when the four body points differ.
 int UniformGroundUnder(const Layer& ground, Position p);
 
+// The field's camera: clamped to these bounds, and moved every frame by 16
+// pixels toward a window that keeps the hero between 160 and 480 pixels
+// across and 160 and 224 pixels down from it. The play area shows map pixels
+// camera + 64 .. camera + 639 across and camera + 64 .. camera + 383 down.
+constexpr int kCameraMinX = 32, kCameraMaxX = 1312, kCameraMinY = 32, kCameraMaxY = 1472;
+
+// The sides on which the hero's body (the lower middle 32 x 32 of his sprite,
+// where he stands) can reach outside the play area while he stands at p, for
+// any camera the follow rules leave there. Near the map's edges the clamp
+// stops the camera and the hero walks on out of sight.
+struct OutOfView {
+    bool left = false, right = false, up = false, down = false;
+    bool Any() const { return left || right || up || down; }
+};
+OutOfView BodyOutOfView(Position p);
+
 // Every position reachable from a start, with the facings the hero can have
 // there and the number of frames to get there first. Positions for which
 // `stops` is true are reached but not left (an exit or a door takes the hero

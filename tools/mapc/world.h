@@ -44,6 +44,9 @@ constexpr int kTempleMap = 4;
 constexpr Cell kTempleDoorTop{13, 8}, kTempleDoorBottom{13, 9};
 constexpr int kTempleWallOpen = 78, kTempleFloorOpen = 272;
 constexpr int kChestSlot = 16;
+// No monster starts within this many cells (either way, diagonals included)
+// of an arrival point or an exit cell of a hostile map.
+constexpr int kMonsterClearance = 3;
 constexpr int kExaminableSpriteBase = 144;
 // Chasers use monster types 0..11; the characters of 12..15 on the monster
 // sheet are objects (12 the chest) and the guardian.
