@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "screens/screen_scenes.h"
 #include "town/town_scenes.h"
 #include "shell/clock.h"
+#include "shell/game_location.h"
 #include "shell/main_window.h"
 #include "shell/script.h"
 #include "sound/sound.h"
@@ -21,11 +23,11 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: veltrane [--headless] [--script FILE] [--record FILE] [--epoch SECONDS]\n"
-    "                [--sound-log FILE] [--dump FILE]\n";
+    "                [--sound-log FILE] [--dump FILE] [--data DIR]\n";
 
 struct CommandLine {
     bool headless = false;
-    std::string script, record, sound_log, dump;
+    std::string script, record, sound_log, dump, data;
     bool has_epoch = false;
     int64_t epoch = 1700000000;
 };
@@ -44,6 +46,15 @@ bool ParseEpoch(const char* s, int64_t* out) {
     }
     *out = v;
     return true;
+}
+
+// A file named on the command line or in a script means the same file after
+// the game has moved into its data folder.
+void AnchorToStartDirectory(std::string* path) {
+    if (path->empty()) return;
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(*path, ec);
+    if (!ec) *path = absolute.string();
 }
 
 // Waits out the second between the window appearing and the game starting.
@@ -76,6 +87,8 @@ int main(int argc, char** argv) {
             if (!value(&cl.sound_log)) return Usage("--sound-log needs a file");
         } else if (a == "--dump") {
             if (!value(&cl.dump)) return Usage("--dump needs a file");
+        } else if (a == "--data") {
+            if (!value(&cl.data) || cl.data.empty()) return Usage("--data needs a directory");
         } else if (a == "--epoch") {
             std::string v;
             if (!value(&v) || !ParseEpoch(v.c_str(), &cl.epoch)) return Usage("--epoch needs a number of seconds");
@@ -102,6 +115,9 @@ int main(int argc, char** argv) {
         if (script.has_epoch && !cl.has_epoch) cl.epoch = script.epoch;
     }
 
+    for (std::string* path : {&cl.record, &cl.sound_log, &cl.dump}) AnchorToStartDirectory(path);
+    for (ScriptLine& line : script.lines) AnchorToStartDirectory(&line.file);
+
     platform::Options options;
     options.headless = cl.headless;
     options.epoch = cl.epoch;
@@ -111,6 +127,17 @@ int main(int argc, char** argv) {
         if (player == 1) MediaPlayer1Notify();
     };
     if (!platform::Start(options, handlers)) return 1;
+
+    // The game reads its data by bare names: it runs inside its data folder.
+    const GameLocation location = FindGameLocation(ProcessLocationInputs(cl.data));
+    std::error_code cd_error;
+    if (location.found) std::filesystem::current_path(location.data_dir, cd_error);
+    if (!location.found || cd_error) {
+        platform::ShowMessage("veltrane: " + (location.found ? "cannot enter " + location.data_dir : location.error));
+        platform::Shutdown();
+        return 1;
+    }
+    SetPlayerFileDirs(location.player_files);
 
     InitHeroTemplate();
     // A headless run dates its save files by its virtual calendar, so file lists are reproducible.

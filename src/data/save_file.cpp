@@ -10,6 +10,7 @@
 
 #include "data/catalogue.h"
 #include "data/game_state.h"
+#include "data/player_files.h"
 
 int64_t (*save_file_clock)() = nullptr;
 
@@ -185,8 +186,9 @@ void ApplySave(const SaveNumbers n) {
 }
 
 // Makes the rename itself durable; a failure here no longer endangers a save.
-void SyncCurrentDirectory() {
-    int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void SyncSaveDirectory() {
+    const std::string& dir = CurrentPlayerFileDirs().save_dir;
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
@@ -206,12 +208,13 @@ double LocalDays(const struct timespec& when) {
 std::string SaveFileName(int32_t slot) {
     char name[32];
     std::snprintf(name, sizeof name, "SaveData%02d.csv", static_cast<int>(slot));
-    return name;
+    return PathInSaveDir(name);
 }
 
 int32_t SaveGame(int32_t slot) {
     if (!ValidSlot(slot)) return 1;
     const std::string text = FormatSave();
+    if (!MakePlayerDirectory(CurrentPlayerFileDirs().save_dir)) return 1;
     const std::string temp = TempFileName(slot);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return 1;
@@ -228,7 +231,7 @@ int32_t SaveGame(int32_t slot) {
         ::unlink(temp.c_str());
         return 1;
     }
-    SyncCurrentDirectory();
+    SyncSaveDirectory();
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // The ten save slots. Slot p (0..9, shown as "File p+1") is the file
-// "SaveData%02d.csv" in the current directory: one line of 273 numbers, no
+// "SaveData%02d.csv" in the save folder (data/player_files.h: the current
+// directory when the game runs from its own folder): one line of 273 numbers, no
 // line break anywhere:
 //   21 hero fields        "%06d" joined by single spaces
 //   76 table rows         " %06d %06d" (owned, equipped) for weapons, armour,
@@ -41,7 +42,8 @@ constexpr int32_t kSavePositionMax = 2047;
 constexpr long kSaveFileMaxBytes = 64 * 1024;
 constexpr long kMapFileBytes = 24596;
 
-// "SaveData03.csv" for slot 3.
+// "SaveData03.csv" for slot 3, in the save folder (the bare name when that is
+// the current directory).
 std::string SaveFileName(int32_t slot);
 
 // Writes player, the table flags and event_flags into the slot. Returns 0 on

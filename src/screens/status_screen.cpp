@@ -2,10 +2,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <system_error>
 
 #include "data/catalogue.h"
 #include "data/game_state.h"
+#include "data/player_files.h"
 #include "input/input.h"
 #include "screens/screen_common.h"
 #include "shell/main_window.h"
@@ -82,9 +82,9 @@ void Status::Step() {
 }
 
 void Status::Capture() {
-    std::error_code ec;
-    std::filesystem::create_directories(kStatusCaptureDir, ec);
-    if (ec || !d_img.SaveBmp(kStatusCaptureFile)) {
-        std::fprintf(stderr, "veltrane: could not write the status capture %s\n", kStatusCaptureFile);
+    const std::string dir = CaptureDirectory();
+    const std::string file = (std::filesystem::path(dir) / kStatusCaptureName).string();
+    if (!MakePlayerDirectory(dir) || !d_img.SaveBmp(file)) {
+        std::fprintf(stderr, "veltrane: could not write the status capture %s\n", file.c_str());
     }
 }

@@ -14,11 +14,11 @@
 // there is no next one.
 int32_t ExperienceToNextLevel();
 
-// Where F1 writes the capture of the status page: a picture named like the
-// page's background, kept in a folder of its own so that the background the
-// game ships is never replaced by a capture.
-constexpr const char* kStatusCaptureDir = "captures";
-constexpr const char* kStatusCaptureFile = "captures/bg_status";
+// What F1 writes: the capture of the status page, a picture named like the
+// page's background, kept in the captures folder of the player's files
+// (data/player_files.h: "captures" in the game folder) so that the
+// background the game ships is never replaced by a capture.
+constexpr const char* kStatusCaptureName = "bg_status";
 
 class Status : public SceneBase {
 public:

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "data/player_files.h"
 #include "platform/ini_file.h"
 #include "platform/platform.h"
 #include "shell/main_window.h"
@@ -74,9 +75,7 @@ void ApplyScreenSizeMode(int mode) {
     }
 }
 
-std::string SettingsPath() {
-    return std::filesystem::path(platform::ExecutablePath()).replace_extension(".ini").string();
-}
+std::string SettingsPath() { return SettingsFilePath(); }
 
 void LoadSettings() {
     std::string path = SettingsPath();
@@ -89,6 +88,7 @@ void LoadSettings() {
 }
 
 void SaveSettings() {
+    MakePlayerDirectory(std::filesystem::path(SettingsPath()).parent_path().string());
     IniFile ini(SettingsPath());
     ini.WriteInteger(kSection, kKey, screen_size_mode);
 }

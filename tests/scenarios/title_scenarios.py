@@ -130,8 +130,12 @@ class Scenarios(unittest.TestCase):
 
     def test_missing_picture_names_the_file(self):
         g = self.game
+        # A game folder the game recognises (its title and first map are
+        # there) that lacks every other picture.
         empty = g.path("empty")
         os.mkdir(empty)
+        for name in ("Title_bg0", "map001.fmf"):
+            os.symlink(os.path.join(GAME_DIR, name), os.path.join(empty, name))
         p = g.run("- 1\n", cwd=empty)
         self.assertNotEqual(p.returncode, 0)
         self.assertIn("message:", p.stderr)

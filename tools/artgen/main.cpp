@@ -2,10 +2,12 @@
 //
 //   artgen --tiles assets/tiles.txt --game DIR --res DIR
 //   artgen --tiles assets/tiles.txt --contact-sheet out.bmp
+//   artgen --icons DIR          (veltrane-32.png .. veltrane-256.png)
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "app_icon.h"
 #include "art.h"
 #include "text.h"
 
@@ -14,7 +16,8 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: artgen --tiles FILE --game DIR --res DIR\n"
-               "       artgen --tiles FILE --contact-sheet OUT.bmp\n");
+               "       artgen --tiles FILE --contact-sheet OUT.bmp\n"
+               "       artgen --icons DIR\n");
   return 2;
 }
 
@@ -29,7 +32,7 @@ bool save(const Image& img, const std::string& path, bool keyed) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string tiles, game, res, contact;
+  std::string tiles, game, res, contact, icons_dir;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&](std::string& dst) {
@@ -42,8 +45,20 @@ int main(int argc, char** argv) {
     else if (a == "--game") ok = next(game);
     else if (a == "--res") ok = next(res);
     else if (a == "--contact-sheet") ok = next(contact);
+    else if (a == "--icons") ok = next(icons_dir);
     else ok = false;
     if (!ok) return usage();
+  }
+  if (!icons_dir.empty()) {
+    bool ok = true;
+    for (int size : kAppIconSizes) {
+      const std::string path = icons_dir + "/veltrane-" + std::to_string(size) + ".png";
+      if (!SavePng(MakeAppIcon(size), path)) {
+        std::fprintf(stderr, "artgen: cannot write %s\n", path.c_str());
+        ok = false;
+      }
+    }
+    return ok ? 0 : 1;
   }
   if (tiles.empty() || (contact.empty() && (game.empty() || res.empty()))) return usage();
 

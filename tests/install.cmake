@@ -1,0 +1,13 @@
+# The installed game and its Debian package: cmake --install into a scratch
+# prefix and cpack into a scratch folder, each started headless from elsewhere.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME install_scenarios
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/install_scenarios.py
+          ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${GAME_DIR}
+  WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/scenarios)
+set_tests_properties(install_scenarios PROPERTIES TIMEOUT 300)
+add_test(NAME deb_package
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/deb_package.py
+          ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR} $<TARGET_FILE:veltrane> ${GAME_DIR} ${PROJECT_VERSION}
+  WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/scenarios)
+set_tests_properties(deb_package PROPERTIES TIMEOUT 600)
