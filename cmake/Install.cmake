@@ -73,12 +73,12 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Veltrane developers")
 set(CPACK_PACKAGE_CONTACT "The Veltrane developers <games@veltrane.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small action role-playing game")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "small action role-playing game
- A hero walks over tile maps, fights monsters in real time by running
- into them, talks to townspeople, shops in the town's buildings, equips
- weapons, armour, shields and rings, and saves in ten slots.
- .
- Each player's settings and saves are kept in their home directory.")
+# The package's long description, under the summary line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A hero walks over tile maps, fights monsters in real time by running
+into them, talks to townspeople, shops in the town's buildings, equips
+weapons, armour, shields and rings, and saves in ten slots.
+
+Each player's settings and saves are kept in their home directory.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -75,7 +75,7 @@ bool HasGameData(const std::string& dir) {
 GameLocation FindGameLocation(const LocationInputs& in) {
     GameLocation loc;
     const fs::path exe_dir = fs::path(in.executable).parent_path();
-    const fs::path installed_dir = exe_dir / kInstalledDataFromExe;
+    const fs::path installed_dir = (exe_dir / kInstalledDataFromExe).lexically_normal();
     const bool portable_marker = IsRegularFile(exe_dir / kPortableMarker);
 
     auto installed_at = [&](const fs::path& dir) {

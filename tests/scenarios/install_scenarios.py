@@ -11,6 +11,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 
 from harness import read_bmp
 
@@ -18,7 +19,7 @@ CMAKE, BUILD_DIR, GAME_DIR = sys.argv[1], sys.argv[2], sys.argv[3]
 
 NEW_GAME = "Z 1\n- 2\n"
 CONTINUE = "Down 1\n- 1\nZ 1\n- 2\n"
-SAVE, STATUS = 4, 2
+STATUS, SAVE = 2, 3  # entries of the field menu
 
 
 def menu(entry):
@@ -101,8 +102,12 @@ class Installed(unittest.TestCase):
         self.assertFalse([rel for rel in data if "SaveData" in rel or rel.endswith(".ini")
                           or "/captures" in rel or rel.endswith("/veltrane")], data)
         for size in (32, 48, 64, 128, 256):
-            w, h, _ = png_size(os.path.join(self.prefix, f"share/icons/hicolor/{size}x{size}/apps/veltrane.png"))
+            w, h, rows = read_png(os.path.join(self.prefix, f"share/icons/hicolor/{size}x{size}/apps/veltrane.png"))
             self.assertEqual((w, h), (size, size))
+            # A rounded square: clear corners, an opaque middle with more than a few colours.
+            self.assertEqual(rows[0][0][3], 0)
+            self.assertEqual(rows[size // 2][size // 2][3], 255)
+            self.assertGreater(len({px for row in rows for px in row}), 20)
         p = subprocess.run(["desktop-file-validate", os.path.join(self.prefix, "share/applications/veltrane.desktop")],
                            capture_output=True, text=True)
         self.assertEqual((p.returncode, p.stdout + p.stderr), (0, ""))
@@ -206,11 +211,31 @@ class Installed(unittest.TestCase):
         self.assertFalse(os.listdir(home))
 
 
-def png_size(path):
+def read_png(path):
+    """An RGBA PNG as (width, height, rows of (r, g, b, a)), every chunk's CRC checked."""
     with open(path, "rb") as f:
-        head = f.read(24)
-    assert head[:8] == b"\x89PNG\r\n\x1a\n", path
-    return int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big"), head
+        data = f.read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", path
+    pos, idat, width, height = 8, b"", 0, 0
+    while pos < len(data):
+        n = int.from_bytes(data[pos:pos + 4], "big")
+        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + n]
+        assert zlib.crc32(kind + body) == int.from_bytes(data[pos + 8 + n:pos + 12 + n], "big"), (path, kind)
+        if kind == b"IHDR":
+            width, height = int.from_bytes(body[0:4], "big"), int.from_bytes(body[4:8], "big")
+            assert body[8:10] == bytes([8, 6]), "8-bit RGBA"
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + n
+    raw = zlib.decompress(idat)
+    stride = width * 4 + 1
+    assert len(raw) == height * stride
+    rows = []
+    for y in range(height):
+        line = raw[y * stride:(y + 1) * stride]
+        assert line[0] == 0, "rows unfiltered"
+        rows.append([tuple(line[1 + 4 * x:5 + 4 * x]) for x in range(width)])
+    return width, height, rows
 
 
 if __name__ == "__main__":
