@@ -19,6 +19,7 @@ install(CODE "
   set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
   file(MAKE_DIRECTORY \"\${bin}\")
   file(CREATE_LINK ../games/veltrane \"\${bin}/veltrane\" SYMBOLIC)
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${bin}/veltrane\")
   message(STATUS \"Installing: \${bin}/veltrane -> ../games/veltrane\")")
 
 # The data: every generated file, in its place under the game directory.
