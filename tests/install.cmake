@@ -1,5 +1,9 @@
 # The installed game and its Debian package: cmake --install into a scratch
 # prefix and cpack into a scratch folder, each started headless from elsewhere.
+# Only a build with every data generator makes a playable installation.
+if(NOT (TARGET art AND TARGET maps AND TARGET sounddata))
+  return()
+endif()
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME install_scenarios
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/install_scenarios.py
