@@ -7,7 +7,7 @@
 
 #include "art.h"
 #include "noise.h"
-#include "people.h"
+#include "portraits.h"
 #include "shapes.h"
 
 namespace {
@@ -47,22 +47,29 @@ void Bottle(Image& lo, int x, int y, Col c) {
   lo.set(x, y - 5, shade(c, 1.5f));
 }
 
-void Lamp(Image& lo, int x, int y, int radius) {
+void Glow(Image& lo, int x, int y, int radius) {
   for (int j = -radius; j <= radius; ++j)
     for (int i = -radius; i <= radius; ++i) {
       float d = std::sqrt(float(i * i + j * j)) / radius;
       if (d < 1) lo.blend(x + i, y + j, rgb(255, 210, 130, int(60 * (1 - d) * (1 - d))));
     }
+}
+
+void Lamp(Image& lo, int x, int y, int radius) {
+  Glow(lo, x, y, radius);
   lo.rect(x - 2, y - 3, 5, 5, rgb(255, 230, 150));
   lo.rect(x - 1, y - 2, 3, 3, rgb(255, 250, 220));
   lo.hline(x - 3, x + 3, y - 4, rgb(70, 60, 60));
   lo.vline(x, y - 10, y - 5, rgb(70, 60, 60));
 }
 
-Image Keeper(const Person& p) { return DrawPerson(p, 2, 0); }
-
-// Draws the occupant so that its feet stand at (cx, feetY).
-void PlaceKeeper(Image& lo, const Person& p, int cx, int feetY) { lo.blit(Keeper(p), cx - 32, feetY - 62); }
+// Draws the occupant's portrait centred on cx, standing or sitting behind a
+// counter or table whose top is at row surfaceY: the figure shows from the
+// head down to that row, and whatever is drawn next hides the rest.
+void PlaceBust(Image& lo, const Bust& b, int cx, int surfaceY, int waist = 40) {
+  Image fig = DrawBust(b);
+  lo.blitRect(fig, 0, 0, kBustW, std::min(waist, kBustH), cx - 28, surfaceY - waist);
+}
 
 void Counter(Image& lo, int x, int y, int w, int h, Col top, Col front) {
   ShadedBox(lo, float(x), float(y), float(w), 5, top, 1);
@@ -88,10 +95,15 @@ void Table(Image& lo, int cx, int y, int w, Col wood) {
   lo.rect(cx - 1, y + 3, 3, 6, shade(wood, 0.6f));
 }
 
-void Stool(Image& lo, int cx, int y, Col wood) {
-  ShadedEllipse(lo, float(cx), float(y), 3.5f, 2, wood, false);
-  lo.vline(cx - 2, y + 1, y + 5, shade(wood, 0.6f));
-  lo.vline(cx + 2, y + 1, y + 5, shade(wood, 0.6f));
+// A round table seen from the front: its top and a pedestal, wide enough to
+// hide the lap of whoever sits behind it.
+void ClothTable(Image& lo, int cx, int y, int rx, Col wood) {
+  lo.ellipse(cx + 1.0f, y + 19.0f, rx + 1.0f, 3, rgb(20, 14, 10, 90));
+  ShadedBox(lo, cx - rx + 1.0f, float(y), 2.0f * rx - 2, 7, shade(wood, 0.8f), 2);
+  ShadedBox(lo, cx - 3.0f, y + 6.0f, 6, 12, shade(wood, 0.7f), 1);
+  ShadedBox(lo, cx - 8.0f, y + 17.0f, 16, 3, shade(wood, 0.7f), 1);
+  ShadedEllipse(lo, float(cx), float(y), float(rx), 4.0f, wood, false);
+  lo.hline(cx - rx + 3, cx + rx - 4, y - 2, shade(wood, 1.2f));
 }
 
 void Barrel(Image& lo, int x, int y) {
@@ -170,7 +182,6 @@ Image Finish(Image& lo) {
   return out;
 }
 
-Person P() { return Person(); }
 
 }  // namespace
 
@@ -195,15 +206,24 @@ Image MakeInterior(int n) {
         lo.hline(bx + 2, bx + 23, 81, rgb(236, 244, 236));
         for (int y = 86; y < 110; y += 5) lo.hline(bx + 3, bx + 22, y, rgb(90, 170, 130));
       }
-      Person doc = P();
-      doc.hair = rgb(150, 150, 156);
-      doc.robe = true;
-      doc.top = rgb(232, 236, 240);
-      doc.belt = rgb(100, 150, 200);
-      doc.held = Held::Bag;
-      PlaceKeeper(lo, doc, 104, 118);
-      Table(lo, 102, 124, 30, rgb(200, 200, 206));
-      lo.ellipse(96, 121, 3, 2, rgb(230, 60, 70));
+      // The doctor, spectacles on his nose, in a white coat behind his desk.
+      Bust doc;
+      doc.hair = rgb(96, 70, 50);
+      doc.hairStyle = BustHair::Short;
+      doc.brows = rgb(70, 50, 40);
+      doc.headMirror = true;
+      doc.eyes = rgb(70, 100, 70);
+      doc.top = rgb(236, 238, 242);
+      doc.trim = rgb(110, 160, 210);
+      doc.neck = Neckline::Coat;
+      PlaceBust(lo, doc, 106, 104);
+      Counter(lo, 80, 104, 56, 20, rgb(206, 206, 212), rgb(150, 156, 170));
+      BustHands(lo, doc, 106, 106, 9);
+      // A bag of instruments and a flask on the desk.
+      ShadedBox(lo, 84, 96, 12, 9, rgb(60, 40, 36), 2);
+      lo.hline(87, 92, 95, rgb(40, 28, 24));
+      lo.rect(89, 99, 2, 2, rgb(230, 200, 90));
+      Bottle(lo, 126, 105, rgb(220, 60, 70));
       break;
     }
     case 2: {  // weapon shop
@@ -222,18 +242,25 @@ Image MakeInterior(int n) {
         lo.vline(x, 12, 44, rgb(120, 80, 50));
         ShadedPoly(lo, {{float(x), 14}, {x + 8.0f, 11}, {x + 9.0f, 24}, {float(x), 21}}, rgb(190, 196, 210), false);
       }
-      Person smith = P();
-      smith.stout = true;
-      smith.hairStyle = HairStyle::Bald;
-      smith.hair = rgb(60, 40, 30);
-      smith.beard = true;
-      smith.beardCol = rgb(120, 60, 30);
-      smith.top = rgb(170, 120, 90);
-      smith.apron = true;
-      smith.apronCol = rgb(90, 60, 40);
-      smith.skin = rgb(230, 180, 140);
-      PlaceKeeper(lo, smith, 72, 100);
+      // The smith: broad, bald under a bandana, a short red beard, a
+      // leather apron over his work shirt.
+      Bust smith;
+      smith.skin = rgb(226, 170, 128);
+      smith.hairStyle = BustHair::Bald;
+      smith.hair = rgb(120, 60, 30);
+      smith.brows = rgb(110, 50, 26);
+      smith.beard = rgb(150, 70, 34);
+      smith.hat = BustHat::Bandana;
+      smith.hatCol = rgb(60, 90, 150);
+      smith.top = rgb(200, 170, 130);
+      smith.trim = rgb(170, 140, 100);
+      smith.neck = Neckline::Tunic;
+      smith.apron = rgb(110, 70, 40);
+      smith.eyes = rgb(60, 50, 40);
+      smith.shoulders = 15;
+      PlaceBust(lo, smith, 72, 88);
       Counter(lo, 20, 88, 104, 22, rgb(170, 120, 70), rgb(120, 80, 46));
+      BustHands(lo, smith, 72, 90, 12);
       lo.thickLine(40, 87, 62, 80, 1.0f, rgb(220, 224, 236));  // a sword on the counter
       lo.rect(36, 86, 4, 2, rgb(200, 160, 60));
       Barrel(lo, 122, 112);
@@ -260,15 +287,25 @@ Image MakeInterior(int n) {
         ShadedEllipse(lo, x + 10.0f, 70, 4, 3.5f, rgb(200, 200, 210));
         ShadedEllipse(lo, float(x), 62, 6, 6, rgb(150, 156, 170));
       }
-      Person arm = P();
-      arm.hat = Hat::Helmet;
-      arm.hatCol = rgb(170, 176, 190);
-      arm.pauldrons = true;
-      arm.top = rgb(70, 100, 160);
-      arm.beard = true;
-      arm.beardCol = rgb(90, 60, 40);
-      PlaceKeeper(lo, arm, 72, 100);
+      // Gaston, an old soldier: cropped grey hair, a big moustache, a scar,
+      // a mail shirt with steel on the shoulders.
+      Bust arm;
+      arm.skin = rgb(232, 186, 148);
+      arm.hair = rgb(150, 146, 150);
+      arm.hairStyle = BustHair::Short;
+      arm.brows = rgb(100, 96, 100);
+      arm.moustache = rgb(120, 116, 122);
+      arm.scar = true;
+      arm.smile = false;
+      arm.eyes = rgb(70, 80, 110);
+      arm.top = rgb(150, 156, 170);
+      arm.trim = rgb(120, 80, 50);
+      arm.neck = Neckline::Armour;
+      arm.pauldrons = rgb(176, 182, 198);
+      arm.shoulders = 14;
+      PlaceBust(lo, arm, 73, 90);
       Counter(lo, 40, 90, 66, 22, rgb(170, 120, 70), rgb(120, 80, 46));
+      BustHands(lo, arm, 73, 92, 11);
       ShadedEllipse(lo, 60, 88, 6, 4, rgb(170, 176, 190));  // a helmet for sale
       break;
     }
@@ -281,27 +318,67 @@ Image MakeInterior(int n) {
       }, 8);
       Lamp(lo, 40, 8, 30);
       Lamp(lo, 110, 8, 30);
-      Person bar = P();
-      bar.stout = true;
-      bar.hair = rgb(150, 90, 50);
-      bar.beard = true;
-      bar.beardCol = rgb(170, 110, 60);
-      bar.top = rgb(240, 236, 226);
-      bar.apron = true;
-      bar.apronCol = rgb(120, 40, 40);
-      PlaceKeeper(lo, bar, 50, 86);
+      // Rosa, the hostess, behind the bar: red-brown hair tied back, a white
+      // blouse and a red bodice.
+      Bust rosa;
+      rosa.female = true;
+      rosa.skin = rgb(246, 206, 176);
+      rosa.hair = rgb(170, 70, 40);
+      rosa.hairStyle = BustHair::Ponytail;
+      rosa.eyes = rgb(60, 130, 90);
+      rosa.lips = rgb(210, 70, 80);
+      rosa.top = rgb(170, 40, 50);
+      rosa.trim = rgb(246, 240, 230);
+      rosa.neck = Neckline::Scoop;
+      rosa.earrings = true;
+      PlaceBust(lo, rosa, 54, 74);
       Counter(lo, 4, 74, 100, 20, rgb(150, 96, 52), rgb(110, 68, 40));
-      lo.rect(30, 70, 4, 4, rgb(230, 180, 60));  // mugs on the bar
-      lo.rect(30, 69, 4, 1, rgb(250, 246, 236));
-      lo.rect(70, 70, 4, 4, rgb(230, 180, 60));
-      lo.rect(70, 69, 4, 1, rgb(250, 246, 236));
-      Table(lo, 40, 124, 28, rgb(160, 110, 60));
-      Stool(lo, 24, 132, rgb(150, 100, 56));
-      Stool(lo, 56, 134, rgb(150, 100, 56));
-      Table(lo, 104, 128, 26, rgb(160, 110, 60));
-      Stool(lo, 90, 138, rgb(150, 100, 56));
-      Barrel(lo, 118, 92);
-      Barrel(lo, 128, 106);
+      BustHands(lo, rosa, 54, 76, 10);
+      lo.rect(24, 70, 4, 4, rgb(230, 180, 60));  // mugs on the bar
+      lo.rect(24, 69, 4, 1, rgb(250, 246, 236));
+      lo.rect(80, 70, 4, 4, rgb(230, 180, 60));
+      lo.rect(80, 69, 4, 1, rgb(250, 246, 236));
+      // Two guests at the tables in front: the silver-haired woman, dreamy,
+      // and the one-eyed woman with a patch over her right eye.
+      Bust silver;
+      silver.female = true;
+      silver.skin = rgb(248, 220, 200);
+      silver.hair = rgb(206, 210, 224);
+      silver.hairStyle = BustHair::Wavy;
+      silver.brows = rgb(170, 172, 190);
+      silver.eyes = rgb(90, 130, 200);
+      silver.lips = rgb(220, 110, 130);
+      silver.top = rgb(110, 120, 190);
+      silver.trim = rgb(230, 230, 246);
+      silver.neck = Neckline::Scoop;
+      silver.necklace = true;
+      silver.shoulders = 12;
+      PlaceBust(lo, silver, 30, 118, 38);
+      ClothTable(lo, 30, 118, 17, rgb(160, 110, 60));
+      BustHands(lo, silver, 30, 120, 8);
+      lo.rect(36, 114, 3, 5, rgb(200, 60, 90));  // a glass of red
+      lo.set(36, 114, rgb(250, 200, 210));
+      Bust patch;
+      patch.female = true;
+      patch.skin = rgb(236, 190, 150);
+      patch.hair = rgb(40, 34, 40);
+      patch.hairStyle = BustHair::Bob;
+      patch.eyes = rgb(110, 80, 50);
+      patch.lips = rgb(170, 60, 70);
+      patch.eyePatch = true;
+      patch.smile = false;
+      patch.top = rgb(50, 110, 110);
+      patch.trim = rgb(220, 190, 120);
+      patch.neck = Neckline::Robe;
+      patch.earrings = true;
+      patch.shoulders = 12;
+      PlaceBust(lo, patch, 108, 120, 38);
+      ClothTable(lo, 108, 120, 17, rgb(160, 110, 60));
+      BustHands(lo, patch, 108, 122, 8);
+      lo.rect(100, 116, 4, 4, rgb(230, 180, 60));
+      lo.rect(100, 115, 4, 1, rgb(250, 246, 236));
+      Barrel(lo, 118, 78);
+      Barrel(lo, 128, 92);
       break;
     }
     case 5: {  // exchange
@@ -317,16 +394,26 @@ Image MakeInterior(int n) {
       Shelf(lo, 48, 42, 86, [](Image& l, int x, int y) {
         for (int k = 0; k < 3; ++k) l.rect(x, y - 2 - k * 2, 5, 2, k % 2 ? rgb(240, 200, 70) : rgb(200, 150, 40));
       }, 9);
-      Person ex = P();
-      ex.stout = true;
-      ex.hat = Hat::Cap;
-      ex.hatCol = rgb(40, 40, 60);
-      ex.top = rgb(60, 70, 110);
-      ex.beard = true;
-      ex.beardCol = rgb(140, 140, 150);
-      ex.hair = rgb(140, 140, 150);
-      PlaceKeeper(lo, ex, 76, 100);
+      // Martha, the shrewd keeper: auburn hair in a bun, gold at her ears
+      // and throat, a shawl over a dark dress, a knowing smile.
+      Bust ex;
+      ex.female = true;
+      ex.skin = rgb(240, 200, 168);
+      ex.hair = rgb(150, 70, 40);
+      ex.hairStyle = BustHair::Bun;
+      ex.eyes = rgb(90, 60, 40);
+      ex.lips = rgb(180, 70, 80);
+      ex.knowing = true;
+      ex.top = rgb(70, 50, 90);
+      ex.trim = rgb(230, 200, 110);
+      ex.neck = Neckline::Scoop;
+      ex.shawl = rgb(150, 60, 110);
+      ex.earrings = true;
+      ex.necklace = true;
+      ex.shoulders = 14;
+      PlaceBust(lo, ex, 76, 90);
       Counter(lo, 30, 90, 92, 22, rgb(200, 170, 110), rgb(130, 90, 60));
+      BustHands(lo, ex, 76, 92, 10);
       // Scales and coins on the counter.
       lo.vline(52, 76, 88, rgb(200, 170, 80));
       lo.hline(44, 60, 77, rgb(200, 170, 80));
@@ -355,24 +442,33 @@ Image MakeInterior(int n) {
         Lamp(lo, x + 1, 56, 22);
         lo.rect(x - 3, 72, 9, 2, rgb(200, 160, 70));
       }
-      Person ft = P();
-      ft.hat = Hat::Veil;
-      ft.hatCol = rgb(120, 50, 130);
-      ft.robe = true;
-      ft.top = rgb(110, 40, 120);
-      ft.hairStyle = HairStyle::Long;
-      ft.hair = rgb(40, 30, 50);
-      ft.eyes = rgb(60, 20, 80);
-      PlaceKeeper(lo, ft, 72, 104);
+      // Isabella: young, long black hair under a violet veil and a gold
+      // circlet, violet eyes.
+      Bust ft;
+      ft.female = true;
+      ft.skin = rgb(244, 210, 184);
+      ft.hair = rgb(36, 28, 46);
+      ft.hairStyle = BustHair::Long;
+      ft.hat = BustHat::Veil;
+      ft.hatCol = rgb(120, 50, 140);
+      ft.eyes = rgb(140, 70, 200);
+      ft.lips = rgb(190, 70, 110);
+      ft.smile = false;
+      ft.top = rgb(90, 36, 110);
+      ft.trim = rgb(230, 190, 90);
+      ft.neck = Neckline::Robe;
+      ft.earrings = true;
+      PlaceBust(lo, ft, 72, 98);
       // Round table with a cloth and the crystal ball.
       lo.ellipse(73, 112, 30, 8, rgb(20, 10, 30, 120));
       ShadedEllipse(lo, 72, 104, 28, 8, rgb(60, 30, 90), false);
       lo.rect(44, 104, 57, 14, rgb(60, 30, 90));
       for (int x = 44; x < 101; x += 4) lo.set(x, 117, rgb(230, 190, 90));
-      ShadedEllipse(lo, 72, 95, 8, 8, rgb(150, 120, 240), false);
-      lo.ellipse(69, 92, 2.5f, 2, rgb(230, 220, 255));
+      BustHands(lo, ft, 72, 101, 10);
+      ShadedEllipse(lo, 72, 96, 7, 7, rgb(150, 120, 240), false);
+      lo.ellipse(69, 93, 2.5f, 2, rgb(230, 220, 255));
       lo.rect(67, 102, 10, 2, rgb(200, 160, 70));
-      Lamp(lo, 72, 95, 26);
+      Glow(lo, 72, 96, 26);
       break;
     }
     case 7: {  // village chief
@@ -384,16 +480,25 @@ Image MakeInterior(int n) {
       lo.ellipse(72, 18, 5, 5, rgb(240, 210, 100));
       Bookcase(lo, 98, 4, 40, 48);
       Rug(lo, 24, 96, 96, 50, rgb(150, 60, 50), rgb(230, 190, 90));
-      Person chief = P();
-      chief.hairStyle = HairStyle::Bald;
-      chief.hair = rgb(220, 220, 220);
-      chief.beard = true;
-      chief.robe = true;
+      // Hans, the old chief: bald, white tufts and bushy brows, a long
+      // white beard, a purple robe trimmed with gold.
+      Bust chief;
+      chief.old = true;
+      chief.skin = rgb(234, 192, 156);
+      chief.hairStyle = BustHair::Bald;
+      chief.hair = rgb(226, 226, 230);
+      chief.brows = rgb(236, 236, 240);
+      chief.beard = rgb(232, 232, 236);
+      chief.eyes = rgb(70, 60, 50);
       chief.top = rgb(120, 80, 140);
-      chief.belt = rgb(230, 190, 90);
-      chief.held = Held::Staff;
-      PlaceKeeper(lo, chief, 72, 96);
+      chief.trim = rgb(230, 190, 90);
+      chief.neck = Neckline::Robe;
+      PlaceBust(lo, chief, 72, 88);
+      // His staff leans beside him.
+      ShadedCapsule(lo, 88, 52, 88, 88, 1.2f, rgb(150, 100, 56), true);
+      ShadedEllipse(lo, 88, 51, 2.8f, 2.8f, rgb(120, 200, 250));
       Counter(lo, 44, 88, 58, 16, rgb(160, 110, 60), rgb(120, 78, 44));
+      BustHands(lo, chief, 72, 90, 11);
       lo.rect(56, 85, 10, 3, rgb(240, 232, 210));
       lo.rect(84, 84, 3, 4, rgb(240, 236, 220));
       ShadedEllipse(lo, 126, 120, 8, 6, rgb(60, 140, 60));
@@ -407,18 +512,35 @@ Image MakeInterior(int n) {
       Fireplace(lo, 57, 18);
       Lamp(lo, 72, 44, 40);
       Rug(lo, 30, 100, 84, 44, rgb(70, 110, 80), rgb(220, 190, 110));
-      Person st = P();
-      st.hair = rgb(200, 200, 206);
-      st.hairStyle = HairStyle::Bun;
-      st.robe = true;
-      st.top = rgb(150, 90, 60);
-      st.held = Held::Book;
-      st.bent = true;
-      st.skin = rgb(236, 196, 160);
+      // Elda, the fortune teller's old aunt: white hair in a bun, a shawl,
+      // a book on her lap in her rocking chair.
+      Bust st;
+      st.female = true;
+      st.old = true;
+      st.skin = rgb(236, 198, 166);
+      st.hair = rgb(222, 222, 228);
+      st.hairStyle = BustHair::Bun;
+      st.brows = rgb(200, 200, 206);
+      st.eyes = rgb(80, 70, 60);
+      st.lips = rgb(190, 120, 110);
+      st.smile = false;
+      st.top = rgb(130, 84, 60);
+      st.trim = rgb(220, 200, 160);
+      st.neck = Neckline::Robe;
+      st.shawl = rgb(70, 110, 90);
       // Rocking chair behind her.
-      ShadedBox(lo, 60, 70, 24, 26, rgb(130, 84, 48), 3);
-      PlaceKeeper(lo, st, 72, 112);
-      lo.thickLine(56, 114, 88, 114, 1.0f, rgb(110, 70, 40));
+      ShadedBox(lo, 58, 62, 28, 36, rgb(130, 84, 48), 3);
+      for (int x = 62; x < 84; x += 5) lo.vline(x, 66, 94, rgb(100, 62, 36));
+      PlaceBust(lo, st, 72, 106, 36);
+      // Her lap and skirt, and the book held open on it.
+      ShadedPoly(lo, {{60, 104}, {84, 104}, {88, 118}, {56, 118}}, st.top);
+      ShadedBox(lo, 64, 100, 16, 7, rgb(140, 40, 50), 1);
+      lo.hline(65, 78, 100, rgb(244, 236, 210));
+      lo.vline(72, 100, 106, rgb(100, 30, 40));
+      BustHands(lo, st, 72, 104, 8);
+      ShadedEllipse(lo, 64, 119, 3, 1.5f, rgb(70, 50, 40));
+      ShadedEllipse(lo, 80, 119, 3, 1.5f, rgb(70, 50, 40));
+      lo.thickLine(52, 121, 92, 121, 1.0f, rgb(110, 70, 40));
       // Scrolls and a candle on a small table.
       Table(lo, 116, 118, 22, rgb(150, 100, 56));
       lo.rect(110, 112, 8, 3, rgb(240, 228, 200));

@@ -4,7 +4,7 @@
 
 #include "art.h"
 #include "noise.h"
-#include "people.h"
+#include "portraits.h"
 #include "shapes.h"
 #include "text.h"
 
@@ -98,8 +98,15 @@ Image MakeStatusBg() {
       if (d < 72) img.blend(x, y, rgb(60, 70, 130, int(120 * (1 - d / 72)) + 40));
       else if (d < 76) img.set(x, y, d < 73.5f ? rgb(240, 200, 110) : rgb(120, 70, 30));
     }
-  Image hero = DrawPerson(HeroLook(), 2, 0);
-  img.blit(hero.scaled(3), cx - 96, cy - 112);
+  // The hero's portrait, three times the rooms' pixel size, kept inside the
+  // ring: the shoulders run into its lower edge.
+  Image hero = DrawBust(HeroBust()).scaled(3);
+  int ox = cx - 28 * 3 - 1, oy = cy - 60;
+  for (int y = 0; y < hero.h; ++y)
+    for (int x = 0; x < hero.w; ++x) {
+      Col c = hero.get(x, y);
+      if (c.a && std::hypot(ox + x + 0.5f - cx, oy + y + 0.5f - cy) < 71.5f) img.blend(ox + x, oy + y, c);
+    }
   return img;
 }
 
