@@ -9,9 +9,11 @@
 
 namespace {
 
-// Facing helpers: 0 up (back), 1 right, 2 down (front), 3 left.
-Image Finish(Image f, int facing) {
-  f.outline(0.25f);
+// Facing helpers: 0 up (back), 1 right, 2 down (front), 3 left. Every frame
+// gets the actors' dark outline and a shadow rx wide on the ground.
+Image Finish(Image f, int facing, float rx = 10) {
+  ActorOutline(f);
+  GroundShadow(f, 32, 61, rx, 2.6f);
   return facing == 3 ? f.mirrored() : f;
 }
 
@@ -28,34 +30,50 @@ void GlowEye(Image& f, int x, int y, Col c) {
   f.set(x, y + 1, shade(c, 0.7f));
 }
 
-// 0: slime. Squashes and stretches as it hops.
+// 0: slime: a dome of clear blue jelly with bubbles inside that squashes and
+// stretches as it hops, with big eyes, so it reads on grass, dirt and stone.
 Image Slime(int facing, int phase, Col body) {
   Image f(64, 64);
   int fc = facing == 3 ? 1 : facing;
-  float rx = phase == 1 ? 14.5f : phase == 2 ? 11 : 12.5f;
-  float ry = phase == 1 ? 8.5f : phase == 2 ? 12 : 10;
-  float cy = 61 - ry - (phase == 2 ? 1 : 0);
+  float rx = phase == 1 ? 15.5f : phase == 2 ? 12 : 14;
+  float ry = phase == 1 ? 9.5f : phase == 2 ? 13 : 11;
+  float base = 61, cy = base - ry;
   Image b(64, 64);
   ShadedEllipse(b, 32, cy, rx, ry, body, false);
-  // Flat bottom with a drip.
   for (int x = 0; x < 64; ++x)
-    for (int y = int(cy); y < 64; ++y)
-      if (b.get(x, y).a && y > 60) b.set(x, y, kClear);
+    for (int y = int(base); y < 64; ++y) b.set(x, y, kClear);  // flat where it sits
+  // A lighter core and a rim of deeper colour give it depth.
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+      if (b.get(x, y).a && y > cy + ry * 0.45f && std::abs(x - 32) < rx * 0.7f)
+        b.set(x, y, mix(b.get(x, y), shade(body, 1.25f), 0.35f));
   f.blit(b, 0, 0);
-  f.ellipse(27, cy - ry * 0.45f, 3, 2, shade(body, 1.6f));
-  f.set(25, int(cy - ry * 0.45f), rgb(250, 250, 250));
-  if (fc == 2) {
-    f.rect(27, int(cy), 2, 3, rgb(20, 30, 20));
-    f.rect(35, int(cy), 2, 3, rgb(20, 30, 20));
-    f.set(27, int(cy), rgb(240, 250, 240));
-    f.set(35, int(cy), rgb(240, 250, 240));
-    f.hline(30, 33, int(cy + 4), shade(body, 0.5f));
-  } else if (fc == 1) {
-    f.rect(38, int(cy), 2, 3, rgb(20, 30, 20));
-    f.set(38, int(cy), rgb(240, 250, 240));
-    f.hline(40, 42, int(cy + 4), shade(body, 0.5f));
+  // Bubbles drifting in the jelly.
+  for (int k = 0; k < 3; ++k) {
+    int bx = int(32 + (k - 1) * rx * 0.5f + (fc == 1 ? -3 : 0)), by = int(cy + ry * 0.35f - (k == 1 ? 3 : 0) - phase);
+    f.ellipseRing(float(bx), float(by), 1.4f, 1.4f, shade(body, 1.45f));
   }
-  return Finish(f, facing);
+  // Shine.
+  f.ellipse(32 - rx * 0.45f, cy - ry * 0.4f, 3, 2.2f, shade(body, 1.7f));
+  f.set(int(32 - rx * 0.55f), int(cy - ry * 0.5f), rgb(250, 250, 250));
+  f.set(int(32 - rx * 0.55f) + 1, int(cy - ry * 0.5f), rgb(250, 250, 250));
+  f.set(int(32 + rx * 0.6f), int(cy - ry * 0.1f), shade(body, 1.5f));
+  auto eye = [&](int x, int y) {
+    f.rect(x, y, 3, 4, rgb(250, 250, 250));
+    f.rect(x + 1, y + 1, 2, 3, rgb(20, 24, 50));
+    f.set(x + 1, y + 1, rgb(250, 250, 250));
+  };
+  int ey = int(cy - 1);
+  if (fc == 2) {
+    eye(26, ey);
+    eye(35, ey);
+    f.hline(31, 33, ey + 6, shade(body, 0.35f));  // a small pout
+    f.set(32, ey + 7, shade(body, 0.5f));
+  } else if (fc == 1) {
+    eye(38, ey);
+    f.hline(41, 43, ey + 6, shade(body, 0.4f));
+  }
+  return Finish(f, facing, rx - 1);
 }
 
 // 1: bat. Wings flap through the phases; it hovers above the ground.
@@ -98,7 +116,7 @@ Image Bat(int facing, int phase) {
   // Little feet.
   f.set(30, int(cy + 8), shade(body, 0.6f));
   f.set(34, int(cy + 8), shade(body, 0.6f));
-  return Finish(f, facing);
+  return Finish(f, facing, 6);
 }
 
 // 2: walking toadstool.
@@ -189,7 +207,7 @@ Image Wolf(int facing, int phase) {
     ShadedPoly(f, {{30, 50}, {34, 50}, {36 + s * 3, 60}, {32 + s * 3, 61}}, fur);  // tail
     f.vline(32, 38, 50, dark);
   }
-  return Finish(f, facing);
+  return Finish(f, facing, fc == 1 ? 16.0f : 10.0f);
 }
 
 // 7: wraith: a hooded cloak with nothing inside but two eyes.
@@ -224,7 +242,7 @@ Image Wraith(int facing, int phase) {
   } else {
     f.vline(32, int(top + 4), 50, shade(cloak, 0.7f));
   }
-  return Finish(f, facing);
+  return Finish(f, facing, 9);
 }
 
 // 8: stone golem: a walking heap of blocks with a sunken head.
@@ -247,17 +265,35 @@ Image Golem(int facing, int phase) {
       if (f.get(x, y0).a) f.set(x, y0, (x % 3) ? rgb(90, 150, 70) : rgb(70, 120, 60));
   };
   if (fc == 1) {
+    // In profile: a hunched boulder of a back, the head low and forward,
+    // arms like pillars ending in fists near the ground.
     float s = phase == 1 ? 3 : phase == 2 ? -3 : 0;
-    ShadedBox(f, 26 - s, 50, 8, 11, shade(dk, 0.85f), 2);
-    ShadedBox(f, 30 + s, 50, 8, 11, dk, 2);
-    ShadedBox(f, 34 + s * 0.5f, 28 + bob, 8, 22, shade(st, 0.8f), 3);  // far arm
-    ShadedBox(f, 22, 26 + bob, 20, 26, st, 3);
-    ShadedBox(f, 33, 22 + bob, 11, 10, st, 3);  // head jutting forward
-    GlowEye(f, 40, 26 + int(bob), rgb(255, 160, 40));
-    ShadedBox(f, 26 - s * 0.5f, 30 + bob, 9, 24, shade(st, 1.05f), 3);  // near arm
-    ShadedEllipse(f, 30 - s * 0.5f, 55 + bob, 5.5f, 4, dk);
-    cracks(22, 30, 20, 20, 3);
-    moss(23, 27 + int(bob), 12);
+    ShadedBox(f, 22 - s, 49, 9, 12, shade(dk, 0.8f), 2);                                  // far leg
+    ShadedCapsule(f, 36, 32 + bob, 44 + s * 0.5f, 46 + bob, 3.4f, shade(st, 0.72f));      // far arm
+    ShadedEllipse(f, 45 + s * 0.5f, 50 + bob, 4.5f, 4, shade(dk, 0.8f));
+    ShadedEllipse(f, 28, 41 + bob, 13, 12, st);                                            // body
+    ShadedEllipse(f, 22, 32 + bob, 9, 7.5f, shade(st, 1.05f));                             // hump
+    for (int y = 0; y < 64; ++y)  // a band of darker rock between hump and body
+      for (int x = 14; x < 34; ++x)
+        if (std::abs(std::hypot(x - 22.0f, (y - 32 - bob) * 1.2f) - 9.5f) < 0.6f && y > 33 + bob && f.get(x, y).a)
+          f.set(x, y, shade(st, 0.6f));
+    ShadedBox(f, 36, 26 + bob, 11, 10, st, 3);                                             // head
+    f.hline(37, 46, int(28 + bob), shade(st, 0.55f));                                      // brow ridge
+    f.hline(37, 46, int(27 + bob), shade(st, 1.2f));
+    GlowEye(f, 43, 30 + int(bob), rgb(255, 160, 40));
+    f.set(44, 30 + int(bob), rgb(255, 230, 150));
+    f.hline(40, 46, int(33 + bob), rgb(50, 40, 40));                                       // mouth slit
+    ShadedBox(f, 28 + s, 49, 10, 12, dk, 2);                                               // near leg
+    f.hline(int(28 + s), int(37 + s), 60, shade(dk, 0.7f));
+    ShadedCapsule(f, 30, 35 + bob, 37 - s * 0.6f, 47 + bob, 3.8f, shade(st, 1.08f));       // near arm
+    ShadedEllipse(f, 38 - s * 0.6f, 52 + bob, 5.5f, 4.5f, dk);                             // fist
+    f.hline(int(35 - s * 0.6f), int(41 - s * 0.6f), int(51 + bob), shade(dk, 0.6f));
+    // A rune glowing on its back.
+    f.poly({{20, 30 + bob}, {23, 33 + bob}, {20, 36 + bob}, {17, 33 + bob}}, rgb(255, 170, 60));
+    f.set(20, 33 + int(bob), rgb(255, 240, 170));
+    cracks(16, 34, 24, 18, 3);
+    moss(15, 25 + int(bob), 14);
+    moss(38, 26 + int(bob), 6);
   } else {
     float l = phase == 1 ? 2 : 0, r = phase == 2 ? 2 : 0;
     ShadedBox(f, 22, 50 - l, 9, 11, dk, 2);
@@ -282,7 +318,7 @@ Image Golem(int facing, int phase) {
     moss(20, 28 + int(bob), 10);
     moss(12, 27 + int(bob), 8);
   }
-  return Finish(f, facing);
+  return Finish(f, facing, fc == 1 ? 15.0f : 14.0f);
 }
 
 // 11: dragon: a winged drake filling the frame.
@@ -358,7 +394,7 @@ Image Dragon(int facing, int phase) {
     wingAt(26, 40, -1, wing);
     wingAt(38, 40, 1, wing);
   }
-  return Finish(f, facing);
+  return Finish(f, facing, fc == 1 ? 16.0f : 13.0f);
 }
 
 // 12: treasure chest; a glint moves over the lid through the phases.
@@ -375,7 +411,8 @@ Image Chest(int phase) {
   f.rect(17, 57, 30, 2, band);
   ShadedBox(f, 29, 41, 7, 8, band, 1);
   f.rect(31, 44, 2, 3, rgb(40, 24, 10));
-  f.outline(0.25f);
+  ActorOutline(f);
+  GroundShadow(f, 32, 61, 15, 2.6f);
   int gx[] = {24, 38, 44};
   int gy[] = {36, 38, 48};
   int x = gx[phase], y = gy[phase];
@@ -404,7 +441,8 @@ Image Goddess(int phase) {
   // The moon she holds up.
   f.ellipse(32, 11, 5, 5, rgb(250, 240, 180));
   f.ellipse(34.5f, 10, 4, 4, kClear);
-  f.outline(0.25f);
+  ActorOutline(f);
+  GroundShadow(f, 32, 61, 13, 2.6f);
   if (phase) f.set(phase == 1 ? 29 : 31, phase == 1 ? 9 : 14, rgb(250, 250, 250));
   return f;
 }
@@ -418,7 +456,8 @@ Image Crystal(int phase) {
   ShadedPoly(f, {{32, 18}, {40, 32}, {32, 48}, {24, 32}}, c);
   f.line(32, 18, 32, 47, shade(c, 1.4f));
   f.line(24, 32, 32, 47, shade(c, 0.7f));
-  f.outline(0.25f);
+  ActorOutline(f);
+  GroundShadow(f, 32, 61, 11, 2.6f);
   for (int k = 0; k < 4; ++k) {
     float a = k * 1.57f + phase * 0.5f;
     f.set(int(32 + std::cos(a) * 12), int(33 + std::sin(a) * 14), rgb(200, 240, 255));
@@ -431,7 +470,7 @@ std::vector<Person> Humanoids() {
   // 3 goblin: small, green, pointed ears, dagger.
   Person& g = v[3];
   g.child = true;
-  g.skin = rgb(120, 170, 80);
+  g.skin = rgb(160, 196, 90);
   g.hairStyle = HairStyle::Bald;
   g.hair = rgb(90, 120, 60);
   g.pointyEars = true;
@@ -542,7 +581,7 @@ Image MakeMonsterSheet() {
       for (int facing = 0; facing < 4; ++facing) {
         Image fr;
         switch (n) {
-          case 0: fr = Slime(facing, phase, rgb(80, 190, 90)); break;
+          case 0: fr = Slime(facing, phase, rgb(60, 160, 226)); break;
           case 1: fr = Bat(facing, phase); break;
           case 2: fr = Mushroom(facing, phase); break;
           case 4: fr = Wolf(facing, phase); break;

@@ -639,11 +639,38 @@ Image DrawRight(const Person& p, int facing, int phase) {
     Head(f, p, b, facing);
   }
   CreatureDetails(f, p, b, facing);
-  f.outline(0.25f);
+  ActorOutline(f);
+  GroundShadow(f, b.cx, b.ground, p.giant ? 13.0f : p.child ? 8.0f : 10.0f, 2.6f);
   return f;
 }
 
 }  // namespace
+
+void ActorOutline(Image& f) {
+  Image src = f;
+  static const int d4[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  for (int y = 0; y < f.h; ++y)
+    for (int x = 0; x < f.w; ++x) {
+      if (src.get(x, y).a >= 128) continue;
+      for (auto& d : d4) {
+        Col c = src.get(x + d[0], y + d[1]);
+        if (c.a < 128) continue;
+        Col o = mix(shade(c, 0.3f), rgb(16, 12, 22), 0.65f);
+        o.a = 255;
+        f.set(x, y, o);
+        break;
+      }
+    }
+}
+
+void GroundShadow(Image& f, float cx, float cy, float rx, float ry) {
+  for (int y = int(cy - ry); y <= int(cy + ry) + 1; ++y)
+    for (int x = int(cx - rx); x <= int(cx + rx) + 1; ++x) {
+      float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
+      if (dx * dx + dy * dy > 1 || ((x + y) & 1) || f.get(x, y).a) continue;
+      f.set(x, y, rgb(22, 24, 32));
+    }
+}
 
 Image DrawPerson(const Person& p, int facing, int phase) {
   if (facing == 3) return DrawRight(p, 1, phase).mirrored();

@@ -47,3 +47,10 @@ struct Person {
 Image DrawPerson(const Person& p, int facing, int phase);
 // The hero as the sprite sheets draw him.
 Person HeroLook();
+
+// The finish every actor frame gets: a dark line round the figure, so that it
+// stands out from any ground, and a shadow on the ground under it, drawn as
+// a checker of dark pixels so the ground shows through (image lists have no
+// translucency). The shadow only fills pixels the figure leaves empty.
+void ActorOutline(Image& f);
+void GroundShadow(Image& f, float cx, float cy, float rx, float ry);
