@@ -295,6 +295,19 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
   }
   // The head itself.
   ShadedEllipse(f, hx, cy, r, r - 0.3f, p.skin);
+  if (!side && !back) {
+    // The face in even light with a warm shadow down its right side only:
+    // the ellipse's own shading would put a dark band under the face that
+    // reads as a beard.
+    Col warm = mix(p.skin, rgb(150, 70, 60), 0.22f);
+    for (int y = int(cy - r); y <= int(cy + r); ++y)
+      for (int x = int(cx - r); x <= int(cx + r); ++x) {
+        float dx = (x + 0.5f - cx) / r, dy = (y + 0.5f - cy) / (r - 0.3f);
+        float d = dx * dx + dy * dy;
+        if (d < 0.7f) f.set(x, y, dx > 0.5f ? warm : p.skin);
+        else if (d < 1.0f && f.get(x, y).a && dy > -0.3f) f.set(x, y, warm);
+      }
+  }
 
   if (back) {
     if (hood) {
