@@ -83,5 +83,8 @@ struct PictureLoadError {
 };
 void LoadPictureOrThrow(Bitmap& bmp, const std::string& path);
 
+// Width in pixels of a text as DrawText draws it (0 when no font is found).
+int TextWidth(const std::string& utf8, const TextStyle& style);
+
 // Number of characters (code points) of a UTF-8 text.
 int Utf8Length(const std::string& utf8);

@@ -90,6 +90,12 @@ void ShutdownText() {
 
 }  // namespace platform
 
+int TextWidth(const std::string& utf8, const TextStyle& style) {
+    if (utf8.empty()) return 0;
+    const platform::RenderedText* r = platform::Render(style, utf8);
+    return r ? r->w : 0;
+}
+
 void Bitmap::DrawText(int x, int y, const std::string& utf8, const TextStyle& style) {
     if (utf8.empty()) return;
     const platform::RenderedText* r = platform::Render(style, utf8);

@@ -32,27 +32,31 @@ void FileWindow::MarkSlotMissing(int slot) {
     slot_time[slot] = 0.0;
 }
 
-std::string FileWindow::RowText(int row) const {
-    std::string text = "File " + std::to_string(row + 1) + "  ";
-    if (row >= 0 && row < kSaveSlotCount && slot_exists[row] == 1) {
-        return text + "LV " + std::to_string(slot_level[row] + 1);
-    }
-    return text + "-None-";
+std::string FileWindow::RowStatus(int row) const {
+    if (row >= 0 && row < kSaveSlotCount && slot_exists[row] == 1) return "LV " + std::to_string(slot_level[row] + 1);
+    return "-None-";
 }
 
+std::string FileWindow::RowText(int row) const { return "File " + std::to_string(row + 1) + "  " + RowStatus(row); }
+
+// The rows are set in fixed columns: "File", the slot number right-aligned,
+// then the level or "-None-" in one column for all ten rows, so that
+// "File 10" does not push its row one character right of the others.
 void FileWindow::DrawEntries() {
     TextStyle style{FontFace::Gothic, 16, true, false, kWhite};
     d_img.text_style = style;
+    const int label_x = text_x + 32;
+    const int number_right = label_x + TextWidth("File 10", style);
+    const int status_x = label_x + TextWidth("File 10  ", style);
     for (draw_row = 0; draw_row < kSaveSlotCount; ++draw_row) {
         const int row_y = text_y + 16 + kRowPitch * draw_row;
-        if (slot_exists[draw_row] == 1) {
-            style.color = kWhite;
-            d_img.DrawText(text_x + 32, row_y, RowText(draw_row), style);
-            d_img.DrawText(text_x + 240, row_y, slot_stamp[draw_row], style);
-        } else {
-            style.color = kEmptySlotGrey;
-            d_img.DrawText(text_x + 32, row_y, RowText(draw_row), style);
-        }
+        const bool exists = slot_exists[draw_row] == 1;
+        style.color = exists ? kWhite : kEmptySlotGrey;
+        const std::string number = std::to_string(draw_row + 1);
+        d_img.DrawText(label_x, row_y, "File", style);
+        d_img.DrawText(number_right - TextWidth(number, style), row_y, number, style);
+        d_img.DrawText(status_x, row_y, RowStatus(draw_row), style);
+        if (exists) d_img.DrawText(text_x + 240, row_y, slot_stamp[draw_row], style);
         d_img.text_style = style;
     }
     DrawCursor(text_x + 12, text_y + 12 + kRowPitch * cursor);

@@ -28,6 +28,9 @@ public:
     // "File 3  LV 5" for a slot holding level index 4; "File 3  -None-" for an
     // empty one. The date and time are drawn apart, further right.
     std::string RowText(int row) const;
+    // The part after the file number: "LV 5" or "-None-". The list draws it
+    // in a column of its own.
+    std::string RowStatus(int row) const;
 
     int32_t text_x = 0;
     int32_t text_y = 0;

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <sys/time.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -94,6 +95,52 @@ TEST_F(FileScreens, RowTextsForEmptyAndSavedSlots) {
     EXPECT_EQ(files.RowText(2), "File 3  -None-");
     EXPECT_EQ(files.slot_level[2], -1);
     EXPECT_TRUE(files.slot_stamp[2].empty());
+}
+
+// The left and right ends of the text drawn in row r of the list (pixels
+// brighter than the black background, left of the date column).
+struct Extent {
+    int left = -1, right = -1;
+};
+Extent RowExtent(const FileWindow& files, int row) {
+    Extent e;
+    const int y0 = files.text_y + 16 + 26 * row;
+    for (int y = y0; y < y0 + 24; ++y)
+        for (int x = files.text_x + 32; x < files.text_x + 240; ++x) {
+            Color c = d_img.Pixel(x, y);
+            if (c.r + c.g + c.b < 60) continue;
+            if (e.left < 0 || x < e.left) e.left = x;
+            e.right = std::max(e.right, x);
+        }
+    return e;
+}
+
+// "File 10" must not push its level or "-None-" one character right of the
+// rows above it: the rows share their columns.
+TEST_F(FileScreens, TenthRowKeepsTheColumnsOfTheOthers) {
+    EnsureHeadlessPlatform();
+    d_img.Resize(640, 480);
+    struct Case {
+        bool saved;
+        const char* what;
+    } const cases[] = {{false, "empty slots"}, {true, "saved slots"}};
+    for (const Case& c : cases) {
+        FileWindow files;
+        files.text_x = 32;
+        files.text_y = 64;
+        files.cursor = 4;  // the pointer stays clear of the rows compared
+        for (int row : {0, 8, 9}) {
+            files.slot_exists[row] = c.saved ? 1 : 0;
+            files.slot_level[row] = c.saved ? 6 : -1;
+        }
+        d_img.Fill(kBlack);
+        files.DrawEntries();
+        const Extent first = RowExtent(files, 0), ninth = RowExtent(files, 8), tenth = RowExtent(files, 9);
+        ASSERT_GE(first.left, 0) << c.what << ": nothing drawn in row 0";
+        EXPECT_EQ(tenth.left, first.left) << c.what;
+        EXPECT_EQ(tenth.right, first.right) << c.what;
+        EXPECT_EQ(ninth.right, first.right) << c.what;
+    }
 }
 
 // Drives the list's own frame with a held key, as the screen does once a

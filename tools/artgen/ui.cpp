@@ -114,8 +114,20 @@ Image MakeFrame() {
     img.frame(111, y - 1, 515, 18, rgb(4, 4, 8));
     img.frame(112, y, 513, 16, rgb(150, 150, 170));
     img.hline(113, 623, y + 1, rgb(30, 26, 40));
-    // Tick marks every 50 hit points, faint.
+    // Tick marks every 50 hit points, faint, where the bar is empty.
     for (int x = 162; x < 624; x += 50) img.vline(x, y + 12, y + 14, rgb(40, 38, 56));
+    // The same marks cut into the box's outline above and below, where the
+    // fill never reaches: one hit point is one pixel, so a short bar can
+    // still be read against them. Every second mark (each 100) is longer.
+    for (int k = 1; 112 + 50 * k < 624; ++k) {
+      int x = 112 + 50 * k, len = k % 2 ? 1 : 2;
+      for (int d = 0; d <= len; ++d) {
+        img.set(x, y - d, d ? kGold : kGoldHi);
+        img.set(x, y + 15 + d, d ? kGold : kGoldHi);
+      }
+      img.set(x + 1, y - 1, kInk);
+      img.set(x + 1, y + 16, kInk);
+    }
     LabelLeftOf(img, 104, y - 1, names[i], gs);
   }
   return img;
