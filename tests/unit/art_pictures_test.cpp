@@ -4,6 +4,7 @@
 // characters that really walk and face where they go.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -252,6 +253,77 @@ TEST(ArtPictures, HeroFacesTheWayHeWalks) {
     skinSides(phase + 2, l, r);
     EXPECT_GT(l + r, back) << "the face shows facing down, not facing up, phase " << phase;
   }
+}
+
+bool Dark(const uint8_t* c) { return c[0] + c[1] + c[2] < 240; }
+
+// Every actor stands out from any ground: the pixels on the edge of its
+// figure are dark, and a checkered shadow lies on the ground beside its feet
+// (dark pixels with the ground showing left and right of them).
+TEST(ArtPictures, ActorsHaveADarkOutlineAndAShadow) {
+  struct Sheet {
+    const char* file;
+    int characters;
+  } sheets[] = {{"res/ImageList_char000.bmp", 1}, {"res/ImageList_char001.bmp", 16}, {"res/ImageList_char002.bmp", 16}};
+  for (const Sheet& s : sheets) {
+    Picture p = Load(s.file);
+    ASSERT_TRUE(p.ok) << p.error;
+    for (int n = 0; n < s.characters; ++n) {
+      int base = 36 * (n / 3) + 4 * (n % 3);
+      for (int phase : {0, 12, 24})
+        for (int facing = 0; facing < 4; ++facing) {
+          int index = base + phase + facing, fx = (index % 12) * 64, fy = (index / 12) * 64;
+          auto clear = [&](int x, int y) { return x < 0 || y < 0 || x > 63 || y > 63 || p.white(fx + x, fy + y); };
+          int edge = 0, darkEdge = 0, shadow = 0;
+          for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+              if (clear(x, y)) continue;
+              if (clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) || clear(x, y + 1)) {
+                ++edge;
+                darkEdge += Dark(p.at(fx + x, fy + y));
+              }
+              if (y >= 57 && clear(x - 1, y) && clear(x + 1, y) && Dark(p.at(fx + x, fy + y))) ++shadow;
+            }
+          EXPECT_GE(darkEdge * 100, edge * 95) << s.file << " character " << n << " frame " << index;
+          EXPECT_GE(shadow, 6) << s.file << " character " << n << " frame " << index << " casts no shadow";
+        }
+    }
+  }
+}
+
+// The hero's portrait on the status page stays inside its gold ring: the
+// ring is whole all the way round.
+TEST(ArtPictures, StatusPortraitStaysInsideItsRing) {
+  Picture p = Load("bg_status");
+  ASSERT_TRUE(p.ok) << p.error;
+  const int cx = 530, cy = 200;
+  int ring = 0, broken = 0;
+  for (int y = cy - 80; y <= cy + 80; ++y)
+    for (int x = cx - 80; x <= cx + 80; ++x) {
+      float d = std::hypot(float(x - cx), float(y - cy));
+      if (d < 73.8f || d > 75.6f) continue;
+      const uint8_t* c = p.at(x, y);
+      ++ring;
+      broken += !(c[0] == 120 && c[1] == 70 && c[2] == 30);
+    }
+  EXPECT_GT(ring, 500);
+  EXPECT_EQ(broken, 0) << "pixels of the ring covered by the portrait";
+}
+
+// The gauges fill one pixel per hit point inside their boxes (rows y+1 to
+// y+14); marks every 50 pixels are cut into the outline above and below,
+// where the fill never covers them.
+TEST(ArtPictures, GaugeOutlinesCarryMarksEveryFiftyPixels) {
+  Picture p = Load("res/Image_frame.bmp");
+  ASSERT_TRUE(p.ok) << p.error;
+  for (int y : {424, 448})
+    for (int x = 162; x < 624; x += 50)
+      for (int row : {y, y + 15}) {
+        const uint8_t* mark = p.at(x, row);
+        const uint8_t* line = p.at(x + 3, row);
+        EXPECT_TRUE(mark[0] != line[0] || mark[1] != line[1] || mark[2] != line[2])
+            << "no mark at x " << x << " in the outline row " << row;
+      }
 }
 
 TEST(ArtPictures, EveryCatalogueIconIsDrawn) {

@@ -394,7 +394,7 @@ Image Dragon(int facing, int phase) {
     wingAt(26, 40, -1, wing);
     wingAt(38, 40, 1, wing);
   }
-  return Finish(f, facing, fc == 1 ? 16.0f : 13.0f);
+  return Finish(f, facing, fc == 1 ? 21.0f : 15.0f);
 }
 
 // 12: treasure chest; a glint moves over the lid through the phases.
@@ -442,7 +442,7 @@ Image Goddess(int phase) {
   f.ellipse(32, 11, 5, 5, rgb(250, 240, 180));
   f.ellipse(34.5f, 10, 4, 4, kClear);
   ActorOutline(f);
-  GroundShadow(f, 32, 61, 13, 2.6f);
+  GroundShadow(f, 32, 61, 17, 2.6f);
   if (phase) f.set(phase == 1 ? 29 : 31, phase == 1 ? 9 : 14, rgb(250, 250, 250));
   return f;
 }
@@ -457,7 +457,7 @@ Image Crystal(int phase) {
   f.line(32, 18, 32, 47, shade(c, 1.4f));
   f.line(24, 32, 32, 47, shade(c, 0.7f));
   ActorOutline(f);
-  GroundShadow(f, 32, 61, 11, 2.6f);
+  GroundShadow(f, 32, 61, 14, 2.6f);
   for (int k = 0; k < 4; ++k) {
     float a = k * 1.57f + phase * 0.5f;
     f.set(int(32 + std::cos(a) * 12), int(33 + std::sin(a) * 14), rgb(200, 240, 255));
