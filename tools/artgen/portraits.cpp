@@ -362,8 +362,8 @@ void PaintFeatures(Image& img, const Bust& b) {
   // Mouth.
   int my = kEye + 6;
   if (b.female) {
-    img.hline(kCx - 1, kCx + 1, my, shade(b.lips, 0.72f));
-    img.set(kCx, my + 1, b.lips);
+    img.hline(kCx - 1, kCx + 1, my, shade(b.lips, 0.8f));
+    img.set(kCx, my + 1, mix(b.lips, b.skin, 0.35f));
     if (b.smile) {
       img.set(kCx - 2, my - 1, shade(b.lips, 0.72f));
       img.set(kCx + 2, my - 1, shade(b.lips, 0.72f));
