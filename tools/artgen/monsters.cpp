@@ -497,7 +497,7 @@ std::vector<Person> Humanoids() {
   // 6 orc: big, dark green, axe.
   Person& o = v[6];
   o.stout = true;
-  o.skin = rgb(90, 130, 70);
+  o.skin = rgb(128, 146, 100);
   o.hairStyle = HairStyle::Bald;
   o.hair = rgb(40, 36, 40);
   o.pointyEars = true;
