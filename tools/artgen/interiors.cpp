@@ -306,7 +306,7 @@ Image MakeInterior(int n) {
       PlaceBust(lo, arm, 73, 90);
       Counter(lo, 40, 90, 66, 22, rgb(170, 120, 70), rgb(120, 80, 46));
       BustHands(lo, arm, 73, 92, 11);
-      ShadedEllipse(lo, 60, 88, 6, 4, rgb(170, 176, 190));  // a helmet for sale
+      ShadedEllipse(lo, 50, 88, 6, 4, rgb(170, 176, 190));  // a helmet for sale
       break;
     }
     case 4: {  // bar

@@ -521,21 +521,27 @@ Image DrawBust(const Bust& b) {
 }
 
 void BustHands(Image& img, const Bust& b, int cx, int y, int spread) {
-  Col sleeve = has(b.cape) && false ? b.cape : b.top;
   for (int side : {-1, 1}) {
+    // The cuff of the sleeve and the hand lying flat in front of it, the
+    // thumb toward the middle; drawn apart and outlined, then laid down.
+    Image h(12, 9);
+    Col sleeve = b.top;
+    for (int x = 2; x <= 9; ++x)
+      for (int yy = 1; yy <= 3; ++yy) h.set(x, yy, yy == 1 ? shade(sleeve, 1.15f) : (x > 7 ? shade(sleeve, 0.8f) : sleeve));
+    h.hline(2, 9, 3, has(b.trim) ? b.trim : shade(sleeve, 0.7f));
+    Col skin = b.skin, dark = skinShade(skin, 0.3f);
+    for (int x = 3; x <= 8; ++x)
+      for (int yy = 4; yy <= 6; ++yy) h.set(x, yy, yy == 4 ? shade(skin, 1.06f) : yy == 6 ? skinShade(skin, 0.18f) : skin);
+    h.set(3, 6, kClear);
+    h.set(8, 6, kClear);
+    h.set(9, 5, skin);  // thumb
+    h.set(9, 4, dark);
+    for (int x = 4; x <= 7; x += 1) h.set(x, 6, (x & 1) ? dark : skinShade(skin, 0.18f));  // fingers
+    h.outline(0.3f);
+    if (side < 0) h = h.mirrored();
     int hx = cx + side * spread;
-    // Forearm coming down to the surface, then the hand lying on it.
-    for (int k = 0; k < 3; ++k) img.hline(hx - 2 - side, hx + 2 - side, y - 3 + k, k == 0 ? shade(sleeve, 1.1f) : sleeve);
-    img.hline(hx - 3 - side, hx + 3 - side, y - 4, lineOf(sleeve));
-    Col s = b.skin;
-    img.hline(hx - 2, hx + 2, y - 1, s);
-    img.hline(hx - 2, hx + 2, y, skinShade(s, 0.14f));
-    img.set(hx - 3, y - 1, lineOf(s));
-    img.set(hx + 3, y - 1, lineOf(s));
-    img.set(hx - 3, y, lineOf(s));
-    img.set(hx + 3, y, lineOf(s));
-    img.hline(hx - 2, hx + 2, y - 2, lineOf(s));
-    for (int k = -1; k <= 1; ++k) img.set(hx + k * 1 + (side > 0 ? 1 : 0), y, skinShade(s, 0.25f));  // fingers
+    for (int x = hx - 4; x <= hx + 3; ++x) img.blend(x, y + 2, rgb(20, 10, 10, 90));  // its shadow on the top
+    img.blit(h, hx - 6, y - 4);
   }
 }
 
