@@ -244,7 +244,7 @@ struct HairShape {
       case BustHair::Long: return dx <= 9 && y >= 12 && y <= 34 && !(y > 30 && dx < 4);
       case BustHair::Wavy: return dx <= 10 && y >= 12 && y <= 37 && !(y > 32 && dx < 5);
       case BustHair::Bun: {
-        float ex = (x + 0.5f - (kCx + 0.5f)) / 3.6f, ey = (y + 0.5f - 6.5f) / 3.0f;
+        float ex = (x + 0.5f - (kCx + 0.5f)) / 4.6f, ey = (y + 0.5f - 6.0f) / 3.6f;
         return ex * ex + ey * ey <= 1;
       }
       case BustHair::Ponytail: return x >= kCx + 6 && x <= kCx + 10 && y >= 16 && y <= 32 - std::max(0, x - kCx - 8) * 3;
@@ -264,7 +264,7 @@ void PaintHair(Image& img, const Bust& b, bool front) {
       bool edge = !in(x - 1, y) || !in(x + 1, y) || !in(x, y - 1);
       if (front && !in(x, y + 1) && std::abs(dx) < 6) edge = false;  // the fringe's edge is soft
       Col c = base;
-      if (edge && (!front || !(img.get(x, y).a && std::abs(dx) < 6))) c = line;
+      if (edge && (!front || y < 12 || !(img.get(x, y).a && std::abs(dx) < 6))) c = line;
       else if (dx > 3) c = lo;
       // A sheen arching over the crown from the upper left.
       float sheen = std::abs(std::hypot(float(dx + 2), float(y - 18)) - 7.5f);
