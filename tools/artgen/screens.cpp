@@ -98,6 +98,12 @@ Image MakeStatusBg() {
       if (d < 72) img.blend(x, y, rgb(60, 70, 130, int(120 * (1 - d / 72)) + 40));
       else if (d < 76) img.set(x, y, d < 73.5f ? rgb(240, 200, 110) : rgb(120, 70, 30));
     }
+  // A soft light behind the head.
+  for (int y = cy - 72; y <= cy + 72; ++y)
+    for (int x = cx - 72; x <= cx + 72; ++x) {
+      float d = std::hypot(float(x - cx), float(y - cy + 14)) / 64.0f;
+      if (d < 1 && std::hypot(float(x - cx), float(y - cy)) < 72) img.blend(x, y, rgb(170, 180, 240, int(140 * (1 - d) * (1 - d))));
+    }
   // The hero's portrait, three times the rooms' pixel size, kept inside the
   // ring: the shoulders run into its lower edge.
   Image hero = DrawBust(HeroBust()).scaled(3);
