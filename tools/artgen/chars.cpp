@@ -142,7 +142,8 @@ void Fill(Image& sheet, int n, const Person& p) {
 
 }  // namespace
 
-// The hero's look: the field sprite sheet and the status screen's portrait share it.
+// The hero's look on the field; the status page's portrait (HeroBust) wears
+// the same colours.
 Person HeroLook() {
   Person p;
   p.hair = rgb(120, 70, 36);
