@@ -52,6 +52,10 @@ int32_t LevelForExperience(int32_t experience) {
     return level;
 }
 
+void AddGold(int32_t amount) {
+    player.gold = amount > 0 && player.gold > kMaxGold - amount ? kMaxGold : player.gold + amount;
+}
+
 void ClearEventFlags() { std::fill(std::begin(event_flags), std::end(event_flags), 0); }
 
 void ResetForNewGame() {

@@ -77,6 +77,12 @@ int32_t LevelForExperience(int32_t experience);
 
 void ClearEventFlags();
 
+// The most gold the hero can hold: the largest number a save file keeps.
+constexpr int32_t kMaxGold = 2147483647;
+// Adds gold won or paid to the hero (amount >= 0); the purse fills up at
+// kMaxGold instead of wrapping round to a debt.
+void AddGold(int32_t amount);
+
 // The two ways into play from the title (the title also resets the field's
 // monster table); they do not request scenes.
 void ResetForNewGame();

@@ -119,7 +119,7 @@ Choice Buy(GAME_EQUIPMENT& row, int price) {
 Choice Sell(GAME_EQUIPMENT& row, int price, int flag) {
     if (row.owned == 1) {
         PlaySe(kSePayment);
-        player.gold += price;
+        AddGold(price);
         event_flags[flag] = 1;
         row.owned = 0;
     }
@@ -185,7 +185,7 @@ Choice Bar(int cursor) {
             PlaySe(kSePayment);
             item_table[kItemRubyRing].owned = 0;
             event_flags[kFlagRubyRingReturned] = 1;
-            player.gold += 1500;
+            AddGold(1500);
             Choice c;
             c.talk_state = 4;
             return c;
@@ -259,7 +259,7 @@ Choice VillageChief(int cursor) {
         item_table[kItemGoldenBell].owned = 0;
         event_flags[kFlagBellReturned] = 1;
         PlaySe(kSePayment);
-        player.gold += 2000;
+        AddGold(2000);
     } else {
         c.talk_state = 1;
     }
@@ -361,7 +361,7 @@ MenuEntry MenuEntryFor(int key, int page, int row) {
             return {"ルビーの指輪", "1000G"};
         }
         if (item_table[row == 2 ? kItemWing : kItemMirror].owned != 0) return {kSoldOut, ""};
-        return {row == 2 ? "WING" : "MRROR", "1000G"};
+        return {row == 2 ? "WING" : "MIRROR", "1000G"};
     case kKeyFortuneTeller:
         if (row == 0) return {"外に出る", ""};
         return {std::string("占い師") + Talk(kFortuneTellerName), ""};

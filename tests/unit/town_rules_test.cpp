@@ -152,6 +152,7 @@ TEST_F(TownRulesTest, DecisionTables) {
         {"silver-haired woman", 131, 0, 2, 0, 20, {}, {}, 0, 20, {}, {}, "se 1\n", 2, kNone, kNone, 0, false},
         {"one-eyed woman, no ring", 131, 0, 3, 0, 20, {}, {}, 0, 20, {}, {}, "se 1\n", 3, kNone, kNone, 0, false},
         {"one-eyed woman takes the ring", 131, 0, 3, 100, 20, {{I, 6, 1}}, {21}, 1600, 20, {{I, 6, 0}}, {21, 26}, "se 5\n", 4, kNone, kNone, 0, false},
+        {"one-eyed woman pays into a full purse", 131, 0, 3, kMaxGold - 1, 20, {{I, 6, 1}}, {21}, kMaxGold, 20, {{I, 6, 0}}, {21, 26}, "se 5\n", 4, kNone, kNone, 0, false},
         {"one-eyed woman after the ring", 131, 0, 3, 100, 20, {{I, 6, 1}}, {26}, 100, 20, {{I, 6, 1}}, {26}, "se 1\n", 5, kNone, kNone, 0, false},
         // Exchange.
         {"talk to the keeper", 132, 0, 1, 0, 20, {}, {}, 0, 20, {}, {}, "se 1\n", 1, kNone, kNone, 0, false},
@@ -161,6 +162,9 @@ TEST_F(TownRulesTest, DecisionTables) {
         {"sell the diamond", 132, 1, 1, 5, 20, {{I, 7, 1}}, {}, 1005, 20, {{I, 7, 0}}, {22}, "se 5\n", kNone, kNone, kNone, 0, false},
         {"sell the necklace", 132, 1, 2, 0, 20, {{I, 8, 1}}, {}, 1000, 20, {{I, 8, 0}}, {23}, "se 5\n", kNone, kNone, kNone, 0, false},
         {"sell the statuette", 132, 1, 3, 0, 20, {{I, 9, 1}}, {}, 2000, 20, {{I, 9, 0}}, {24}, "se 5\n", kNone, kNone, kNone, 0, false},
+        // Payments fill the purse up to the most a save file holds, never round to a debt.
+        {"statuette sold into a full purse", 132, 1, 3, 2147483000, 20, {{I, 9, 1}}, {}, kMaxGold, 20, {{I, 9, 0}}, {24}, "se 5\n", kNone, kNone, kNone, 0, false},
+        {"diamond sold at the brim", 132, 1, 1, kMaxGold - 1000, 20, {{I, 7, 1}}, {}, kMaxGold, 20, {{I, 7, 0}}, {22}, "se 5\n", kNone, kNone, kNone, 0, false},
         {"sell again after owning it again", 132, 1, 1, 0, 20, {{I, 7, 1}}, {22}, 1000, 20, {{I, 7, 0}}, {22}, "se 5\n", kNone, kNone, kNone, 0, false},
         {"nothing to sell", 132, 1, 2, 0, 20, {}, {}, 0, 20, {{I, 8, 0}}, {}, "", kNone, kNone, kNone, 0, false},
         {"owned twice is not for sale", 132, 1, 3, 0, 20, {{I, 9, 2}}, {}, 0, 20, {{I, 9, 2}}, {}, "", kNone, kNone, kNone, 0, false},
@@ -180,6 +184,7 @@ TEST_F(TownRulesTest, DecisionTables) {
         // Village chief.
         {"chief, no bell", 160, 0, 1, 0, 20, {}, {}, 0, 20, {}, {}, "se 1\n", 1, kNone, kNone, 0, false},
         {"chief takes the bell", 160, 0, 1, 10, 20, {{I, 10, 1}}, {}, 2010, 20, {{I, 10, 0}}, {25}, "se 1\nse 5\n", 2, kNone, kNone, 0, false},
+        {"chief pays into a full purse", 160, 0, 1, 2147482000, 20, {{I, 10, 1}}, {}, kMaxGold, 20, {{I, 10, 0}}, {25}, "se 1\nse 5\n", 2, kNone, kNone, 0, false},
         {"chief after the bell", 160, 0, 1, 10, 20, {{I, 10, 1}}, {25}, 10, 20, {{I, 10, 1}}, {25}, "se 1\n", 3, kNone, kNone, 0, false},
         // Storyteller.
         {"storyteller, no crystal", 161, 0, 1, 0, 20, {{I, 11, 0}}, {20}, 0, 20, {{I, 11, 0}}, {20}, "se 1\n", 1, kNone, kNone, 0, false},
@@ -301,6 +306,7 @@ TEST_F(TownRulesTest, MenuEntriesShowPricesSoldOutAndNothingToSell) {
         {"ruby ring handed over", 132, 2, 1, {{I, 6, 0}}, {21, 26}, "売り切れ", ""},
         {"ruby ring owned but not bought here", 132, 2, 1, {{I, 6, 1}}, {}, "ルビーの指輪", "1000G"},
         {"wing", 132, 2, 2, {}, {}, "WING", "1000G"},
+        {"mirror", 132, 2, 3, {}, {}, "MIRROR", "1000G"},
         {"mirror sold out", 132, 2, 3, {{I, 3, 1}}, {}, "売り切れ", ""},
         {"fortune teller leave", 133, 0, 0, {}, {}, "外に出る", ""},
         {"fortune teller", 133, 0, 1, {}, {}, "占い師イザベラと話す", ""},
