@@ -23,6 +23,23 @@ const MONSTER_STATS monster_templates[kMonsterTypes] = {
     {140, 140, 235, 160, 400, 280},
 };
 
+bool IsObject(const FIELD_ACTOR& actor) {
+    return actor.kind == kKindStill && actor.sprite_base >= kExaminableSpriteBase;
+}
+
+bool IsMonster(const FIELD_ACTOR& actor) { return !IsObject(actor); }
+
+bool IsSolidObject(const FIELD_ACTOR& actor) { return actor.active && IsObject(actor); }
+
+bool InsideSolidObject(int px, int py) {
+    for (const FIELD_ACTOR& a : actor_table) {
+        if (!IsSolidObject(a)) continue;
+        // The body box: the lower middle 32 x 32 of the sprite.
+        if (px >= a.x + 32 && px < a.x + 64 && py >= a.y + 32 && py < a.y + 64) return true;
+    }
+    return false;
+}
+
 int SpriteBaseFor(int character) { return 36 * (character / 3) + 4 * (character % 3); }
 
 MONSTER_STATS& MonsterOf(const FIELD_ACTOR& actor) {
@@ -167,6 +184,7 @@ void RespawnMonsters() {
     if (last_marker_index < 0 || !MapHostile()) return;
     for (int s = 0; s <= last_marker_index && s < kActorRows; ++s) {
         FIELD_ACTOR& a = actor_table[s];
+        if (!IsMonster(a)) continue;
         MONSTER_STATS& m = MonsterOf(a);
         if (m.hp > 0 || a.active) continue;
         if (a.x <= camera_x - 64 || a.y <= camera_y - 64 || a.x >= camera_x + 704 || a.y >= camera_y + 544) {
@@ -182,7 +200,7 @@ void RegenHp(int32_t regen, int32_t ring) {
         if (MapHostile()) {
             for (int s = 0; s <= last_marker_index && s < kActorRows; ++s) {
                 const FIELD_ACTOR& a = actor_table[s];
-                if (a.active && MonsterOf(a).hp > 0 && NearScreen(a)) monster_near = true;
+                if (a.active && IsMonster(a) && MonsterOf(a).hp > 0 && NearScreen(a)) monster_near = true;
             }
         }
         if (!monster_near) GainHp();

@@ -42,6 +42,8 @@ constexpr int kActorRows = 32;
 constexpr int kSpawnRows = 16;
 constexpr int kMonsterTypes = 16;
 constexpr int kKindStill = 0, kKindWanderer = 1, kKindChaser = 2;
+// Characters from this sprite base on (12 to 15) can be examined.
+constexpr int kExaminableSpriteBase = 144;
 
 extern FIELD_ACTOR actor_table[kActorRows];
 extern FIELD_ACTOR spawn_table[kSpawnRows];
@@ -64,3 +66,12 @@ void CheckLevelUp();
 
 // A monster type's row, safe for any stored type number.
 MONSTER_STATS& MonsterOf(const FIELD_ACTOR& actor);
+
+// A still actor that can be examined (a chest) is an object, not a monster:
+// it never fights, never comes back and never keeps the hero from resting.
+// While it stands on the map it is solid: it blocks the way like a wall.
+bool IsObject(const FIELD_ACTOR& actor);
+bool IsMonster(const FIELD_ACTOR& actor);
+bool IsSolidObject(const FIELD_ACTOR& actor);
+// True when map pixel (px, py) lies in the body of an active solid object.
+bool InsideSolidObject(int px, int py);

@@ -16,6 +16,10 @@
 
 namespace {
 
+// A knock-back that would land the hero on an exit of this map would throw
+// him off the map he was fighting on; like a wall, it leaves him where he was.
+bool OnExitCell(int x, int y) { return ExitAt(player.map, x / 32 + 1, y / 32 + 1) != nullptr; }
+
 void KnockHeroBack(int facing) {
     int x = player.x, y = player.y;
     if (facing == 2) {
@@ -28,7 +32,7 @@ void KnockHeroBack(int facing) {
         default: if (player.edge_up != 1) player.y -= 32; break;
         }
     }
-    if (PlayerBlockedHere() == 1) {
+    if (PlayerBlockedHere() == 1 || OnExitCell(player.x, player.y)) {
         player.x = x;
         player.y = y;
     }
@@ -58,6 +62,9 @@ void ResolveContact(Map& scene, int px, int py, int ex, int ey, int slot, int fa
     if (std::abs(ex - px) > 16 || std::abs(ey - py) > 16) return;
     const bool hostile = player.map >= 0 && player.map <= kMapCount && map_info[player.map].hostile == 1;
     FIELD_ACTOR& actor = actor_table[row];
+    // Touching a chest on a hostile map is touching a wall: no blow, no
+    // knock-back, no reward.
+    if (hostile && !IsMonster(actor)) return;
     MONSTER_STATS& m = MonsterOf(actor);
     if (!hostile) {
         Converse(scene, slot, player.map);
@@ -124,7 +131,7 @@ void ResolveContact(Map& scene, int px, int py, int ex, int ey, int slot, int fa
                     actor.x = spawn_table[row].x;
                     actor.y = spawn_table[row].y;
                 }
-                player.gold += Random(m.gold) + m.gold;
+                AddGold(Random(m.gold) + m.gold);
                 player.experience += m.experience;
                 CheckLevelUp();
             } else {

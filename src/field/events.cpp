@@ -50,7 +50,7 @@ void ExamineAhead(Map& scene) {
     }
     for (int row = 0; row < kActorRows; ++row) {
         const FIELD_ACTOR& a = actor_table[row];
-        if (a.x == x && a.y == y && a.sprite_base >= 144) OpenChest(scene, a.slot, player.map);
+        if (a.x == x && a.y == y && a.sprite_base >= kExaminableSpriteBase) OpenChest(scene, a.slot, player.map);
     }
 }
 
@@ -67,7 +67,8 @@ void OpenChest(Map& scene, int slot, int map) {
     field_pause_frames = 65;
     PlayBgm(0);
     PlaySe(15);
-    scene.ShowNotice("を手に入れた！", item_row, 3);
+    // When the notice closes, the music of the map the chest stands on comes back.
+    scene.ShowNotice("を手に入れた！", item_row, map >= 0 && map <= kMapCount ? map_info[map].bgm : 0);
     item_table[item_row].owned = 1;
     RemoveChest();
 }

@@ -9,20 +9,26 @@
 
 namespace {
 
+// A probe point is stopped by a blocking ground cell and by a solid object
+// standing on the map (a chest).
+bool PointBlocks(int px, int py) { return CellBlocks(px, py) || InsideSolidObject(px, py); }
+
 struct Probe {
     int blocked, slide;
 };
 
 // Probes one direction: points A and B ahead, and whether the bound holds.
 Probe ProbeDirection(int ax, int ay, int bx, int by, bool bound) {
-    bool a = CellBlocks(ax, ay), b = CellBlocks(bx, by);
+    bool a = PointBlocks(ax, ay), b = PointBlocks(bx, by);
     Probe p;
     p.blocked = (a || b || bound) ? 1 : 0;
     p.slide = bound ? 0 : (a && !b) ? 16 : (!a && b) ? -16 : 0;
     return p;
 }
 
-int Edge(int ax, int ay, int bx, int by, bool bound) { return (CellBlocks(ax, ay) || CellBlocks(bx, by) || bound) ? 1 : 0; }
+int Edge(int ax, int ay, int bx, int by, bool bound) {
+    return (PointBlocks(ax, ay) || PointBlocks(bx, by) || bound) ? 1 : 0;
+}
 
 template <class Body>
 void ProbeBody(Body& body, int x, int y, int min_bound, int max_bound) {
@@ -40,7 +46,7 @@ void ProbeBody(Body& body, int x, int y, int min_bound, int max_bound) {
     body.slide_right = right.slide;
 }
 
-int BlockedAt(int x, int y) { return (CellBlocks(x + 32, y + 32) || CellBlocks(x + 48, y + 32)) ? 1 : 0; }
+int BlockedAt(int x, int y) { return (PointBlocks(x + 32, y + 32) || PointBlocks(x + 48, y + 32)) ? 1 : 0; }
 
 }  // namespace
 

@@ -141,7 +141,7 @@ class SavedGameScenarios(unittest.TestCase):
 
     def test_chests_open_once_and_stay_gone(self):
         # The statuette in the grassland's ruins, the golden bell in the temple.
-        for map_no, item_row in ((2, 9), (5, 10)):
+        for map_no, item_row, map_music in ((2, 9, "bgm 3"), (5, 10, "bgm 7")):
             with self.subTest(map=map_no):
                 for name in os.listdir(self.dir):
                     if name.startswith("SaveData"):
@@ -162,7 +162,8 @@ class SavedGameScenarios(unittest.TestCase):
                 i = sounds.index("se 15")
                 self.assertEqual(sounds[i - 1], "bgm 0")
                 music_after = [x for x in sounds[i:] if x.startswith("bgm")]
-                self.assertEqual(music_after[0], "bgm 3")  # the notice gives the field music back when it closes
+                # When the notice closes, the music of the map the chest stands on comes back.
+                self.assertEqual(music_after[0], map_music)
                 self.assertEqual(sounds.count("se 15"), 1)
                 # The notice box (x 152, y 160) stands for 80 ticks and is gone on the 81st.
                 boxes = [read_bmp(shot)[2] for shot in shots]
@@ -193,6 +194,31 @@ class SavedGameScenarios(unittest.TestCase):
         self.assertIn("bgm 7", sounds)  # the temple
         self.assertEqual(sounds[-1], "bgm 12")  # the closing room's music
         self.assertEqual(sum(a["active"] for a in d["actors"]), 5)  # the five closing townspeople
+
+    def test_no_arrival_on_a_hostile_map_is_a_trap(self):
+        # Walk through each way into a hostile map, then stand still: the
+        # monsters about may knock the hero around, never back out through an
+        # exit. A weak hero with a deep well of hit points loses every exchange.
+        entries = [  # from map, hero there, keys to the exit, into map, its music
+            (1, (992, 64), "Up 1", 2, "bgm 3"),
+            (3, (64, 1504), "Left 3", 2, "bgm 3"),
+            (3, (1280, 64), "Up 1", 4, "bgm 3"),
+            (5, (896, 160), "Up 1", 4, "bgm 3"),
+            (4, (384, 288), "Up 1", 5, "bgm 7"),
+            (6, (896, 544), "Down 2", 5, "bgm 7"),
+        ]
+        for from_map, (x, y), keys, to_map, music in entries:
+            hero = save_file_text({"map": from_map, "x": x, "y": y, "dir": 2, "attack": 1, "defence": 1,
+                                   "max_hp": 30000, "hp": 30000}, owned={("item", 11): 1})
+            for epoch in (1700000000, 1700017777, 1700123457):
+                with self.subTest(into=to_map, came_from=from_map, epoch=epoch):
+                    self.write_save(hero)
+                    p = self.game.run(CONTINUE + f"{keys}\n- 60\n", extra=("--epoch", str(epoch)), cwd=self.dir)
+                    self.assertEqual(p.returncode, 0, p.stderr)
+                    d, sounds = self.game.dump(), self.game.sounds()
+                    self.assertEqual(d["player"]["map"], to_map)
+                    music_after = [s for s in sounds[sounds.index(music):] if s.startswith("bgm")]
+                    self.assertEqual(music_after, [music])  # no second map change, no defeat
 
 
 if __name__ == "__main__":

@@ -17,6 +17,7 @@
 #include "field/movement.h"
 #include "gfx/mes_window.h"
 #include "headless_fixture.h"
+#include "input/input.h"
 #include "shell/clock.h"
 #include "shell/main_window.h"
 #include "sound/sound.h"
@@ -289,6 +290,24 @@ TEST_F(FieldTest, CombatOutcomes) {
     EXPECT_NE(Sounds().find("se 10\n"), std::string::npos);
 }
 
+TEST_F(FieldTest, GoldFromAWonFightFillsThePurseWithoutWrapping) {
+    Map scene;
+    FIELD_ACTOR& a = actor_table[2];
+    a.active = 1;
+    a.kind = kKindChaser;
+    a.monster_type = 8;
+    a.x = 640;
+    a.y = 624;
+    last_marker_index = 2;
+    monster_table[8] = {1, 1, 0, 0, 0, 100};  // beaten at the first blow, pays 100 to 199
+    player.attack = 100;
+    player.gold = kMaxGold - 50;
+    SeedRandomWith(5);
+    ResolveContact(scene, player.x, player.y, a.x, a.y, a.slot, a.facing, 2, 2);
+    EXPECT_FALSE(a.active);
+    EXPECT_EQ(player.gold, kMaxGold);
+}
+
 TEST_F(FieldTest, DefeatCarriesTheHeroToTownWithHalfHisGold) {
     Map scene;
     FIELD_ACTOR& a = actor_table[0];
@@ -454,6 +473,203 @@ TEST_F(FieldTest, ChestGivesItsItemOnce) {
     EXPECT_FALSE(chest.active);
     event_flags[24] = 0;
     field_pause_frames = 0;
+}
+
+TEST_F(FieldTest, AfterAChestTheMapsOwnMusicComesBack) {
+    struct Case {
+        int map, item_row, bgm;
+    } cases[] = {
+        {2, 9, 3},   // the grassland's statuette: the open-country music
+        {5, 10, 7},  // the temple's golden bell: the temple's music
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.map);
+        Map scene;
+        item_table[c.item_row].owned = 0;
+        player.map = c.map;
+        FIELD_ACTOR& chest = actor_table[16];
+        chest = FIELD_ACTOR{};
+        chest.active = 1;
+        chest.sprite_base = 144;
+        chest.slot = 16;
+        chest.x = 640;
+        chest.y = 608;
+        player.x = 640;
+        player.y = 640;
+        player.dir = 2;
+        ExamineAhead(scene);
+        EXPECT_TRUE(item_table[c.item_row].owned);
+        EXPECT_EQ(scene.notice->resume_bgm, c.bgm);
+        // The notice runs out (80 ticks) and starts that music.
+        Sounds();
+        for (int i = 0; i < 100 && scene.notice->active; ++i) scene.TickNotice();
+        EXPECT_EQ(Sounds(), "bgm " + std::to_string(c.bgm) + "\n");
+        item_table[c.item_row].owned = 0;
+        field_pause_frames = 0;
+    }
+}
+
+namespace {
+
+// The chest as the hostile maps place it: row 16, still, an examinable
+// character, and type 0 left in its row from nothing having set it.
+FIELD_ACTOR& PlaceChest(int x, int y) {
+    FIELD_ACTOR& chest = actor_table[16];
+    chest = FIELD_ACTOR{};
+    chest.active = 1;
+    chest.kind = kKindStill;
+    chest.sprite_base = SpriteBaseFor(12);
+    chest.facing = 0;
+    chest.slot = 16;
+    chest.monster_type = 0;
+    chest.x = x;
+    chest.y = y;
+    return chest;
+}
+
+}  // namespace
+
+TEST_F(FieldTest, TouchingAChestIsNoFight) {
+    for (int map : {2, 5}) {
+        for (int dir : {1, 2, 4}) {  // standing still, walking into it head-on, brushing past
+            for (int seed = 1; seed <= 20; ++seed) {
+                SCOPED_TRACE(testing::Message() << "map " << map << " dir " << dir << " seed " << seed);
+                Map scene;
+                player.map = map;
+                player.x = 640;
+                player.y = 640;
+                player.dir = dir == 1 ? 2 : dir;
+                player.hp = 50;
+                player.max_hp = 50;
+                player.gold = 100;
+                player.experience = 0;
+                player.attack = 200;  // strong enough to "beat" it at once...
+                player.defence = 0;   // ...and weak enough to be hurt by it
+                player.ring = 1;
+                monster_table[0] = {15, 15, 300, 0, 5, 5};
+                engaged_enemy_max_hp = engaged_enemy_hp = -7;
+                FIELD_ACTOR& chest = PlaceChest(dir == 4 ? 656 : 640, 624);
+                last_marker_index = 16;
+                SeedRandomWith(seed);
+                Sounds();
+                ResolveContact(scene, player.x, player.y, chest.x, chest.y, chest.slot, chest.facing, 16, dir);
+                EXPECT_EQ(player.hp, 50);
+                EXPECT_EQ(player.x, 640);
+                EXPECT_EQ(player.y, 640);
+                EXPECT_EQ(player.gold, 100);
+                EXPECT_EQ(player.experience, 0);
+                EXPECT_TRUE(chest.active);
+                EXPECT_EQ(chest.x, dir == 4 ? 656 : 640);
+                EXPECT_EQ(chest.y, 624);
+                EXPECT_EQ(monster_table[0].hp, 15);
+                EXPECT_EQ(engaged_enemy_max_hp, -7);  // no monster was engaged
+                EXPECT_EQ(Sounds(), "");
+            }
+        }
+    }
+    engaged_enemy_max_hp = engaged_enemy_hp = 0;
+}
+
+TEST_F(FieldTest, AChestStopsTheHeroLikeAWallAndCanStillBeOpened) {
+    Map scene;
+    item_table[9].owned = 0;
+    event_flags[24] = 0;
+    player.map = 2;
+    PlaceChest(640, 608);  // its body: x 672..703, y 640..671
+    const struct {
+        const char* what;
+        int x, y, dir, to_x, to_y;
+    } cases[] = {
+        {"walking up into it from below", 640, 640, kDirUp, 640, 640},
+        {"walking down onto it from above", 640, 576, kDirDown, 640, 576},
+        {"walking left into it", 672, 608, kDirLeft, 672, 608},
+        {"half a cell aside: slides round it", 656, 640, kDirUp, 672, 640},
+        {"beside it the way is free", 608, 640, kDirUp, 608, 624},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        player.x = c.x;
+        player.y = c.y;
+        ProbePlayer();
+        MoveHero(c.dir, 1, 1, scene);
+        EXPECT_EQ(player.x, c.to_x);
+        EXPECT_EQ(player.y, c.to_y);
+    }
+    // Stopped below it and facing it, the hero opens it.
+    player.x = 640;
+    player.y = 640;
+    player.dir = 2;
+    ProbePlayer();
+    EXPECT_EQ(player.blocked_up, 1);
+    ExamineAhead(scene);
+    EXPECT_TRUE(item_table[9].owned);
+    // Taken, it no longer stands in the way.
+    ProbePlayer();
+    EXPECT_EQ(player.blocked_up, 0);
+    item_table[9].owned = 0;
+    field_pause_frames = 0;
+}
+
+TEST_F(FieldTest, RespawnAndRestTakeNoNoticeOfTheChest) {
+    // The chest row lies within the marker count; type 0 is beaten and the
+    // chest, taken, is inactive and far off screen.
+    camera_x = 500;
+    camera_y = 500;
+    last_marker_index = 16;
+    for (int row = 0; row < 16; ++row) actor_table[row].monster_type = 1;  // alive: nothing to bring back
+    FIELD_ACTOR& chest = PlaceChest(1800, 1800);
+    chest.active = 0;
+    monster_table[0].hp = 0;
+    RespawnMonsters();
+    EXPECT_FALSE(chest.active);
+    EXPECT_EQ(monster_table[0].hp, 0);
+    // A chest on screen with type 0 alive does not keep a still hero from resting.
+    PlaceChest(640, 608);
+    monster_table[0].hp = 15;
+    player.hp = 5;
+    player.max_hp = 20;
+    player.ring = 0;
+    RegenHp(0, 0);
+    EXPECT_EQ(player.hp, 6);
+}
+
+TEST_F(FieldTest, KnockBackNeverLandsOnAnExit) {
+    // At every arrival on a hostile map, a monster's blows never throw the
+    // hero onto an exit of that map, whatever the draw; they do move him
+    // where nothing stops him.
+    Map scene;
+    for (int i = 0; i < kMapExitCount; ++i) {
+        const MapExit& e = kMapExits[i];
+        if (map_info[e.to_map].hostile != 1) continue;
+        SCOPED_TRACE(testing::Message() << "arrival on map " << e.to_map << " from map " << e.from_map);
+        int moved = 0;
+        for (int seed = 1; seed <= 40; ++seed) {
+            player.map = e.to_map;
+            player.x = e.arrival_x;
+            player.y = e.arrival_y;
+            player.dir = e.facing;
+            player.hp = 10000;
+            player.max_hp = 10000;
+            player.ring = 1;  // every losing exchange hurts: always a knock-back
+            player.defence = 0;
+            FIELD_ACTOR& a = actor_table[1];
+            a = FIELD_ACTOR{};
+            a.active = 1;
+            a.kind = kKindChaser;
+            a.monster_type = 2;
+            a.x = player.x - 16;
+            a.y = player.y;
+            a.facing = seed % 4;
+            monster_table[2] = {30, 30, 400, 0, 0, 0};
+            ProbePlayer();
+            SeedRandomWith(seed);
+            ResolveContact(scene, player.x, player.y, a.x, a.y, a.slot, a.facing, 1, 2);
+            EXPECT_EQ(ExitAt(player.map, player.x / 32 + 1, player.y / 32 + 1), nullptr)
+                << "seed " << seed << ": at " << player.x << ", " << player.y;
+            if (player.x != e.arrival_x || player.y != e.arrival_y) ++moved;
+        }
+        EXPECT_GT(moved, 0);
+    }
 }
 
 TEST(MesWindowLayout, FittedHeights) {
