@@ -153,12 +153,14 @@ class SavedGameScenarios(unittest.TestCase):
                 below = save_file_text({"map": map_no, "x": cx, "y": cy + 32, "dir": 2, "attack": 999,
                                         "defence": 999, "max_hp": 999, "hp": 999})
                 shots = [self.game.path(f"notice{n}.bmp") for n in (79, 80, 81)]
-                # Open it and watch the notice's last ticks, then save into slot 2 from the field menu.
-                script = (f"Z 1\n- 78\nshot {shots[0]}\n- 1\nshot {shots[1]}\n- 1\nshot {shots[2]}\n- 3\n"
+                # Walk into it (it stands like a wall), open it and watch the notice's last
+                # ticks, then save into slot 2 from the field menu.
+                script = (f"Up 3\nZ 1\n- 78\nshot {shots[0]}\n- 1\nshot {shots[1]}\n- 1\nshot {shots[2]}\n- 3\n"
                           "V 1\n- 1\nDown 3\n- 1\nZ 1\n- 3\nDown 1\n- 1\nZ 1\n- 3\n")
                 d, sounds = self.play_from(below, script)
                 self.assertEqual(d["item_table"][item_row]["owned"], 1)
                 self.assertEqual(d["actors"][16]["active"], 0)
+                self.assertEqual((d["player"]["x"], d["player"]["y"]), (cx, cy + 32))  # stopped below it
                 i = sounds.index("se 15")
                 self.assertEqual(sounds[i - 1], "bgm 0")
                 music_after = [x for x in sounds[i:] if x.startswith("bgm")]
