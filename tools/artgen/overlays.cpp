@@ -87,8 +87,19 @@ static TileRegistry& Overlays() {
 
 bool PaintGround(const std::string& name, Image& t) {
   auto it = Ground().find(name);
-  if (it == Ground().end()) return false;
-  it->second(t);
+  if (it != Ground().end()) {
+    it->second(t);
+    return true;
+  }
+  // OBJECT_on_FLOOR: the object drawn over the floor it stands on in a map,
+  // so no square of another ground shows around it.
+  const auto on = name.find("_on_");
+  if (on == std::string::npos) return false;
+  auto object = Ground().find(name.substr(0, on)), floor = Ground().find(name.substr(on + 4));
+  if (object == Ground().end() || floor == Ground().end()) return false;
+  SetObjectFloor(&floor->second);
+  object->second(t);
+  SetObjectFloor(nullptr);
   return true;
 }
 

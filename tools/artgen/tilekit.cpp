@@ -13,7 +13,9 @@ void Mottle(Image& t, Col base, int cell, float spread, int seed, int steps) {
 }
 
 void Grass(Image& t, int variant) {
-  Col base = variant == 3 ? pal::grassDark : pal::grass;
+  // The darker meadow stays close to the plain one, so where the two meet no
+  // square edge shows.
+  Col base = variant == 3 ? mix(pal::grass, pal::grassDark, 0.3f) : pal::grass;
   // Soft patches: fine noise in three close tones, so the 32-pixel repeat
   // does not show as a checkerboard across a meadow.
   for (int y = 0; y < 32; ++y)
@@ -94,6 +96,17 @@ void RockFace(Image& t, Col base, int seed) {
     for (int k = 0; k < 6; ++k) t.set(x + (k / 3), y0 + k, shade(base, 0.6f));
   }
 }
+
+namespace {
+const TilePainter* object_floor = nullptr;
+}
+
+void ObjectFloor(Image& t, const TilePainter& usual) {
+  if (object_floor) (*object_floor)(t);
+  else usual(t);
+}
+
+void SetObjectFloor(const TilePainter* floor) { object_floor = floor; }
 
 Image Layer() { return Image(32, 32); }
 

@@ -54,6 +54,11 @@ void RockFace(Image& t, Col base, int seed = 0);
 // Posterised noise: base shaded by one of `steps` tones.
 void Mottle(Image& t, Col base, int cell, float spread, int seed, int steps = 3);
 
+// The ground under an object: the floor set by SetObjectFloor (when the
+// object is drawn for a given floor of a map), otherwise the object's usual one.
+void ObjectFloor(Image& t, const TilePainter& usual);
+void SetObjectFloor(const TilePainter* floor);
+
 // A 32x32 transparent layer for an object; Stamp outlines it and draws it.
 Image Layer();
 void Stamp(Image& t, Image obj, bool outline = true, int dx = 0, int dy = 0);

@@ -112,7 +112,7 @@ void Cliff(Image& t, int kind) {
 }
 
 void Trunk(Image& t, int kind) {
-  Grass(t, 0);
+  ObjectFloor(t, [](Image& t) { Grass(t, 0); });
   Shadow(t, 16, 27, 11, 4, 80);
   Image o = Layer();
   Col bark = kind == 1 ? rgb(104, 70, 46) : pal::bark;
@@ -128,7 +128,7 @@ void Trunk(Image& t, int kind) {
 }
 
 void Bush(Image& t, bool flowers) {
-  Grass(t, 0);
+  ObjectFloor(t, [](Image& t) { Grass(t, 0); });
   Shadow(t, 16, 25, 13, 5);
   Image o = Layer();
   ShadedEllipse(o, 10, 18, 8, 7, pal::leaf, false);
@@ -191,20 +191,45 @@ void Flowers(Image& t, Col petal, int seed) {
     }
 }
 
-void PathEdge(Image& t, int side) {
+// Wobbly grass border of a path along one side: how far from that side the
+// dirt begins, at position u along it.
+float PathBorder(float u) { return 5 + std::sin(u * 0.393f) * 1.2f + std::sin(u * 0.196f + 1) * 1.0f; }
+
+// Distance from the grass border into the path, for side 0 n, 1 s, 2 w, 3 e.
+float IntoPath(int x, int y, int side) {
+  float u = (side == 0 || side == 1) ? x : y;
+  float v = side == 0 ? y : side == 1 ? 31 - y : side == 2 ? x : 31 - x;
+  return v - PathBorder(u);
+}
+
+// A path tile with grass along one side (b = -1), on two meeting sides a and b
+// (outer corner, rounded), or, with inner set, only in the corner where the
+// sides a and b meet (the path turns or branches there).
+void PathPiece(Image& t, int a, int b, bool inner) {
   Dirt(t, 0);
   Image g(32, 32);
   Grass(g, 0);
+  const float r = 5;
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
-      float u = (side == 0 || side == 1) ? x : y;
-      float v = side == 0 ? y : side == 1 ? 31 - y : side == 2 ? x : 31 - x;
-      float e = 5 + std::sin(u * 0.393f) * 1.2f + std::sin(u * 0.196f + 1) * 1.0f;
-      if (v < e) t.set(x, y, g.get(x, y));
-      else if (v < e + 1) t.set(x, y, pal::grassDark);
-      else if (v < e + 2) t.set(x, y, pal::dirtDark);
+      float da = IntoPath(x, y, a), dist = da;
+      if (b >= 0) {
+        float db = IntoPath(x, y, b);
+        if (!inner) {
+          dist = std::min(da, db);
+          if (da < r && db < r) dist = r - std::hypot(r - da, r - db);
+        } else {
+          dist = std::max(da, db);
+          if (da < 0 && db < 0 && da > -r && db > -r) dist = std::hypot(da + r, db + r) - r;
+        }
+      }
+      if (dist < 0) t.set(x, y, g.get(x, y));
+      else if (dist < 1) t.set(x, y, pal::grassDark);
+      else if (dist < 2) t.set(x, y, pal::dirtDark);
     }
 }
+
+void PathEdge(Image& t, int side) { PathPiece(t, side, -1, false); }
 
 void Bridge(Image& t, bool horizontal) {
   Water(t, false);
@@ -315,17 +340,17 @@ void RegisterNatureTiles(TileRegistry& r) {
   };
 
   r["rock"] = [](Image& t) {
-    Grass(t, 0);
+    ObjectFloor(t, [](Image& t) { Grass(t, 0); });
     Boulder(t, 16, 17, 11, 9, pal::stone);
   };
   r["rocks"] = [](Image& t) {
-    Grass(t, 1);
+    ObjectFloor(t, [](Image& t) { Grass(t, 1); });
     Boulder(t, 10, 12, 6, 5, pal::stone);
     Boulder(t, 22, 16, 6, 5, shade(pal::stone, 0.95f));
     Boulder(t, 13, 24, 7, 5, shade(pal::stone, 1.05f));
   };
   r["boulder_big"] = [](Image& t) {
-    Grass(t, 0);
+    ObjectFloor(t, [](Image& t) { Grass(t, 0); });
     Boulder(t, 16, 16, 14, 12, rgb(128, 130, 120));
     for (int i = 0; i < 14; ++i) {
       int x = 6 + int(Rnd(i, 0, 61) * 16), y = 5 + int(Rnd(i, 1, 61) * 7);
@@ -433,7 +458,7 @@ void RegisterNatureTiles(TileRegistry& r) {
   r["fence_v"] = [](Image& t) { Fence(t, 1); };
   r["fence_corner"] = [](Image& t) { Fence(t, 2); };
   r["stump"] = [](Image& t) {
-    Grass(t, 0);
+    ObjectFloor(t, [](Image& t) { Grass(t, 0); });
     Shadow(t, 17, 24, 11, 4);
     Image o = Layer();
     ShadedBox(o, 8, 13, 16, 11, pal::bark, 2, false);
@@ -444,7 +469,7 @@ void RegisterNatureTiles(TileRegistry& r) {
     Stamp(t, o);
   };
   r["log_pile"] = [](Image& t) {
-    Grass(t, 1);
+    ObjectFloor(t, [](Image& t) { Grass(t, 1); });
     Shadow(t, 16, 27, 15, 4);
     Image o = Layer();
     float xs[] = {8, 16, 24, 12, 20, 16};
@@ -457,7 +482,7 @@ void RegisterNatureTiles(TileRegistry& r) {
     Stamp(t, o);
   };
   r["hay_bale"] = [](Image& t) {
-    Grass(t, 1);
+    ObjectFloor(t, [](Image& t) { Grass(t, 1); });
     Shadow(t, 16, 26, 14, 4);
     Image o = Layer();
     ShadedBox(o, 4, 9, 24, 17, pal::thatch, 3, false);
@@ -470,7 +495,7 @@ void RegisterNatureTiles(TileRegistry& r) {
     Stamp(t, o);
   };
   r["dead_tree"] = [](Image& t) {
-    Grass(t, 3);
+    ObjectFloor(t, [](Image& t) { Grass(t, 3); });
     Shadow(t, 16, 28, 9, 3);
     Image o = Layer();
     Col b = rgb(112, 96, 84);
@@ -483,7 +508,7 @@ void RegisterNatureTiles(TileRegistry& r) {
     Stamp(t, o);
   };
   r["signpost"] = [](Image& t) {
-    Grass(t, 0);
+    ObjectFloor(t, [](Image& t) { Grass(t, 0); });
     Shadow(t, 16, 28, 6, 2);
     Image o = Layer();
     ShadedBox(o, 14, 8, 4, 21, pal::wood, 0.5f, false);
@@ -520,6 +545,14 @@ void RegisterNatureTiles(TileRegistry& r) {
   r["path_s"] = [](Image& t) { PathEdge(t, 1); };
   r["path_w"] = [](Image& t) { PathEdge(t, 2); };
   r["path_e"] = [](Image& t) { PathEdge(t, 3); };
+  r["path_nw"] = [](Image& t) { PathPiece(t, 0, 2, false); };
+  r["path_ne"] = [](Image& t) { PathPiece(t, 0, 3, false); };
+  r["path_sw"] = [](Image& t) { PathPiece(t, 1, 2, false); };
+  r["path_se"] = [](Image& t) { PathPiece(t, 1, 3, false); };
+  r["path_in_nw"] = [](Image& t) { PathPiece(t, 0, 2, true); };
+  r["path_in_ne"] = [](Image& t) { PathPiece(t, 0, 3, true); };
+  r["path_in_sw"] = [](Image& t) { PathPiece(t, 1, 2, true); };
+  r["path_in_se"] = [](Image& t) { PathPiece(t, 1, 3, true); };
   r["path_pebbles"] = [](Image& t) {
     Dirt(t, 0);
     for (int i = 0; i < 9; ++i) {

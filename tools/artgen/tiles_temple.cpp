@@ -119,6 +119,49 @@ void FloorSlabs(Image& t, Col base, int size, int seed) {
     }
 }
 
+// The temple's red runner, one cell wide, on the pale floor; across runs
+// left-right.
+void TempleCarpet(Image& t, bool across) {
+  Image c(32, 32);
+  FloorSlabs(c, rgb(216, 208, 188), 16, 3801);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      int u = across ? y : x, v = across ? x : y;  // u across the runner, v along it
+      Col p = c.get(x, y);
+      if (u >= 2 && u <= 29) {
+        p = shade(rgb(160, 30, 44), 0.96f + 0.08f * ((v / 2 + u / 3) % 2));
+        if (u == 2 || u == 29) p = rgb(110, 16, 28);
+        else if (u == 3 || u == 28) p = rgb(230, 190, 80);
+        else if (u == 5 || u == 26) p = rgb(190, 140, 60);
+        int m = std::abs(u - 16) + std::abs(v % 16 - 8);
+        if (m == 5) p = rgb(230, 190, 80);
+      } else if (u == 1 || u == 30) {
+        p = shade(p, 0.7f);
+      }
+      t.set(x, y, p);
+    }
+}
+
+// side: 0 the middle of the runner, 1 its left edge, 2 its right edge.
+void ClosingCarpet(Image& t, int side) {
+  Mottle(t, rgb(128, 28, 64), 4, 0.07f, 3907, 2);
+  // A woven lozenge pattern that repeats every tile and joins across tiles.
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      int d = std::abs((x + 16) % 32 - 16) + std::abs(y % 32 - 16);
+      if (d == 12) t.set(x, y, rgb(168, 52, 92));
+      else if (d == 4) t.set(x, y, rgb(200, 150, 70));
+    }
+  if (side == 0) return;
+  for (int y = 0; y < 32; ++y)
+    for (int i = 0; i < 7; ++i) {
+      int x = side == 1 ? i : 31 - i;
+      Col c = i < 2 ? rgb(96, 20, 48) : i == 2 || i == 5 ? rgb(244, 206, 96) : rgb(176, 120, 40);
+      if ((i == 3 || i == 4) && y % 8 == 3) c = rgb(255, 236, 150);
+      t.set(x, y, c);
+    }
+}
+
 void Cracks(Image& t, Col c, int seed) {
   int x = 6 + int(Rnd(0, 0, seed) * 10), y = 4;
   for (int k = 0; k < 22; ++k) {
@@ -140,7 +183,7 @@ void Flame(Image& o, float cx, float cy, float s) {
 void RegisterTempleTiles(TileRegistry& r) {
   r["temple_wall"] = [](Image& t) { TempleBlocks(t, pal::temple, 3001); };
   r["temple_pillar"] = [](Image& t) {
-    TempleBlocks(t, shade(pal::temple, 0.85f), 3001);
+    ObjectFloor(t, [](Image& t) { TempleBlocks(t, shade(pal::temple, 0.85f), 3001); });
     Column(t, rgb(236, 230, 212), false, false);
   };
   r["temple_wall_top"] = [](Image& t) {
@@ -173,7 +216,7 @@ void RegisterTempleTiles(TileRegistry& r) {
     t.frame(14, 2, 5, 5, rgb(150, 140, 120));
   };
   r["temple_statue"] = [](Image& t) {
-    FloorSlabs(t, shade(pal::temple, 0.9f), 16, 3004);
+    ObjectFloor(t, [](Image& t) { FloorSlabs(t, shade(pal::temple, 0.9f), 16, 3004); });
     Shadow(t, 17, 28, 12, 3);
     Image o = Layer();
     Col s = rgb(200, 200, 206);
@@ -216,21 +259,21 @@ void RegisterTempleTiles(TileRegistry& r) {
     Stamp(t, o);
   };
   r["ruin_pillar"] = [](Image& t) {
-    Grass(t, 3);
+    ObjectFloor(t, [](Image& t) { Grass(t, 3); });
     Column(t, rgb(180, 170, 150), false, true);
     t.set(12, 14, rgb(80, 130, 60));
     t.set(12, 15, rgb(80, 130, 60));
     t.set(20, 20, rgb(70, 60, 50));
   };
   r["ruin_pillar_broken"] = [](Image& t) {
-    Grass(t, 3);
+    ObjectFloor(t, [](Image& t) { Grass(t, 3); });
     Column(t, rgb(180, 170, 150), true, true);
     Image o = Layer();
     ShadedEllipse(o, 4, 27, 3, 2.5f, rgb(170, 160, 140), false);
     Stamp(t, o);
   };
   r["rubble"] = [](Image& t) {
-    Grass(t, 3);
+    ObjectFloor(t, [](Image& t) { Grass(t, 3); });
     Shadow(t, 16, 24, 14, 6);
     Image o = Layer();
     float xs[] = {9, 20, 15, 25, 7, 17};
@@ -335,13 +378,13 @@ void RegisterTempleTiles(TileRegistry& r) {
   };
   r["closing_wall"] = [](Image& t) { ClosingWall(t); };
   r["closing_pillar"] = [](Image& t) {
-    ClosingWall(t);
+    ObjectFloor(t, [](Image& t) { ClosingWall(t); });
     Column(t, rgb(240, 236, 244), false, false);
     t.hline(9, 22, 8, rgb(220, 180, 80));
     t.hline(9, 22, 26, rgb(220, 180, 80));
   };
   r["candle_stand"] = [](Image& t) {
-    FloorSlabs(t, rgb(220, 216, 226), 16, 3601);
+    ObjectFloor(t, [](Image& t) { FloorSlabs(t, rgb(220, 216, 226), 16, 3601); });
     Shadow(t, 16, 29, 7, 2);
     Image o = Layer();
     ShadedBox(o, 14.5f, 10, 3, 19, rgb(220, 180, 80), 1, false);
@@ -363,7 +406,7 @@ void RegisterTempleTiles(TileRegistry& r) {
     Stamp(t, o);
   };
   r["throne"] = [](Image& t) {
-    FloorSlabs(t, rgb(220, 216, 226), 16, 3601);
+    ObjectFloor(t, [](Image& t) { FloorSlabs(t, rgb(220, 216, 226), 16, 3601); });
     Shadow(t, 16, 28, 13, 3);
     Image o = Layer();
     ShadedBox(o, 7, 1, 18, 22, rgb(220, 180, 70), 3, false);
@@ -374,7 +417,7 @@ void RegisterTempleTiles(TileRegistry& r) {
     Stamp(t, o);
   };
   r["closing_flowers"] = [](Image& t) {
-    FloorSlabs(t, rgb(220, 216, 226), 16, 3601);
+    ObjectFloor(t, [](Image& t) { FloorSlabs(t, rgb(220, 216, 226), 16, 3601); });
     Shadow(t, 16, 29, 9, 2);
     Image o = Layer();
     ShadedBox(o, 11, 20, 10, 9, rgb(240, 240, 246), 2, false);
@@ -389,7 +432,7 @@ void RegisterTempleTiles(TileRegistry& r) {
     Stamp(t, o);
   };
   r["altar"] = [](Image& t) {
-    FloorSlabs(t, rgb(170, 166, 160), 16, 3602);
+    ObjectFloor(t, [](Image& t) { FloorSlabs(t, rgb(170, 166, 160), 16, 3602); });
     Shadow(t, 16, 28, 15, 3);
     Image o = Layer();
     ShadedBox(o, 2, 10, 28, 18, rgb(200, 196, 186), 1, false);
@@ -403,6 +446,25 @@ void RegisterTempleTiles(TileRegistry& r) {
     Stamp(t, o);
   };
   r["dark"] = [](Image& t) { t.fill(rgb(6, 6, 10)); };
+  // The night around the closing room: deep blue with a faint haze and
+  // stars, so the hall floats in the sky instead of in a black void.
+  for (int v = 0; v < 2; ++v)
+    r[v ? "closing_sky_2" : "closing_sky"] = [v](Image& t) {
+      for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+          float n = TileFbm(float(x), float(y), 16, 32, 3950 + v, 3);
+          Col c = mix(rgb(14, 18, 52), rgb(40, 36, 96), std::clamp((n - 0.35f) * 1.6f, 0.0f, 1.0f));
+          t.set(x, y, c);
+        }
+      for (int i = 0; i < (v ? 5 : 3); ++i) {
+        int x = 2 + int(Rnd(i, 0, 3960 + v) * 28), y = 2 + int(Rnd(i, 1, 3960 + v) * 28);
+        bool big = Rnd(i, 2, 3960 + v) < 0.3f;
+        t.set(x, y, rgb(250, 246, 220));
+        if (big) {
+          for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) t.set(x + dx, y + dy, rgb(170, 170, 200));
+        }
+      }
+    };
 
   r["temple_inner_wall"] = [](Image& t) {
     TempleBlocks(t, rgb(150, 144, 160), 3701);
@@ -428,7 +490,7 @@ void RegisterTempleTiles(TileRegistry& r) {
     t.hline(0, 31, 28, rgb(160, 154, 170));
   };
   r["brazier"] = [](Image& t) {
-    FloorSlabs(t, rgb(168, 162, 150), 16, 3703);
+    ObjectFloor(t, [](Image& t) { FloorSlabs(t, rgb(168, 162, 150), 16, 3703); });
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x) {
         float d = std::hypot(x - 16.0f, y - 12.0f);
@@ -459,7 +521,7 @@ void RegisterTempleTiles(TileRegistry& r) {
     }
   };
   r["temple_goddess"] = [](Image& t) {
-    FloorSlabs(t, rgb(168, 162, 150), 16, 3703);
+    ObjectFloor(t, [](Image& t) { FloorSlabs(t, rgb(168, 162, 150), 16, 3703); });
     Shadow(t, 16, 29, 11, 3);
     Image o = Layer();
     Col s = rgb(226, 226, 236);
@@ -525,7 +587,7 @@ void RegisterTempleTiles(TileRegistry& r) {
     Stamp(t, o);
   };
   r["tent"] = [](Image& t) {
-    Grass(t, 3);
+    ObjectFloor(t, [](Image& t) { Grass(t, 3); });
     Shadow(t, 17, 29, 15, 3);
     Image o = Layer();
     Col cloth = rgb(176, 150, 110);
@@ -543,6 +605,22 @@ void RegisterTempleTiles(TileRegistry& r) {
 
   // ---- floors ----
   r["temple_floor"] = [](Image& t) { FloorSlabs(t, rgb(216, 208, 188), 16, 3801); };
+  r["temple_floor_2"] = [](Image& t) {
+    FloorSlabs(t, rgb(216, 208, 188), 16, 3811);
+    for (int i = 0; i < 6; ++i) {
+      int x = 2 + int(Rnd(i, 0, 3812) * 27), y = 2 + int(Rnd(i, 1, 3812) * 27);
+      t.set(x, y, rgb(196, 188, 168));
+      t.set(x + 1, y, rgb(204, 196, 176));
+    }
+  };
+  r["temple_floor_3"] = [](Image& t) {
+    FloorSlabs(t, rgb(216, 208, 188), 16, 3813);
+    Image c(32, 32);
+    Cracks(c, rgb(168, 160, 140), 3814);
+    for (int y = 4; y < 15; ++y)
+      for (int x = 0; x < 15; ++x)
+        if (c.get(x + 8, y).a) t.set(x + 1, y - 2, rgb(168, 160, 140));
+  };
   r["temple_floor_dark"] = [](Image& t) { FloorSlabs(t, rgb(150, 142, 130), 16, 3802); };
   r["temple_floor_rune"] = [](Image& t) {
     FloorSlabs(t, rgb(216, 208, 188), 32, 3803);
@@ -553,23 +631,8 @@ void RegisterTempleTiles(TileRegistry& r) {
       t.line(16, 16, int(16 + std::cos(a) * 9), int(16 + std::sin(a) * 9), rgb(150, 180, 230));
     }
   };
-  r["temple_carpet"] = [](Image& t) {
-    t.fill(rgb(160, 30, 44));
-    for (int y = 0; y < 32; ++y) {
-      t.set(2, y, rgb(230, 190, 80));
-      t.set(29, y, rgb(230, 190, 80));
-      t.set(3, y, rgb(120, 20, 30));
-      t.set(28, y, rgb(120, 20, 30));
-      if (y % 8 == 4) {
-        t.set(16, y, rgb(230, 190, 80));
-        t.set(15, y + 1, rgb(230, 190, 80));
-        t.set(17, y + 1, rgb(230, 190, 80));
-        t.set(16, y + 2, rgb(230, 190, 80));
-      }
-    }
-    t.rect(0, 0, 2, 32, rgb(150, 142, 130));
-    t.rect(30, 0, 2, 32, rgb(150, 142, 130));
-  };
+  r["temple_carpet"] = [](Image& t) { TempleCarpet(t, false); };
+  r["temple_carpet_ns"] = [](Image& t) { TempleCarpet(t, true); };
   r["chest_spot"] = [](Image& t) {
     FloorSlabs(t, rgb(150, 142, 130), 16, 3802);
     Image o = Layer();
@@ -653,7 +716,7 @@ void RegisterTempleTiles(TileRegistry& r) {
     }
   };
   r["closing_floor_star"] = [](Image& t) {
-    FloorSlabs(t, rgb(232, 228, 238), 32, 3905);
+    FloorSlabs(t, rgb(232, 228, 238), 16, 3905);  // the same slabs as the floor around it
     std::vector<Pt> star;
     for (int k = 0; k < 10; ++k) {
       float a = -1.5708f + k * 0.6283f, rr = k % 2 ? 5.0f : 12.0f;
@@ -661,17 +724,11 @@ void RegisterTempleTiles(TileRegistry& r) {
     }
     ShadedPoly(t, star, rgb(230, 190, 80), false);
   };
-  r["closing_carpet"] = [](Image& t) {
-    Mottle(t, rgb(120, 30, 70), 4, 0.08f, 3907, 2);
-    for (int x = 0; x < 32; ++x) {
-      t.set(x, 1, rgb(240, 200, 90));
-      t.set(x, 30, rgb(240, 200, 90));
-      if (x % 6 == 0) {
-        t.set(x, 3, rgb(240, 200, 90));
-        t.set(x, 28, rgb(240, 200, 90));
-      }
-    }
-  };
+  // The royal runner: a borderless middle, so a long carpet reads as one
+  // piece, and the gold border on the side pieces only.
+  r["closing_carpet"] = [](Image& t) { ClosingCarpet(t, 0); };
+  r["closing_carpet_w"] = [](Image& t) { ClosingCarpet(t, 1); };
+  r["closing_carpet_e"] = [](Image& t) { ClosingCarpet(t, 2); };
   r["rug"] = [](Image& t) {
     t.fill(rgb(150, 90, 60));
     for (int y = 0; y < 32; ++y)

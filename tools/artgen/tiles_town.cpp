@@ -191,7 +191,7 @@ void Cobbles(Image& t, int seed) {
 
 void FountainQuarter(Image& t, int q) {
   // A round basin 64x64 split into four tiles; q: 0 tl, 1 tr, 2 bl, 3 br.
-  Cobbles(t, 2301);
+  ObjectFloor(t, [](Image& t) { Cobbles(t, 2301); });
   int ox = (q & 1) ? -32 : 0, oy = (q & 2) ? -32 : 0;
   Image big(64, 64);
   big.ellipse(32, 34, 30, 28, rgb(30, 30, 40, 90));
@@ -319,7 +319,7 @@ void RegisterTownTiles(TileRegistry& r) {
 
   // ---- street furniture ----
   r["well"] = [](Image& t) {
-    Cobbles(t, 2501);
+    ObjectFloor(t, [](Image& t) { Cobbles(t, 2501); });
     Shadow(t, 16, 26, 14, 5);
     Image o = Layer();
     ShadedEllipse(o, 16, 19, 13, 9, rgb(170, 166, 160), false);
@@ -333,7 +333,7 @@ void RegisterTownTiles(TileRegistry& r) {
     Stamp(t, o);
   };
   r["fountain"] = [](Image& t) {
-    Cobbles(t, 2502);
+    ObjectFloor(t, [](Image& t) { Cobbles(t, 2502); });
     Shadow(t, 16, 24, 14, 6);
     Image o = Layer();
     ShadedEllipse(o, 16, 19, 14, 10, rgb(190, 186, 176), false);
@@ -349,7 +349,7 @@ void RegisterTownTiles(TileRegistry& r) {
     Stamp(t, o);
   };
   r["lamp_post"] = [](Image& t) {
-    Cobbles(t, 2503);
+    ObjectFloor(t, [](Image& t) { Cobbles(t, 2503); });
     Shadow(t, 18, 28, 6, 2);
     Image o = Layer();
     ShadedBox(o, 14, 0, 4, 28, rgb(60, 62, 72), 1, false);
@@ -358,7 +358,7 @@ void RegisterTownTiles(TileRegistry& r) {
     Stamp(t, o);
   };
   r["crates"] = [](Image& t) {
-    Cobbles(t, 2504);
+    ObjectFloor(t, [](Image& t) { Cobbles(t, 2504); });
     Shadow(t, 16, 28, 15, 3);
     Image o = Layer();
     auto crate = [&](float x, float y, float w, float h) {
@@ -374,7 +374,7 @@ void RegisterTownTiles(TileRegistry& r) {
     Stamp(t, o);
   };
   r["barrel"] = [](Image& t) {
-    Cobbles(t, 2505);
+    ObjectFloor(t, [](Image& t) { Cobbles(t, 2505); });
     Shadow(t, 16, 27, 11, 4);
     Image o = Layer();
     ShadedBox(o, 7, 6, 18, 22, rgb(160, 104, 56), 5, false);
@@ -384,7 +384,7 @@ void RegisterTownTiles(TileRegistry& r) {
     Stamp(t, o);
   };
   r["statue"] = [](Image& t) {
-    Cobbles(t, 2506);
+    ObjectFloor(t, [](Image& t) { Cobbles(t, 2506); });
     Shadow(t, 17, 28, 12, 3);
     Image o = Layer();
     Col s = rgb(176, 178, 184);
@@ -396,7 +396,7 @@ void RegisterTownTiles(TileRegistry& r) {
     Stamp(t, o);
   };
   r["market_stall"] = [](Image& t) {
-    Cobbles(t, 2507);
+    ObjectFloor(t, [](Image& t) { Cobbles(t, 2507); });
     Image o = Layer();
     for (int x : {3, 26}) ShadedBox(o, float(x), 8, 3, 22, pal::timber, 0.5f, false);
     ShadedBox(o, 2, 18, 28, 8, rgb(170, 120, 70), 1, false);
@@ -411,7 +411,7 @@ void RegisterTownTiles(TileRegistry& r) {
     Stamp(t, o);
   };
   r["planter"] = [](Image& t) {
-    Cobbles(t, 2508);
+    ObjectFloor(t, [](Image& t) { Cobbles(t, 2508); });
     Shadow(t, 16, 28, 14, 3);
     Image o = Layer();
     ShadedBox(o, 3, 16, 26, 13, rgb(170, 164, 156), 1, false);
@@ -428,7 +428,7 @@ void RegisterTownTiles(TileRegistry& r) {
     Stamp(t, o);
   };
   r["bench"] = [](Image& t) {
-    Cobbles(t, 2510);
+    ObjectFloor(t, [](Image& t) { Cobbles(t, 2510); });
     Shadow(t, 16, 26, 14, 3);
     Image o = Layer();
     ShadedBox(o, 2, 8, 28, 5, rgb(170, 116, 66), 1, false);
@@ -437,7 +437,7 @@ void RegisterTownTiles(TileRegistry& r) {
     Stamp(t, o);
   };
   r["flowerbed"] = [](Image& t) {
-    Grass(t, 0);
+    ObjectFloor(t, [](Image& t) { Grass(t, 0); });
     Shadow(t, 16, 28, 15, 3);
     Image o = Layer();
     // Low stone kerb, dark soil, and a crowd of leaves and blooms.

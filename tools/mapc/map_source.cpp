@@ -25,6 +25,7 @@ struct LegendEntry {
     std::string over, above, below;  // overlay on the cell, the cell above, the cell below
     std::string eave;                // roof eave overlay family on a wall row ("red", "thatch")
     std::optional<int> event;        // event value of the cell
+    bool on_floor = false;           // object drawn over the floor around it: NAME_on_FLOOR when drawn
 };
 
 uint32_t CellHash(int map, int x, int y, char c) {
@@ -77,8 +78,9 @@ struct Parser {
                 const std::string opt = word.substr(0, eq), val = word.substr(eq + 1);
                 if (opt == "box") e.box = val;
                 else if (opt == "edges") {
-                    for (const char* piece : {"_n", "_s", "_w", "_e"})
-                        if (!NeedGround(val + piece)) return false;
+                    bool any = false;
+                    for (const char* piece : {"_n", "_s", "_w", "_e", "_ns", "_we"}) any |= tiles.HasGround(val + piece);
+                    if (!any) return Fail("edges=" + val + ": no edge piece " + val + "_n/_s/_w/_e in the catalogue");
                     e.edges = val;
                 } else if (opt == "south") { if (!NeedGround(val)) return false; e.south = val; }
                 else if (opt == "over") { if (!NeedOverlay(val)) return false; e.over = val; }
@@ -96,6 +98,8 @@ struct Parser {
                 e.shore = e.wet = true;
             } else if (word == "wet") {
                 e.wet = true;
+            } else if (word == "floor") {
+                e.on_floor = true;
             } else {
                 Variant v;
                 const auto star = word.find('*');
@@ -262,16 +266,53 @@ struct Parser {
         return group + "_" + piece;
     }
 
-    // Path edges: the grass border runs along the side where the path ends;
-    // a path one cell wide, or ending on two sides, stays plain.
+    // Path edges: the grass border runs along the side where the path ends.
+    // Where two sides meet, the corner piece GROUP_nw.. rounds the turn; where
+    // the path goes on all round but a diagonal neighbour is not path, the
+    // inner corner GROUP_in_nw.. closes the border there. A piece missing from
+    // the catalogue falls back to the side piece (or plain), and a path one
+    // cell wide takes GROUP_ns (running left-right) or GROUP_we, else plain.
     std::string EdgePiece(int x, int y, const std::string& group) const {
-        auto same = [&](int dx, int dy) {
+        auto same = [&](int dx, int dy) {  // an object standing on the path counts as path
             const LegendEntry* e = At(x + dx, y + dy);
-            return e == nullptr || e->edges == group;
+            return e == nullptr || e->edges == group || (e->on_floor && FloorAround(x + dx, y + dy) == group);
         };
+        auto have = [&](const std::string& piece) { return tiles.HasGround(group + piece) ? group + piece : std::string(); };
         const bool n = !same(0, -1), s = !same(0, 1), w = !same(-1, 0), e = !same(1, 0);
-        if (n + s + w + e != 1) return {};
-        return group + (n ? "_n" : s ? "_s" : w ? "_w" : "_e");
+        const int sides = n + s + w + e;
+        if (sides == 1) return have(n ? "_n" : s ? "_s" : w ? "_w" : "_e");
+        if (sides == 2 && (n || s) && (w || e)) {
+            const std::string corner = have(std::string("_") + (n ? "n" : "s") + (w ? "w" : "e"));
+            return corner.empty() ? have(w ? "_w" : "_e") : corner;
+        }
+        if (sides == 2) return have(n ? "_ns" : "_we");  // a runner one cell wide
+        if (sides != 0) return {};
+        const bool nw = !same(-1, -1), ne = !same(1, -1), sw = !same(-1, 1), se = !same(1, 1);
+        if (nw + ne + sw + se != 1) return {};
+        return have(nw ? "_in_nw" : ne ? "_in_ne" : sw ? "_in_sw" : "_in_se");
+    }
+
+    // The floor an object stands on: the most common walkable ground among
+    // its four neighbours (then the four diagonals), named by the first tile
+    // of that neighbour's legend entry. Empty when no floor is next to it.
+    std::string FloorAround(int x, int y) const {
+        std::map<std::string, int> count;
+        for (const int ring : {0, 1}) {
+            static const int kSides[2][4][2] = {{{0, -1}, {-1, 0}, {1, 0}, {0, 1}}, {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
+            for (const auto& d : kSides[ring]) {
+                const LegendEntry* n = At(x + d[0], y + d[1]);
+                if (n == nullptr || n->on_floor || n->tiles.empty() || n->event) continue;
+                const std::string& name = n->tiles.front().name;
+                if (tiles.ground.at(name) <= 256) continue;
+                ++count[name];
+            }
+            if (!count.empty()) break;
+        }
+        std::string best;
+        int most = 0;
+        for (const auto& [name, n] : count)
+            if (n > most) { best = name; most = n; }
+        return best;
     }
 
     bool Build() {
@@ -324,6 +365,10 @@ struct Parser {
                     for (const auto& v : e.tiles) {
                         if (pick < v.weight) { name = v.name; break; }
                         pick -= v.weight;
+                    }
+                    if (e.on_floor) {
+                        const std::string floor = FloorAround(x, y);
+                        if (!floor.empty() && tiles.HasGround(name + "_on_" + floor)) name += "_on_" + floor;
                     }
                 }
                 out.layers.ground[y][x] = tiles.ground.at(name);
