@@ -40,3 +40,15 @@ add_custom_target(contact_sheet
   DEPENDS artgen
   COMMENT "Writing ${CMAKE_BINARY_DIR}/contact_sheet.bmp"
   VERBATIM)
+
+# Review page: cmake --build <dir> --target art_review writes <dir>/art_review/
+# (every map, the contact sheet, buildings, screens, and before | after crops
+# against ART_REVIEW_BEFORE, the art as it was before the last art pass).
+set(ART_REVIEW_BEFORE dc74b94 CACHE STRING "commit whose art the review's before/after crops compare with")
+add_custom_target(art_review
+  COMMAND ${CMAKE_SOURCE_DIR}/tools/artgen/review.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}
+          ${CMAKE_BINARY_DIR}/art_review ${ART_REVIEW_BEFORE}
+  COMMENT "Writing the art review to ${CMAKE_BINARY_DIR}/art_review"
+  USES_TERMINAL
+  VERBATIM)
+add_dependencies(art_review artgen mapc gamedata veltrane)

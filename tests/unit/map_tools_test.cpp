@@ -196,6 +196,35 @@ TEST(MapSource, VariantsAreDeterministicAndFollowWeights) {
     EXPECT_LT(second, 4096 * 3 / 8);
 }
 
+TEST(MapSource, ObjectsTakeTheFloorAroundThemAndPathsTurnCorners) {
+    TileCatalogue t;
+    std::string error;
+    const std::string tiles = std::string(kTestTiles) +
+                              "ground 68 barrel x\nground 150 barrel_on_path x\nground 265 path x\n"
+                              "ground 266 path_n x\nground 268 path_w x\nground 297 path_nw x\n"
+                              "ground 315 path_in_se x\n";
+    ASSERT_TRUE(ParseCatalogue(tiles, t, error)) << error;
+    std::vector<std::string> top = {"......", ".====.", ".====.", ".==...", ".==...", "......",
+                                    ".===..", ".=o=..", ".===..", "......", "....o."};
+    CompiledMap m;
+    ASSERT_TRUE(CompileMapSource(Source(top, " = path edges=path\n o barrel floor\n"), t, m, error)) << error;
+    const auto& g = m.layers.ground;
+    struct Case {
+        const char* what;
+        int x, y;
+        uint16_t value;
+    } cases[] = {
+        {"outer corner: grass above and left", 1, 1, 297},
+        {"grass above only", 2, 1, 266},
+        {"inner corner where the path turns", 2, 2, 315},
+        {"corner piece missing from the catalogue: the side piece", 1, 8, 268},
+        {"a barrel in the path is drawn on the path", 2, 7, 150},
+        {"the path beside it runs on under the barrel (no border)", 2, 6, 266},
+        {"a barrel on grass without its own piece stays plain", 4, 10, 68},
+    };
+    for (const auto& c : cases) EXPECT_EQ(g[c.y][c.x], c.value) << c.what;
+}
+
 TEST(MapSource, ReportsFaultsWithTheirLine) {
     TileCatalogue t;
     std::string error;

@@ -231,6 +231,69 @@ void PathPiece(Image& t, int a, int b, bool inner) {
 
 void PathEdge(Image& t, int side) { PathPiece(t, side, -1, false); }
 
+// The body of a mountain range: one rock mass whose relief (lit from the
+// upper left) runs on across tiles, so a range reads as one large shape.
+// snow: the summit's cap, thick in the middle of the tile and thinning out
+// towards its edges into the rock around it.
+void MountainMass(Image& t, int seed, bool snow) {
+  auto h = [&](int x, int y) { return TileFbm(float((x + 32) % 32), float((y + 32) % 32), 16, 32, 1300 + seed, 3); };
+  auto fine = [&](int x, int y) { return TileFbm(float((x + 32) % 32), float((y + 32) % 32), 4, 32, 1310 + seed, 2); };
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      float light = (h(x - 1, y - 1) - h(x + 1, y + 1)) * 6 + (fine(x - 1, y - 1) - fine(x + 1, y + 1)) * 1.5f;
+      float q = std::clamp(std::round(light * 3) / 3, -1.0f, 1.0f);
+      Col c = shade(rgb(124, 104, 84), 1.0f + q * 0.2f);
+      if (h(x, y) < 0.3f) c = shade(c, 0.85f);  // gullies
+      if (snow) {
+        float d = std::hypot(x - 15.5f, y - 15.5f) / 16;
+        // Snow lies on the lit faces first and leaves dark rock ribs showing.
+        float cover = 1.0f - d * 1.2f + (h(x, y) - 0.5f) * 1.2f + q * 0.15f;
+        if (cover > 0.4f) c = q >= 0 ? rgb(240, 244, 252) : rgb(178, 190, 220);
+        else if (cover > 0.28f && q > 0) c = rgb(206, 214, 232);
+      }
+      t.set(x, y, c);
+    }
+}
+
+// A mountain cell on the edge of its range, with grass beyond: the crest
+// (grass above), the foot (grass below) with its scree, the flanks, their
+// outer corners and the inner corners where the range turns.
+void MountainPiece(Image& t, int a, int b, bool inner) {
+  MountainMass(t, 0, false);
+  Image g(32, 32);
+  Grass(g, 0);
+  const float r = 6;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      float da = IntoPath(x, y, a), dist = da;
+      if (b >= 0) {
+        float db = IntoPath(x, y, b);
+        if (!inner) {
+          dist = std::min(da, db);
+          if (da < r && db < r) dist = r - std::hypot(r - da, r - db);
+        } else {
+          dist = std::max(da, db);
+          if (da < 0 && db < 0 && da > -r && db > -r) dist = std::hypot(da + r, db + r) - r;
+        }
+      }
+      bool foot = a == 1 || b == 1;  // grass below: the foot of the slope
+      if (dist < -2) t.set(x, y, g.get(x, y));
+      else if (dist < 0) t.set(x, y, foot ? shade(g.get(x, y), 0.72f) : g.get(x, y));  // shadow at the foot
+      else if (dist < 1) t.set(x, y, rgb(58, 44, 36));
+      else if (dist < 3 && !foot) t.set(x, y, shade(t.get(x, y), 1.25f));  // lit crest
+      else if (dist < 4 && foot) t.set(x, y, shade(t.get(x, y), 0.8f));
+    }
+  // Scree: a few stones spilled on the grass at the foot.
+  if (a == 1 || b == 1)
+    for (int i = 0; i < 5; ++i) {
+      int x = 2 + int(Rnd(i, 0, 1320 + a * 4 + b) * 28), y = 27 + int(Rnd(i, 1, 1320 + a * 4 + b) * 4);
+      if (IntoPath(x, y, 1) < -1 && (b < 0 || inner || IntoPath(x, y, b) > 0)) {
+        t.set(x, y, rgb(150, 136, 116));
+        t.set(x + 1, y, rgb(100, 86, 70));
+      }
+    }
+}
+
 void Bridge(Image& t, bool horizontal) {
   Water(t, false);
   Col w = rgb(160, 112, 64);
@@ -358,8 +421,19 @@ void RegisterNatureTiles(TileRegistry& r) {
       t.set(x + 1, y, rgb(80, 130, 60));
     }
   };
-  r["mountain"] = [](Image& t) { Mountain(t, false, 0); };
-  r["mountain_peak"] = [](Image& t) { Mountain(t, true, 0); };
+  r["mountain"] = [](Image& t) { MountainMass(t, 0, false); };
+  r["mountain_2"] = [](Image& t) { MountainMass(t, 1, false); };
+  r["mountain_peak"] = [](Image& t) { MountainMass(t, 2, true); };
+  {
+    const char* sides[] = {"_n", "_s", "_w", "_e"};
+    for (int a = 0; a < 4; ++a) r[std::string("mountain") + sides[a]] = [a](Image& t) { MountainPiece(t, a, -1, false); };
+    const char* corners[] = {"nw", "ne", "sw", "se"};
+    for (int k = 0; k < 4; ++k) {
+      int a = k / 2, b = 2 + k % 2;
+      r[std::string("mountain_") + corners[k]] = [a, b](Image& t) { MountainPiece(t, a, b, false); };
+      r[std::string("mountain_in_") + corners[k]] = [a, b](Image& t) { MountainPiece(t, a, b, true); };
+    }
+  }
   r["mountain_left"] = [](Image& t) { Mountain(t, false, 1); };
   r["mountain_right"] = [](Image& t) { Mountain(t, false, 2); };
   r["cliff_face"] = [](Image& t) { Cliff(t, 0); };

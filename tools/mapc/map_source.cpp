@@ -273,9 +273,15 @@ struct Parser {
     // the catalogue falls back to the side piece (or plain), and a path one
     // cell wide takes GROUP_ns (running left-right) or GROUP_we, else plain.
     std::string EdgePiece(int x, int y, const std::string& group) const {
-        auto same = [&](int dx, int dy) {  // an object standing on the path counts as path
+        // An object standing on a path counts as path; a range of walls (the
+        // mountains) runs on into any wall beside it, so only floors make edges.
+        const LegendEntry* self = At(x, y);
+        const bool walls = !self->tiles.empty() && tiles.ground.at(self->tiles.front().name) < 256;
+        auto same = [&](int dx, int dy) {
             const LegendEntry* e = At(x + dx, y + dy);
-            return e == nullptr || e->edges == group || (e->on_floor && FloorAround(x + dx, y + dy) == group);
+            if (e == nullptr || e->edges == group) return true;
+            if (walls) return !e->tiles.empty() && tiles.ground.at(e->tiles.front().name) < 256;
+            return e->on_floor && FloorAround(x + dx, y + dy) == group;
         };
         auto have = [&](const std::string& piece) { return tiles.HasGround(group + piece) ? group + piece : std::string(); };
         const bool n = !same(0, -1), s = !same(0, 1), w = !same(-1, 0), e = !same(1, 0);

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The art review page: every map whole, the contact sheet, each building,
+# each screen, and side-by-side crops (before | after) of the places the last
+# art pass changed, all as PNG in one directory.
+#
+#   review.sh SOURCE_DIR BUILD_DIR OUT_DIR BEFORE_COMMIT
+#
+# "Before" is drawn by the art and map tools of BEFORE_COMMIT, built once from
+# git into a cache (~/.cache/veltrane/art-review/COMMIT, or $XDG_CACHE_HOME);
+# nothing drawn is committed. Without git history the pairs are skipped.
+set -euo pipefail
+src=$(cd "$1" && pwd)
+build=$(cd "$2" && pwd)
+out=$3
+before_commit=$4
+game=$build/game
+mapc=$build/tools/mapc/mapc
+artgen=$build/tools/artgen/artgen
+
+rm -rf "$out"
+mkdir -p "$out/maps" "$out/buildings" "$out/screens" "$out/pairs"
+png() { convert "$1" "$2"; }
+
+echo "art review: maps, contact sheet, buildings"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+"$mapc" render --game "$game" --out "$tmp/maps" "$game"/map00[1-6].fmf >/dev/null
+for n in 1 2 3 4 5 6; do png "$tmp/maps/map00$n.bmp" "$out/maps/map00$n.png"; done
+"$artgen" --tiles "$src/assets/tiles.txt" --contact-sheet "$tmp/contact.bmp"
+png "$tmp/contact.bmp" "$out/contact_sheet.png"
+for n in 1 2 3 4 5 6 7 8; do png "bmp:$game/Home$n" "$out/buildings/Home$n.png"; done
+for f in Title_bg0 Equip_bg bg_status Window; do png "bmp:$game/$f" "$out/screens/$f.png"; done
+png "$game/res/Image_frame.bmp" "$out/screens/Image_frame.png"
+
+echo "art review: screens from a headless run"
+# The game runs in a scratch directory holding links to the game's files, so
+# no save or setting lands in the build.
+play=$tmp/play
+mkdir -p "$play"
+for f in "$game"/*; do
+  case $(basename "$f") in veltrane|veltrane.ini|SaveData*|captures) ;; *) ln -s "$f" "$play/" ;; esac
+done
+shot() {  # name, script lines before the shot
+  printf '%s\nshot %s\n' "$2" "$tmp/$1.bmp" >"$tmp/$1.txt"
+  (cd "$play" && "$game/veltrane" --headless --script "$tmp/$1.txt" >/dev/null 2>&1) &&
+    png "$tmp/$1.bmp" "$out/screens/$1.png" || echo "art review: could not take $1"
+}
+new_game=$'Z 1\n- 2'
+menu() { local moves=""; [ "$1" -gt 0 ] && moves=$'\n'"Down $1"$'\n- 1'; printf 'V 1\n- 1%s\nZ 1\n- 2' "$moves"; }
+shot title $'- 2'
+shot field_town "$new_game"$'\n- 4'
+shot field_menu "$new_game"$'\nV 1\n- 2'
+shot equipment "$new_game"$'\n'"$(menu 0)"
+shot items "$new_game"$'\n'"$(menu 1)"
+shot status "$new_game"$'\n'"$(menu 2)"
+shot save "$new_game"$'\n'"$(menu 3)"
+shot load "$new_game"$'\n'"$(menu 4)"
+
+echo "art review: before and after ($before_commit)"
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/veltrane/art-review/$before_commit
+if ! git -C "$src" cat-file -e "$before_commit^{commit}" 2>/dev/null; then
+  echo "art review: commit $before_commit is not in this checkout's history; no before/after pairs"
+  exit 0
+fi
+if [ ! -f "$cache/done" ]; then
+  rm -rf "$cache"
+  mkdir -p "$cache/src"
+  git -C "$src" archive "$before_commit" | tar -x -C "$cache/src"
+  cmake -S "$cache/src" -B "$cache/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$cache/build" --target art maps >/dev/null
+  "$cache/build/tools/mapc/mapc" render --game "$cache/build/game" --out "$cache/maps" "$cache/build/game"/map00[1-6].fmf >/dev/null
+  "$cache/build/tools/artgen/artgen" --tiles "$cache/src/assets/tiles.txt" --contact-sheet "$cache/contact.bmp"
+  touch "$cache/done"
+fi
+png "$cache/contact.bmp" "$out/pairs/contact_sheet_before.png"
+
+# pair NAME MAP X Y W H: the same part of a map before (left) and after (right).
+pair() {
+  local crop="$5x$6+$3+$4"
+  convert \( "$cache/maps/map00$2.bmp" -crop "$crop" +repage \) \
+          \( -size 8x"$6" xc:black \) \
+          \( "$tmp/maps/map00$2.bmp" -crop "$crop" +repage \) +append "$out/pairs/$1.png"
+}
+pair item2_plaza_objects 1 800 768 512 352
+pair item2_well_and_crates 1 704 192 448 224
+pair item2_crates_barrels_east 1 1504 352 384 320
+pair item2_temple_rubble 5 96 928 416 224
+pair item2_thieves_camp 4 1632 768 416 256
+pair item3_paths_and_meadow 1 192 1248 512 320
+pair item3_temple_carpet_east 5 1344 640 512 256
+pair item4_mountains 4 32 32 768 448
+pair item4_mine 1 1440 1248 448 448
+pair item6_temple_halls 5 640 480 768 768
+pair item7_closing_room 6 448 64 896 768
+echo "art review: written to $out"
