@@ -24,6 +24,7 @@ png() { convert "$1" "$2"; }
 echo "art review: maps, contact sheet, buildings"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+mkdir -p "$tmp/maps"
 "$mapc" render --game "$game" --out "$tmp/maps" "$game"/map00[1-6].fmf >/dev/null
 for n in 1 2 3 4 5 6; do png "$tmp/maps/map00$n.bmp" "$out/maps/map00$n.png"; done
 "$artgen" --tiles "$src/assets/tiles.txt" --contact-sheet "$tmp/contact.bmp"
@@ -68,6 +69,7 @@ if [ ! -f "$cache/done" ]; then
   git -C "$src" archive "$before_commit" | tar -x -C "$cache/src"
   cmake -S "$cache/src" -B "$cache/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$cache/build" --target art maps >/dev/null
+  mkdir -p "$cache/maps"
   "$cache/build/tools/mapc/mapc" render --game "$cache/build/game" --out "$cache/maps" "$cache/build/game"/map00[1-6].fmf >/dev/null
   "$cache/build/tools/artgen/artgen" --tiles "$cache/src/assets/tiles.txt" --contact-sheet "$cache/contact.bmp"
   touch "$cache/done"
