@@ -231,35 +231,94 @@ void PathPiece(Image& t, int a, int b, bool inner) {
 
 void PathEdge(Image& t, int side) { PathPiece(t, side, -1, false); }
 
-// The body of a mountain range: one rock mass whose relief (lit from the
-// upper left) runs on across tiles, so a range reads as one large shape.
-// snow: the summit's cap, thick in the middle of the tile and thinning out
-// towards its edges into the rock around it.
-void MountainMass(Image& t, int seed, bool snow) {
+// The rock between the peaks of a range: relief lit from the upper left that
+// repeats every tile, so it joins any piece on any side.
+void MountainMass(Image& t, int seed) {
   auto h = [&](int x, int y) { return TileFbm(float((x + 32) % 32), float((y + 32) % 32), 16, 32, 1300 + seed, 3); };
-  auto fine = [&](int x, int y) { return TileFbm(float((x + 32) % 32), float((y + 32) % 32), 4, 32, 1310 + seed, 2); };
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
-      float light = (h(x - 1, y - 1) - h(x + 1, y + 1)) * 6 + (fine(x - 1, y - 1) - fine(x + 1, y + 1)) * 1.5f;
+      float light = (h(x - 1, y - 1) - h(x + 1, y + 1)) * 6;
       float q = std::clamp(std::round(light * 3) / 3, -1.0f, 1.0f);
-      Col c = shade(rgb(124, 104, 84), 1.0f + q * 0.2f);
-      if (h(x, y) < 0.3f) c = shade(c, 0.85f);  // gullies
-      if (snow) {
-        float d = std::hypot(x - 15.5f, y - 15.5f) / 16;
-        // Snow lies on the lit faces first and leaves dark rock ribs showing.
-        float cover = 1.0f - d * 1.2f + (h(x, y) - 0.5f) * 1.2f + q * 0.15f;
-        if (cover > 0.4f) c = q >= 0 ? rgb(240, 244, 252) : rgb(178, 190, 220);
-        else if (cover > 0.28f && q > 0) c = rgb(206, 214, 232);
-      }
+      Col c = shade(rgb(104, 88, 72), 1.0f + q * 0.16f);
+      if (h(x, y) < 0.3f) c = shade(c, 0.86f);
       t.set(x, y, c);
     }
 }
 
+// One mountain two tiles wide and two high, drawn whole and cut into the four
+// quarters a range is laid with (quarter q = (x % 2) + 2 (y % 2) of the cell),
+// so a range reads as rows of large peaks rather than one stamp a tile.
+// The block's border is the rock between peaks, which the edge pieces share.
+// snow: a summit with its cap.
+Image MountainBlock(bool snow) {
+  Image b(64, 64);
+  Image mass(32, 32);
+  MountainMass(mass, 0);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) b.set(x, y, mass.get(x % 32, y % 32));
+  const float top = 3, foot = 58, cx = 32;
+  Col lit = rgb(170, 142, 106), mid = rgb(140, 114, 86), dark = rgb(96, 78, 64);
+  for (int y = int(top); y < 64; ++y) {
+    float f = (y + 0.5f - top) / (foot - top);  // 0 at the summit, 1 at the foot
+    if (f > 1.08f) break;
+    float half = 31.5f * std::min(f, 1.0f);
+    float ridge = cx + 1.5f * std::sin(y * 0.35f) * std::min(f * 3, 1.0f) + f * 2;
+    for (int x = 0; x < 64; ++x) {
+      float px = x + 0.5f;
+      // Flanks that bulge a little, so the outline is not a plain triangle.
+      float edge = half * (1 + 0.06f * std::sin(y * 0.5f + (px < cx ? 0 : 2)));
+      if (std::abs(px - cx) > edge) continue;
+      float n = TileFbm(float(x % 32), float(y % 32), 8, 32, 1330, 2);
+      Col c;
+      if (px < ridge) {
+        // Lit face: streaks running down and to the left.
+        float streak = std::sin((px - cx) * 0.55f + y * 0.3f);
+        c = streak > 0.6f ? mid : lit;
+        if (n < 0.32f) c = shade(c, 0.9f);
+      } else {
+        float streak = std::sin((px - cx) * 0.55f - y * 0.3f);
+        c = streak > 0.5f ? shade(dark, 0.88f) : dark;
+        if (n > 0.7f) c = shade(c, 1.1f);
+      }
+      if (px >= ridge - 1 && px < ridge + 0.5f) c = rgb(196, 170, 130);  // the lit ridge line
+      if (f > 0.9f) c = shade(c, 0.92f);                                // the foot in shadow
+      if (snow) {
+        float line = 0.44f + 0.07f * std::sin(px * 0.7f) + 0.05f * std::sin(px * 1.9f + 1);
+        if (f < line) c = px < ridge ? rgb(242, 246, 252) : rgb(170, 184, 216);
+        else if (f < line + 0.05f && ((x + y) & 1)) c = px < ridge ? rgb(214, 222, 236) : rgb(150, 160, 190);
+      }
+      b.set(x, y, c);
+    }
+  }
+  // A dark outline around the peak on the rock behind it.
+  Image o = b;
+  for (int y = 1; y < 63; ++y)
+    for (int x = 1; x < 63; ++x) {
+      auto inPeak = [&](int xx, int yy) {
+        float f = (yy + 0.5f - top) / (foot - top);
+        if (yy < top || f > 1.08f) return false;
+        float half = 31.5f * std::min(f, 1.0f);
+        float px = xx + 0.5f;
+        return std::abs(px - cx) <= half * (1 + 0.06f * std::sin(yy * 0.5f + (px < cx ? 0 : 2)));
+      };
+      if (!inPeak(x, y) && (inPeak(x + 1, y) || inPeak(x - 1, y) || inPeak(x, y + 1) || inPeak(x, y - 1)))
+        o.set(x, y, rgb(52, 40, 34));
+    }
+  return o;
+}
+
+Image Quarter(const Image& block, int q) {
+  Image t(32, 32);
+  t.copyRect(block, (q & 1) * 32, (q / 2) * 32, 32, 32, 0, 0);
+  return t;
+}
+
 // A mountain cell on the edge of its range, with grass beyond: the crest
 // (grass above), the foot (grass below) with its scree, the flanks, their
-// outer corners and the inner corners where the range turns.
-void MountainPiece(Image& t, int a, int b, bool inner) {
-  MountainMass(t, 0, false);
+// outer corners and the inner corners where the range turns; drawn over
+// quarter q of the range's peaks.
+void MountainPiece(Image& t, int a, int b, bool inner, int q) {
+  t = Quarter(MountainBlock(false), q);
   Image g(32, 32);
   Grass(g, 0);
   const float r = 6;
@@ -279,8 +338,8 @@ void MountainPiece(Image& t, int a, int b, bool inner) {
       bool foot = a == 1 || b == 1;  // grass below: the foot of the slope
       if (dist < -2) t.set(x, y, g.get(x, y));
       else if (dist < 0) t.set(x, y, foot ? shade(g.get(x, y), 0.72f) : g.get(x, y));  // shadow at the foot
-      else if (dist < 1) t.set(x, y, rgb(58, 44, 36));
-      else if (dist < 3 && !foot) t.set(x, y, shade(t.get(x, y), 1.25f));  // lit crest
+      else if (dist < 1) t.set(x, y, rgb(52, 40, 34));
+      else if (dist < 3 && !foot) t.set(x, y, shade(t.get(x, y), 1.2f));  // lit crest
       else if (dist < 4 && foot) t.set(x, y, shade(t.get(x, y), 0.8f));
     }
   // Scree: a few stones spilled on the grass at the foot.
@@ -421,17 +480,23 @@ void RegisterNatureTiles(TileRegistry& r) {
       t.set(x + 1, y, rgb(80, 130, 60));
     }
   };
-  r["mountain"] = [](Image& t) { MountainMass(t, 0, false); };
-  r["mountain_2"] = [](Image& t) { MountainMass(t, 1, false); };
-  r["mountain_peak"] = [](Image& t) { MountainMass(t, 2, true); };
+  // Mountain ranges in quarters of two-by-two peaks: NAME is quarter 0 (top
+  // left), NAME_q1 .. NAME_q3 the others.
+  auto quarters = [&r](const std::string& name, const std::function<void(Image&, int)>& paint) {
+    for (int q = 0; q < 4; ++q)
+      r[q ? name + "_q" + std::to_string(q) : name] = [paint, q](Image& t) { paint(t, q); };
+  };
+  quarters("mountain", [](Image& t, int q) { t = Quarter(MountainBlock(false), q); });
+  quarters("mountain_peak", [](Image& t, int q) { t = Quarter(MountainBlock(true), q); });
   {
     const char* sides[] = {"_n", "_s", "_w", "_e"};
-    for (int a = 0; a < 4; ++a) r[std::string("mountain") + sides[a]] = [a](Image& t) { MountainPiece(t, a, -1, false); };
+    for (int a = 0; a < 4; ++a)
+      quarters(std::string("mountain") + sides[a], [a](Image& t, int q) { MountainPiece(t, a, -1, false, q); });
     const char* corners[] = {"nw", "ne", "sw", "se"};
     for (int k = 0; k < 4; ++k) {
       int a = k / 2, b = 2 + k % 2;
-      r[std::string("mountain_") + corners[k]] = [a, b](Image& t) { MountainPiece(t, a, b, false); };
-      r[std::string("mountain_in_") + corners[k]] = [a, b](Image& t) { MountainPiece(t, a, b, true); };
+      quarters(std::string("mountain_") + corners[k], [a, b](Image& t, int q) { MountainPiece(t, a, b, false, q); });
+      quarters(std::string("mountain_in_") + corners[k], [a, b](Image& t, int q) { MountainPiece(t, a, b, true, q); });
     }
   }
   r["mountain_left"] = [](Image& t) { Mountain(t, false, 1); };

@@ -26,6 +26,8 @@ struct LegendEntry {
     std::string eave;                // roof eave overlay family on a wall row ("red", "thatch")
     std::optional<int> event;        // event value of the cell
     bool on_floor = false;           // object drawn over the floor around it: NAME_on_FLOOR when drawn
+    bool quad = false;               // laid in two-by-two pieces: NAME_q1.._q3 by the cell's place
+    char summit = 0;                 // a two-by-two block holding this character is drawn as that one
 };
 
 uint32_t CellHash(int map, int x, int y, char c) {
@@ -83,6 +85,10 @@ struct Parser {
                     if (!any) return Fail("edges=" + val + ": no edge piece " + val + "_n/_s/_w/_e in the catalogue");
                     e.edges = val;
                 } else if (opt == "south") { if (!NeedGround(val)) return false; e.south = val; }
+                else if (opt == "summit") {
+                    if (val.size() != 1) return Fail("summit= takes one grid character");
+                    e.summit = val[0];
+                }
                 else if (opt == "over") { if (!NeedOverlay(val)) return false; e.over = val; }
                 else if (opt == "above") { if (!NeedOverlay(val)) return false; e.above = val; }
                 else if (opt == "below") { if (!NeedOverlay(val)) return false; e.below = val; }
@@ -100,6 +106,8 @@ struct Parser {
                 e.wet = true;
             } else if (word == "floor") {
                 e.on_floor = true;
+            } else if (word == "quad") {
+                e.quad = true;
             } else {
                 Variant v;
                 const auto star = word.find('*');
@@ -321,6 +329,11 @@ struct Parser {
         return best;
     }
 
+    // Which quarter of a two-by-two piece a cell shows: 0 top left, 1 top
+    // right, 2 bottom left, 3 bottom right. Every other row of pieces is set
+    // one cell to the right, as bricks are, so a range has no straight seams.
+    static int QuarterOf(int x, int y) { return ((x + ((y >> 1) & 1)) & 1) + 2 * (y & 1); }
+
     bool Build() {
         for (int y = 0; y < kMapSize; ++y)
             for (int x = 0; x < kMapSize; ++x) {
@@ -358,7 +371,19 @@ struct Parser {
         for (int y = 0; y < kMapSize; ++y)
             for (int x = 0; x < kMapSize; ++x) {
                 const char c = ground_rows[y][x];
-                const LegendEntry& e = legend.at(c);
+                const LegendEntry* chosen = &legend.at(c);
+                if (chosen->summit) {
+                    if (!legend.count(chosen->summit)) {
+                        error = std::string("summit=") + chosen->summit + ": character not in the legend";
+                        return false;
+                    }
+                    const int q = QuarterOf(x, y), bx = x - (q & 1), by = y - q / 2;
+                    for (int k = 0; k < 4; ++k) {
+                        const int cx = bx + k % 2, cy = by + k / 2;
+                        if (cx < kMapSize && ground_rows[cy][cx] == chosen->summit) chosen = &legend.at(chosen->summit);
+                    }
+                }
+                const LegendEntry& e = *chosen;
                 std::string name;
                 if (e.shore) name = ShorePiece(x, y);
                 if (name.empty() && !e.box.empty() && e.tiles.empty()) name = BoxPiece(x, y, e.box);
@@ -376,6 +401,10 @@ struct Parser {
                         const std::string floor = FloorAround(x, y);
                         if (!floor.empty() && tiles.HasGround(name + "_on_" + floor)) name += "_on_" + floor;
                     }
+                }
+                if (e.quad && QuarterOf(x, y)) {
+                    const std::string quarter = name + "_q" + std::to_string(QuarterOf(x, y));
+                    if (tiles.HasGround(quarter)) name = quarter;
                 }
                 out.layers.ground[y][x] = tiles.ground.at(name);
                 if (e.event) out.layers.event[y][x] = static_cast<uint16_t>(*e.event);
