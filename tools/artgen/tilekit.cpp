@@ -13,49 +13,61 @@ void Mottle(Image& t, Col base, int cell, float spread, int seed, int steps) {
 }
 
 void Grass(Image& t, int variant) {
-  // The darker meadow stays close to the plain one, so where the two meet no
-  // square edge shows.
-  Col base = variant == 3 ? mix(pal::grass, pal::grassDark, 0.3f) : pal::grass;
-  // Soft patches: fine noise in three close tones, so the 32-pixel repeat
-  // does not show as a checkerboard across a meadow.
+  // One tone everywhere with a fine grain and no large patches: large patches
+  // repeat with the tile and show as squares, and tiles of different variants
+  // side by side would show their seams. Variants differ only in their tufts
+  // and blades, scattered freely so no lattice shows.
+  const Col base = pal::grass;
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
-      float n = TileFbm(float(x), float(y), 16, 32, 100 + variant, 3);
-      float q = n < 0.40f ? -1 : n > 0.62f ? 1 : 0;
-      t.set(x, y, shade(base, 1.0f + q * 0.07f));
+      float n = TileFbm(float(x), float(y), 4, 32, 100 + variant, 2);
+      float q = n < 0.36f ? -1 : n > 0.66f ? 1 : 0;
+      t.set(x, y, shade(base, 1.0f + q * 0.045f));
     }
-  // Tufts on a jittered 8x8 lattice, so they repeat with the tile.
-  for (int cy = 0; cy < 4; ++cy)
-    for (int cx = 0; cx < 4; ++cx) {
-      float r = Rnd(cx, cy, 200 + variant);
-      if (r > (variant == 2 ? 0.85f : 0.55f)) continue;
-      int x = cx * 8 + int(Rnd(cx, cy, 300 + variant) * 6) + 1;
-      int y = cy * 8 + int(Rnd(cx, cy, 400 + variant) * 6) + 2;
-      Col dk = shade(base, 0.72f), lt = variant == 3 ? pal::grass : pal::grassLight;
+  const Col dk = shade(base, 0.74f), lt = pal::grassLight;
+  // Tufts: a dark root with two light blades.
+  int tufts = variant == 3 ? 16 : variant == 2 ? 12 : 7 + variant * 2;
+  for (int i = 0; i < tufts; ++i) {
+    int x = 1 + int(Rnd(i, 1, 200 + variant) * 30), y = 2 + int(Rnd(i, 2, 200 + variant) * 29);
+    Col root = variant == 3 ? shade(base, 0.66f) : dk;
+    t.set(x, y, root);
+    t.set(x - 1, y - 1, lt);
+    t.set(x + 1, y - 1, lt);
+    if (Rnd(i, 3, 200 + variant) < 0.3f) t.set(x, y - 2, pal::grassTip);
+  }
+  if (variant == 2 || variant == 3) {
+    // Longer blades: small strokes leaning left or right.
+    for (int i = 0; i < 6; ++i) {
+      int x = 2 + int(Rnd(i, 1, 500 + variant) * 28), y = 4 + int(Rnd(i, 2, 500 + variant) * 26);
+      int lean = Rnd(i, 3, 500 + variant) < 0.5f ? -1 : 1;
       t.set(x, y, dk);
-      t.set((x + 31) % 32, y - 1, lt);
-      t.set((x + 1) % 32, y - 1, lt);
-      if (r < 0.25f) t.set(x, y - 2, pal::grassTip);
-    }
-  if (variant == 2) {
-    // Longer blades: small 'v' and '|' strokes.
-    for (int i = 0; i < 7; ++i) {
-      int x = int(Rnd(i, 1, 500) * 30) + 1, y = int(Rnd(i, 2, 500) * 28) + 3;
-      t.set(x, y, shade(pal::grass, 0.7f));
-      t.set(x, y - 1, pal::grassLight);
-      t.set(x, y - 2, pal::grassTip);
-      t.set(x + 1, y, shade(pal::grass, 0.7f));
-      t.set(x + 2, y - 1, pal::grassLight);
+      t.set(x, y - 1, shade(base, 0.88f));
+      t.set(x + lean, y - 2, lt);
+      t.set(x + 2, y, dk);
+      t.set(x + 2, y - 1, lt);
     }
   }
 }
 
 void Dirt(Image& t, int seed) {
-  Mottle(t, pal::dirt, 16, 0.16f, 600 + seed, 3);
-  for (int i = 0; i < 10; ++i) {
+  // Packed earth: a fine grain, scattered grit and a few small stones; no
+  // large shapes, so a long road does not repeat one pattern.
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      float n = TileFbm(float(x), float(y), 4, 32, 600 + seed, 2);
+      float q = n < 0.35f ? -1 : n > 0.67f ? 1 : 0;
+      t.set(x, y, shade(pal::dirt, 1.0f + q * 0.05f));
+    }
+  for (int i = 0; i < 14; ++i) {
     int x = int(Rnd(i, 1, 610 + seed) * 32), y = int(Rnd(i, 2, 610 + seed) * 32);
-    t.set(x, y, pal::dirtDark);
-    t.set((x + 1) % 32, y, pal::dirtLight);
+    t.set(x, y, i % 3 ? pal::dirtDark : pal::dirtLight);
+  }
+  for (int i = 0; i < 3; ++i) {
+    int x = 2 + int(Rnd(i, 3, 620 + seed) * 27), y = 2 + int(Rnd(i, 4, 620 + seed) * 27);
+    t.set(x, y, rgb(196, 170, 136));
+    t.set(x + 1, y, pal::dirtLight);
+    t.set(x, y + 1, pal::dirtDark);
+    t.set(x + 1, y + 1, shade(pal::dirtDark, 0.9f));
   }
 }
 

@@ -668,18 +668,22 @@ void RegisterNatureTiles(TileRegistry& r) {
   r["flowers_yellow"] = [](Image& t) { Flowers(t, rgb(250, 214, 60), 1002); };
   r["flowers_white"] = [](Image& t) { Flowers(t, rgb(246, 244, 236), 1003); };
   r["tall_grass"] = [](Image& t) {
-    Grass(t, 3);
-    for (int cy = 0; cy < 4; ++cy)
-      for (int cx = 0; cx < 8; ++cx) {
-        int x = cx * 4 + int(Rnd(cx, cy, 1010) * 3), y = cy * 8 + 7;
-        int h = 4 + int(Rnd(cx, cy, 1011) * 3);
-        t.vline(x, y - h, y, pal::grass);
-        t.set(x, y - h, pal::grassTip);
-        t.set(x + 1, y - h + 1, pal::grassLight);
-        t.set(x + 1, y, shade(pal::grassDark, 0.75f));
+    // Clumps of long blades over the same meadow as the grass around.
+    Grass(t, 1);
+    for (int i = 0; i < 9; ++i) {
+      int x = 2 + int(Rnd(i, 0, 1010) * 27), y = 7 + int(Rnd(i, 1, 1010) * 24);
+      for (int k = -2; k <= 2; ++k) {
+        int h = 4 + int(Rnd(i, k + 5, 1011) * 4) - std::abs(k);
+        int lean = k < 0 ? -1 : k > 0 ? 1 : 0;
+        for (int j = 0; j < h; ++j) {
+          int bx = x + k + (j > h / 2 ? lean : 0);
+          t.set(bx, y - j, j == h - 1 ? pal::grassTip : j < 2 ? shade(pal::grass, 0.72f) : pal::grassLight);
+        }
       }
+    }
   };
   r["path"] = [](Image& t) { Dirt(t, 0); };
+  r["path_2"] = [](Image& t) { Dirt(t, 1); };
   r["path_n"] = [](Image& t) { PathEdge(t, 0); };
   r["path_s"] = [](Image& t) { PathEdge(t, 1); };
   r["path_w"] = [](Image& t) { PathEdge(t, 2); };
