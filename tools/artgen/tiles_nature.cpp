@@ -84,9 +84,31 @@ void Mountain(Image& t, bool snow, int side) {
   t.blit(o, 0, 0);
 }
 
+// A sheer rock face: columns split by vertical fissures, each lit on its left
+// edge, a few cross fractures, the light catching the top and the foot in
+// shadow. Repeats every tile left-right, so a long cliff joins.
+void CliffFace(Image& t, int seed) {
+  const Col rock = rgb(132, 108, 86);
+  const int cols[] = {0, 7, 13, 21, 26, 32};
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      int c = 0;
+      while (x >= cols[c + 1]) ++c;
+      float wob = std::sin(y * 0.4f + c * 1.7f) * 0.8f;
+      float u = (x - cols[c] - wob) / float(cols[c + 1] - cols[c]);  // 0..1 across the column
+      float n = TileFbm(float(x), float(y), 8, 32, 1400 + seed, 2);
+      Col p = shade(rock, 0.9f + Rnd(c, 0, 1401 + seed) * 0.14f + (n - 0.5f) * 0.12f);
+      if (u < 0.12f) p = shade(p, 1.22f);        // lit edge of the column
+      else if (u > 0.88f) p = shade(p, 0.62f);   // the fissure
+      else if (u > 0.7f) p = shade(p, 0.86f);    // the column turning away
+      if ((y + c * 5) % 13 == 0 && u > 0.1f && u < 0.85f) p = shade(p, 0.72f);  // cross fracture
+      t.set(x, y, p);
+    }
+}
+
 void Cliff(Image& t, int kind) {
   // kind: 0 face, 1 top edge, 2 left end, 3 right end
-  RockFace(t, pal::rock, 1);
+  CliffFace(t, 0);
   if (kind == 1) {
     Image g(32, 32);
     Grass(g, 0);
@@ -506,28 +528,44 @@ void RegisterNatureTiles(TileRegistry& r) {
   r["cliff_left"] = [](Image& t) { Cliff(t, 2); };
   r["cliff_right"] = [](Image& t) { Cliff(t, 3); };
   r["cave_wall"] = [](Image& t) { RockFace(t, rgb(70, 62, 66), 4); };
+  // The gold mine: a timber-framed tunnel mouth cut into the cliff, boarded
+  // up; the frame's head beam and the rock above it sit in the cell above.
   r["mine_lintel"] = [](Image& t) {
-    RockFace(t, pal::rock, 1);
+    CliffFace(t, 1);
+    for (int x = 0; x < 32; ++x)  // the cliff's lit brow at the top of the face
+      for (int y = 0; y < 3; ++y) t.set(x, y, shade(t.get(x, y), y == 0 ? 0.5f : 1.25f));
     Image o = Layer();
-    ShadedBox(o, 1, 22, 30, 6, rgb(120, 80, 46), 1, false);
-    ShadedBox(o, 3, 26, 4, 6, rgb(110, 72, 42), 0.5f, false);
-    ShadedBox(o, 25, 26, 4, 6, rgb(110, 72, 42), 0.5f, false);
+    ShadedBox(o, 0, 20, 32, 7, rgb(124, 82, 46), 1, false);  // head beam
+    o.hline(1, 30, 21, rgb(170, 120, 72));
+    for (int x : {3, 28}) o.rect(x, 23, 2, 2, rgb(70, 64, 70));  // bolts
+    ShadedBox(o, 2, 27, 6, 5, rgb(110, 72, 42), 0.5f, false);   // tops of the posts
+    ShadedBox(o, 24, 27, 6, 5, rgb(110, 72, 42), 0.5f, false);
+    // A small sign on the beam: crossed picks.
+    ShadedBox(o, 11, 11, 10, 8, rgb(180, 140, 90), 0.5f, false);
+    o.line(12, 17, 19, 12, rgb(70, 60, 60));
+    o.line(12, 12, 19, 17, rgb(70, 60, 60));
     Stamp(t, o);
   };
   r["mine_closed"] = [](Image& t) {
-    RockFace(t, pal::rock, 1);
-    t.rect(5, 0, 22, 32, rgb(20, 14, 14));
+    CliffFace(t, 1);
+    // The dark tunnel beyond the boards, deepest at the top.
+    for (int y = 0; y < 32; ++y)
+      for (int x = 7; x < 25; ++x) t.set(x, y, mix(rgb(8, 6, 8), rgb(34, 26, 24), y / 32.0f));
     Image o = Layer();
-    ShadedBox(o, 3, 0, 4, 32, rgb(120, 80, 46), 0.5f, false);
-    ShadedBox(o, 25, 0, 4, 32, rgb(120, 80, 46), 0.5f, false);
-    for (int y : {4, 13, 22}) ShadedBox(o, 5, float(y), 22, 5, rgb(150, 104, 60), 0.5f, false);
-    o.thickLine(7, 6, 25, 27, 1.5f, rgb(130, 88, 50));
-    // Nails and a warning mark.
-    for (int y : {6, 15, 24}) {
-      o.set(7, y, rgb(60, 60, 70));
-      o.set(24, y, rgb(60, 60, 70));
+    ShadedBox(o, 2, 0, 6, 32, rgb(120, 80, 46), 0.5f, false);   // posts
+    ShadedBox(o, 24, 0, 6, 32, rgb(120, 80, 46), 0.5f, false);
+    for (int y : {5, 14, 23}) ShadedBox(o, 6, float(y), 20, 5, rgb(156, 108, 62), 0.5f, false);  // boards
+    o.thickLine(8, 7, 24, 26, 1.5f, rgb(132, 90, 52));
+    for (int y : {7, 16, 25}) {
+      o.set(8, y, rgb(60, 60, 70));
+      o.set(23, y, rgb(60, 60, 70));
     }
     Stamp(t, o);
+    // Rails run out of the tunnel.
+    for (int y = 29; y < 32; ++y) {
+      t.set(11, y, rgb(150, 150, 160));
+      t.set(20, y, rgb(150, 150, 160));
+    }
   };
   r["grass_wall"] = [](Image& t) {
     Grass(t, 3);
@@ -733,11 +771,14 @@ void RegisterNatureTiles(TileRegistry& r) {
   };
   r["wood_deck"] = [](Image& t) { Planks(t, 0, 0, 32, 32, 8, false, rgb(170, 120, 72), 1050); };
   r["mine_floor"] = [](Image& t) {
-    Mottle(t, rgb(98, 84, 74), 8, 0.24f, 1060, 3);
-    for (int i = 0; i < 6; ++i) {
-      int x = int(Rnd(i, 0, 1061) * 30), y = int(Rnd(i, 1, 1061) * 30);
-      t.set(x, y, rgb(140, 124, 104));
-      t.set(x + 1, y + 1, rgb(60, 50, 46));
+    // Trodden ground before the mine: the road's earth with ore dust and
+    // spilled lumps, so it joins the road it leads to.
+    Dirt(t, 2);
+    for (int i = 0; i < 10; ++i) {
+      int x = 1 + int(Rnd(i, 0, 1061) * 29), y = 1 + int(Rnd(i, 1, 1061) * 29);
+      t.set(x, y, rgb(70, 62, 60));
+      t.set(x + 1, y, rgb(96, 86, 80));
+      if (i % 4 == 0) t.set(x, y - 1, rgb(230, 200, 90));  // a glint of gold
     }
   };
 }
