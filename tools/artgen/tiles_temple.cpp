@@ -119,6 +119,52 @@ void FloorSlabs(Image& t, Col base, int size, int seed) {
     }
 }
 
+// The face of the temple's inner walls: large blocks under the shadow of the
+// coping, on a plinth with a pale line along the floor.
+void TempleFace(Image& t) {
+  Bricks(t, 0, 0, 32, 32, 16, 8, rgb(150, 144, 160), rgb(104, 98, 116), 3701);
+  for (int x = 0; x < 32; ++x) {
+    t.set(x, 0, rgb(50, 46, 60));
+    t.set(x, 1, rgb(84, 78, 96));
+    t.set(x, 2, shade(t.get(x, 2), 0.85f));
+    for (int y = 25; y < 32; ++y) t.set(x, y, y == 25 ? rgb(196, 190, 206) : y == 26 ? rgb(124, 118, 136) : rgb(96, 90, 108));
+    if (x % 16 == 15) for (int y = 27; y < 31; ++y) t.set(x, y, rgb(70, 66, 80));
+    t.set(x, 31, rgb(56, 52, 64));
+  }
+}
+
+// The top of a thick wall: dark slate caps; rim on side a (and b: outer
+// corner, or with inner set only the corner where a and b meet), sides
+// 0 n, 1 s, 2 w, 3 e. -1: no rim.
+void TempleTop(Image& t, int a, int b, bool inner) {
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      float n = TileFbm(float(x), float(y), 8, 32, 3702, 2);
+      Col c = shade(rgb(82, 76, 96), 0.94f + n * 0.12f);
+      if (x == 0 || y == 0) c = shade(c, 1.12f);
+      if (x == 31 || y == 31) c = shade(c, 0.8f);
+      t.set(x, y, c);
+    }
+  auto depth = [](int x, int y, int side) { return side == 0 ? y : side == 1 ? 31 - y : side == 2 ? x : 31 - x; };
+  auto rim = [&](int side, int d) -> Col {
+    if (d == 0) return rgb(40, 36, 50);
+    bool lit = side == 0 || side == 2;
+    if (d <= 2) return lit ? rgb(176, 170, 192) : rgb(122, 116, 138);
+    return rgb(60, 56, 72);
+  };
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      if (a < 0) break;
+      int da = depth(x, y, a), db = b < 0 ? 99 : depth(x, y, b);
+      if (!inner) {
+        int d = std::min(da, db);
+        if (d <= 3) t.set(x, y, rim(da <= db ? a : b, d));
+      } else if (da <= 3 && db <= 3) {
+        t.set(x, y, rim(da >= db ? a : b, std::max(da, db)));
+      }
+    }
+}
+
 // The temple's red runner, one cell wide, on the pale floor; across runs
 // left-right.
 void TempleCarpet(Image& t, bool across) {
@@ -466,14 +512,10 @@ void RegisterTempleTiles(TileRegistry& r) {
       }
     };
 
-  r["temple_inner_wall"] = [](Image& t) {
-    TempleBlocks(t, rgb(150, 144, 160), 3701);
-    t.rect(0, 28, 32, 4, rgb(90, 86, 100));
-  };
+  r["temple_inner_wall"] = [](Image& t) { TempleFace(t); };
   r["temple_inner_torch"] = [](Image& t) {
-    TempleBlocks(t, rgb(150, 144, 160), 3701);
-    t.rect(0, 28, 32, 4, rgb(90, 86, 100));
-    for (int y = 0; y < 28; ++y)
+    TempleFace(t);
+    for (int y = 3; y < 26; ++y)
       for (int x = 0; x < 32; ++x) {
         float d = std::hypot(x - 16.0f, y - 9.0f);
         if (d < 14) t.blend(x, y, rgb(255, 180, 80, int(90 * (1 - d / 14))));
@@ -484,10 +526,35 @@ void RegisterTempleTiles(TileRegistry& r) {
     Flame(o, 16, 7, 1);
     Stamp(t, o);
   };
-  r["temple_inner_top"] = [](Image& t) {
-    FloorSlabs(t, rgb(110, 104, 120), 16, 3702);
-    t.rect(0, 28, 32, 4, rgb(70, 66, 80));
-    t.hline(0, 31, 28, rgb(160, 154, 170));
+  // The top of the temple's thick walls seen from above, with a coping rim
+  // wherever the wall meets the floor: NAME_n .. _se on its outer sides and
+  // corners, NAME_in_* in the corner where two wall runs meet.
+  r["temple_inner_top"] = [](Image& t) { TempleTop(t, -1, -1, false); };
+  {
+    const char* sides[] = {"_n", "_s", "_w", "_e"};
+    for (int a = 0; a < 4; ++a) r[std::string("temple_inner_top") + sides[a]] = [a](Image& t) { TempleTop(t, a, -1, false); };
+    const char* corners[] = {"nw", "ne", "sw", "se"};
+    for (int k = 0; k < 4; ++k) {
+      int a = k / 2, b = 2 + k % 2;
+      r[std::string("temple_inner_top_") + corners[k]] = [a, b](Image& t) { TempleTop(t, a, b, false); };
+      r[std::string("temple_inner_top_in_") + corners[k]] = [a, b](Image& t) { TempleTop(t, a, b, true); };
+    }
+  }
+  // The floor along the foot of a wall: a band of darker slabs with a pale
+  // inlay line, the border that runs round each hall.
+  r["temple_floor_n"] = [](Image& t) {
+    FloorSlabs(t, rgb(216, 208, 188), 16, 3801);
+    for (int y = 0; y < 11; ++y)
+      for (int x = 0; x < 32; ++x) {
+        Col c = shade(rgb(150, 138, 120), 0.95f + 0.1f * (((x + 4) / 8) % 2));
+        if (y == 0) c = rgb(60, 54, 52);              // shadow under the wall
+        else if (y == 1) c = rgb(104, 96, 86);
+        else if (y == 7) c = rgb(214, 180, 96);       // gilded inlay
+        else if (y == 8) c = rgb(150, 116, 60);
+        else if (y == 10) c = rgb(120, 112, 98);
+        if ((x + 4) % 8 == 0 && y > 1 && y < 7) c = shade(c, 0.78f);
+        t.set(x, y, c);
+      }
   };
   r["brazier"] = [](Image& t) {
     ObjectFloor(t, [](Image& t) { FloorSlabs(t, rgb(168, 162, 150), 16, 3703); });

@@ -27,6 +27,7 @@ struct LegendEntry {
     std::optional<int> event;        // event value of the cell
     bool on_floor = false;           // object drawn over the floor around it: NAME_on_FLOOR when drawn
     bool quad = false;               // laid in two-by-two pieces: NAME_q1.._q3 by the cell's place
+    bool walled = false;             // edge pieces only where a wall is beside the cell
     char summit = 0;                 // a two-by-two block holding this character is drawn as that one
 };
 
@@ -108,6 +109,8 @@ struct Parser {
                 e.on_floor = true;
             } else if (word == "quad") {
                 e.quad = true;
+            } else if (word == "walled") {
+                e.walled = true;
             } else {
                 Variant v;
                 const auto star = word.find('*');
@@ -289,6 +292,7 @@ struct Parser {
             const LegendEntry* e = At(x + dx, y + dy);
             if (e == nullptr || e->edges == group) return true;
             if (walls) return !e->tiles.empty() && tiles.ground.at(e->tiles.front().name) < 256;
+            if (self->walled && (e->tiles.empty() || tiles.ground.at(e->tiles.front().name) >= 256)) return true;
             return e->on_floor && FloorAround(x + dx, y + dy) == group;
         };
         auto have = [&](const std::string& piece) { return tiles.HasGround(group + piece) ? group + piece : std::string(); };
@@ -296,8 +300,10 @@ struct Parser {
         const int sides = n + s + w + e;
         if (sides == 1) return have(n ? "_n" : s ? "_s" : w ? "_w" : "_e");
         if (sides == 2 && (n || s) && (w || e)) {
-            const std::string corner = have(std::string("_") + (n ? "n" : "s") + (w ? "w" : "e"));
-            return corner.empty() ? have(w ? "_w" : "_e") : corner;
+            std::string piece = have(std::string("_") + (n ? "n" : "s") + (w ? "w" : "e"));
+            if (piece.empty()) piece = have(w ? "_w" : "_e");
+            if (piece.empty()) piece = have(n ? "_n" : "_s");
+            return piece;
         }
         if (sides == 2) return have(n ? "_ns" : "_we");  // a runner one cell wide
         if (sides != 0) return {};
