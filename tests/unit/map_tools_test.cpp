@@ -225,6 +225,48 @@ TEST(MapSource, ObjectsTakeTheFloorAroundThemAndPathsTurnCorners) {
     for (const auto& c : cases) EXPECT_EQ(g[c.y][c.x], c.value) << c.what;
 }
 
+TEST(MapSource, RangesAreLaidInStaggeredQuartersWithWholeSummitsAndWalledBorders) {
+    TileCatalogue t;
+    std::string error;
+    const std::string tiles = std::string(kTestTiles) +
+                              "ground 18 mountain x\nground 181 mountain_q1 x\nground 194 mountain_q2 x\n"
+                              "ground 195 mountain_q3 x\nground 19 mountain_peak x\nground 196 mountain_peak_q1 x\n"
+                              "ground 197 mountain_peak_q2 x\nground 198 mountain_peak_q3 x\n"
+                              "ground 183 mountain_s x\nground 204 mountain_s_q3 x\n"
+                              "ground 272 temple_floor x\nground 318 temple_floor_n x\n";
+    ASSERT_TRUE(ParseCatalogue(tiles, t, error)) << error;
+    std::vector<std::string> top = {"^^^A^^.", "^^^^^^.", "^^^^^^.", "^^^^^^.", ".......", ".......",
+                                    "rrr....", "fff....", "f.f...."};
+    CompiledMap m;
+    ASSERT_TRUE(CompileMapSource(Source(top, " ^ mountain edges=mountain quad summit=A\n"
+                                             " A mountain_peak edges=mountain quad\n"
+                                             " f temple_floor edges=temple_floor walled\n"),
+                                 t, m, error))
+        << error;
+    const auto& g = m.layers.ground;
+    struct Case {
+        const char* what;
+        int x, y;
+        uint16_t value;
+    } cases[] = {
+        {"top-left quarter", 0, 0, 18},
+        {"top-right quarter", 1, 0, 181},
+        {"bottom-left quarter", 0, 1, 194},
+        {"bottom-right quarter", 1, 1, 195},
+        {"the next row of peaks is set one cell over", 0, 2, 181},
+        {"... and starts its top-left quarter there", 1, 2, 18},
+        {"the summit's block: its top-left quarter", 2, 0, 19},
+        {"the summit's block: the cell below the one marked", 3, 1, 198},
+        {"the summit's block: bottom-left", 2, 1, 197},
+        {"beyond the summit's block the range goes on bare", 4, 0, 18},
+        {"foot of the range over its own quarter", 0, 3, 204},
+        {"foot piece without a quarter of its own", 1, 3, 183},
+        {"a floor under a wall takes its border", 1, 7, 318},
+        {"grass beside a walled floor makes no border", 0, 8, 272},
+    };
+    for (const auto& c : cases) EXPECT_EQ(g[c.y][c.x], c.value) << c.what;
+}
+
 TEST(MapSource, ReportsFaultsWithTheirLine) {
     TileCatalogue t;
     std::string error;
