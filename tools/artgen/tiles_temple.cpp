@@ -119,6 +119,23 @@ void FloorSlabs(Image& t, Col base, int size, int seed) {
     }
 }
 
+// Courses of stone plates stepping up a roof, each lit along its top and
+// shadowed under the one above; rows from y = 0 to `rows`.
+void TempleRoof(Image& t, int rows) {
+  const Col stone = shade(pal::temple, 0.86f);
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < 32; ++x) {
+      int course = y / 8, cy = y % 8;
+      int joint = (x + (course & 1) * 8) % 16;
+      Col c = shade(stone, 0.94f + Rnd((x + (course & 1) * 8) / 16, course, 3005) * 0.1f);
+      if (cy == 0) c = shade(stone, 0.62f);
+      else if (cy == 1) c = shade(c, 1.16f);
+      else if (cy >= 6) c = shade(c, 0.88f);
+      if (joint == 0 && cy > 0) c = shade(stone, 0.7f);
+      t.set(x, y, c);
+    }
+}
+
 // The face of the temple's inner walls: large blocks under the shadow of the
 // coping, on a plinth with a pale line along the floor.
 void TempleFace(Image& t) {
@@ -229,13 +246,22 @@ void Flame(Image& o, float cx, float cy, float s) {
 void RegisterTempleTiles(TileRegistry& r) {
   r["temple_wall"] = [](Image& t) { TempleBlocks(t, pal::temple, 3001); };
   r["temple_pillar"] = [](Image& t) {
-    ObjectFloor(t, [](Image& t) { TempleBlocks(t, shade(pal::temple, 0.85f), 3001); });
+    ObjectFloor(t, [](Image& t) { TempleBlocks(t, pal::temple, 3001); });
     Column(t, rgb(236, 230, 212), false, false);
   };
-  r["temple_wall_top"] = [](Image& t) {
-    FloorSlabs(t, shade(pal::temple, 0.9f), 16, 3002);
-    t.rect(0, 26, 32, 6, shade(pal::temple, 0.75f));
-    t.hline(0, 31, 26, shade(pal::temple, 1.15f));
+  // The temple's stepped stone roof seen from the front, and along its lower
+  // edge the cornice that throws its shadow on the wall below.
+  r["temple_wall_top"] = [](Image& t) { TempleRoof(t, 32); };
+  r["temple_wall_cornice"] = [](Image& t) {
+    TempleRoof(t, 16);
+    const Col stone = pal::temple;
+    for (int x = 0; x < 32; ++x) {
+      t.set(x, 16, shade(stone, 0.6f));
+      for (int y = 17; y < 21; ++y) t.set(x, y, shade(stone, y == 17 ? 1.15f : 1.0f));
+      for (int y = 21; y < 25; ++y) t.set(x, y, (x % 4) < 2 ? shade(stone, y == 21 ? 1.1f : 0.95f) : shade(stone, 0.55f));
+      t.set(x, 25, shade(stone, 0.9f));
+      for (int y = 26; y < 32; ++y) t.set(x, y, shade(stone, 0.5f + (y - 26) * 0.03f));
+    }
   };
   r["temple_wall_carved"] = [](Image& t) {
     TempleBlocks(t, pal::temple, 3003);
@@ -262,7 +288,8 @@ void RegisterTempleTiles(TileRegistry& r) {
     t.frame(14, 2, 5, 5, rgb(150, 140, 120));
   };
   r["temple_statue"] = [](Image& t) {
-    ObjectFloor(t, [](Image& t) { FloorSlabs(t, shade(pal::temple, 0.9f), 16, 3004); });
+    // Set against the temple's front wall, beside the door.
+    ObjectFloor(t, [](Image& t) { TempleBlocks(t, pal::temple, 3001); });
     Shadow(t, 17, 28, 12, 3);
     Image o = Layer();
     Col s = rgb(200, 200, 206);
