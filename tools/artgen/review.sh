@@ -94,4 +94,5 @@ pair item4_mountains 4 32 32 768 448
 pair item4_mine 1 1440 1248 448 448
 pair item6_temple_halls 5 640 480 768 768
 pair item7_closing_room 6 448 64 896 768
+pair forest_edges 2 0 900 480 320
 echo "art review: written to $out"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art.h"
 #include "tilekit.h"
 
 namespace {
@@ -613,6 +614,43 @@ void RegisterNatureTiles(TileRegistry& r) {
       for (int y = 16; y <= e; ++y) t.set(x, y, shade(rgb(48, 116, 54), 0.7f));
     }
   };
+  // The forest's other edges: the crowns end in a row of bulges over the
+  // grass, instead of a straight cut; sides n, w, e and their corners, and
+  // the southern corners, where the trunks stand.
+  {
+    const char* names[] = {"forest_n", "forest_w", "forest_e", "forest_nw", "forest_ne", "forest_sw", "forest_se"};
+    const int sideA[] = {0, 2, 3, 0, 0, 1, 1}, sideB[] = {-1, -1, -1, 2, 3, 2, 3};
+    for (int k = 0; k < 7; ++k) {
+      int a = sideA[k], b = sideB[k];
+      r[names[k]] = [a, b](Image& t) {
+        Image forest(32, 32);
+        if (a == 1) {
+          PaintGround("forest_edge_s", forest);
+        } else {
+          forest.fill(rgb(30, 70, 40));
+          Canopy(forest, 3, 0);
+        }
+        Image g(32, 32);
+        Grass(g, 0);
+        auto into = [](int x, int y, int side) {
+          float u = (side == 0 || side == 1) ? x : y;
+          float v = side == 0 ? y : side == 1 ? 31 - y : side == 2 ? x : 31 - x;
+          return v - (6 - 4.5f * std::abs(std::sin((u + 8) * 3.14159f / 16)));
+        };
+        for (int y = 0; y < 32; ++y)
+          for (int x = 0; x < 32; ++x) {
+            float d = 99;
+            if (a != 1) d = into(x, y, a);
+            if (b >= 0) d = std::min(d, into(x, y, b));
+            Col c = forest.get(x, y);
+            if (d < 0) c = g.get(x, y);
+            else if (d < 1) c = rgb(20, 50, 28);
+            else if (d < 2.5f) c = shade(c, 1.12f);
+            t.set(x, y, c);
+          }
+      };
+    }
+  }
   r["bush"] = [](Image& t) { Bush(t, false); };
   r["bush_flowers"] = [](Image& t) { Bush(t, true); };
   r["hedge"] = [](Image& t) {
