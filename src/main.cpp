@@ -16,6 +16,7 @@
 #include "shell/clock.h"
 #include "shell/game_location.h"
 #include "shell/main_window.h"
+#include "shell/presentation.h"
 #include "shell/script.h"
 #include "sound/sound.h"
 
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
     handlers.on_media_end = [](int player) {
         if (player == 1) MediaPlayer1Notify();
     };
+    handlers.on_fullscreen_key = ToggleFullscreen;
     if (!platform::Start(options, handlers)) return 1;
 
     // The game reads its data by bare names: it runs inside its data folder.

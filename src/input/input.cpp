@@ -7,6 +7,7 @@
 int last_axis_x = kAxisLow, last_axis_y = kAxisLow, diagonal_choice = 1;
 bool (*scripted_key_held)(platform::Key k) = nullptr;
 bool (*query_joystick)(platform::JoystickState* out) = platform::QueryJoystick;
+bool (*query_controller)(platform::PadState* out) = platform::QueryController;
 
 using platform::Key;
 
@@ -14,8 +15,28 @@ bool KeyHeld(Key k) { return scripted_key_held ? scripted_key_held(k) : platform
 
 namespace {
 
-// A scripted run has no joystick: the script is the whole input.
+// The controller buttons and the button codes they give.
+struct PadBinding {
+    platform::PadButton button;
+    int code;
+};
+constexpr PadBinding kPadBindings[] = {
+    {platform::PadButton::South, kButtonDecide}, {platform::PadButton::East, kButtonCancel},
+    {platform::PadButton::West, kButtonC},       {platform::PadButton::North, kButtonMenu},
+    {platform::PadButton::Start, kButtonMenu},   {platform::PadButton::Back, kButtonTitle},
+};
+// Added to the codes of several different buttons held together, so that the
+// sum matches no code (4 + 8 would otherwise read as 12).
+constexpr uint32_t kSeveralButtons = 1u << 16;
+
+// A controller, when one is plugged in, stands where joystick 1 would.
+// A scripted run has neither: the script is the whole input.
 bool Joystick(platform::JoystickState* js) {
+    platform::PadState pad;
+    if (!(scripted_key_held && query_controller == platform::QueryController) && query_controller(&pad)) {
+        *js = ControllerAsJoystick(pad);
+        return true;
+    }
     if (scripted_key_held && query_joystick == platform::QueryJoystick) return false;
     return query_joystick(js);
 }
@@ -34,6 +55,33 @@ int CodeFor(int cx, int cy) {
 }
 
 }  // namespace
+
+platform::JoystickState ControllerAsJoystick(const platform::PadState& pad) {
+    using platform::PadButton;
+    platform::JoystickState js;  // centred, nothing held
+    const bool up = pad.Held(PadButton::DpadUp), down = pad.Held(PadButton::DpadDown);
+    const bool left = pad.Held(PadButton::DpadLeft), right = pad.Held(PadButton::DpadRight);
+    if (up || down || left || right) {
+        // The d-pad, when pressed, is the whole direction; opposite arrows cancel.
+        if (left != right) js.x = left ? 0 : 65535;
+        if (up != down) js.y = up ? 0 : 65535;
+    } else {
+        const int64_t x = pad.left_x, y = pad.left_y;
+        if (x * x + y * y > static_cast<int64_t>(kStickDeadZone) * kStickDeadZone) {
+            js.x = static_cast<uint32_t>(x + 32768);
+            js.y = static_cast<uint32_t>(y + 32768);
+        }
+    }
+    uint32_t codes = 0;
+    int distinct = 0;
+    for (const PadBinding& b : kPadBindings) {
+        if (!pad.Held(b.button) || (codes & static_cast<uint32_t>(b.code)) == static_cast<uint32_t>(b.code)) continue;
+        codes |= static_cast<uint32_t>(b.code);
+        ++distinct;
+    }
+    js.buttons = distinct > 1 ? codes | kSeveralButtons : codes;
+    return js;
+}
 
 int ReadDirection() {
     platform::JoystickState js;

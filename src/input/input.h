@@ -26,3 +26,12 @@ bool KeyHeld(platform::Key k);
 extern bool (*scripted_key_held)(platform::Key k);
 // The joystick source; the platform's joystick 1 unless replaced (tests).
 extern bool (*query_joystick)(platform::JoystickState* out);
+// The game controller source; the platform's first controller unless replaced (tests).
+extern bool (*query_controller)(platform::PadState* out);
+
+// A game controller read as a joystick: the d-pad, else the left stick out of
+// its dead zone, as the two axes; its buttons as the button code they stand
+// for (several different codes at once match no code, as several joystick
+// buttons do).
+constexpr int kStickDeadZone = 8000;  // of 32767, measured from the centre
+platform::JoystickState ControllerAsJoystick(const platform::PadState& pad);

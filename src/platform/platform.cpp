@@ -35,7 +35,20 @@ struct State {
     int client_w = 640, client_h = 480;  // tracked for the headless run
     bool keys[kKeyCount] = {};
     bool tapped[kKeyCount] = {};  // pressed since the frame began
+    bool return_taken = false;    // Return went down with Alt: the window's, until released
+    bool fullscreen = false;
+    Scaling fullscreen_scaling = Scaling::WholeFactor;
+    int windowed_w = 640, windowed_h = 480;  // the client size to return to from fullscreen
+    bool fullscreen_error_told = false;
+    // presentation
+    const Bitmap* last_picture = nullptr;
+    bool surface_fresh = true;  // the next show also blacks out what lies around the picture
+    SDL_Surface* shown_surface = nullptr;
+    Rect shown_place;
+    SDL_Surface* convert = nullptr;  // for window formats the scaler cannot write
+    // input devices
     SDL_Joystick* joystick = nullptr;
+    std::vector<SDL_GameController*> controllers;  // in the order they were plugged in
     // sound
     bool audio = false;
     Uint32 user_event = 0;
@@ -74,6 +87,94 @@ void StopMusicQuietly() {
 
 bool FileReadable(const std::string& file) { return access(file.c_str(), R_OK) == 0 && !std::filesystem::is_directory(file); }
 
+bool SamePlace(const Rect& a, const Rect& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+PixelTarget TargetOf(SDL_Surface* surface) {
+    const SDL_PixelFormat* f = surface->format;
+    PixelTarget t;
+    t.pixels = static_cast<uint8_t*>(surface->pixels);
+    t.pitch = surface->pitch;
+    t.width = surface->w;
+    t.height = surface->h;
+    t.bytes_per_pixel = f->BytesPerPixel;
+    t.r_shift = f->Rshift;
+    t.g_shift = f->Gshift;
+    t.b_shift = f->Bshift;
+    t.r_loss = f->Rloss;
+    t.g_loss = f->Gloss;
+    t.b_loss = f->Bloss;
+    t.opaque = f->Amask;
+    return t;
+}
+
+// Shows the picture last given to ShowPicture again, as the window is now.
+bool ShowLastPicture() {
+    if (g.options.headless || !g.window || !g.last_picture) return false;
+    SDL_Surface* surface = SDL_GetWindowSurface(g.window);
+    if (!surface) return false;
+    const Bitmap& picture = *g.last_picture;
+    const Rect place = PlacePicture(surface->w, surface->h, picture.Width(), picture.Height(), CurrentScaling());
+    // The black around the picture stays in the surface from one frame to the
+    // next; it is drawn again only when the surface or the place is new.
+    const bool fresh = g.surface_fresh || surface != g.shown_surface || !SamePlace(place, g.shown_place);
+    const SDL_PixelFormat* f = surface->format;
+    if (!f->palette && f->BytesPerPixel >= 2 && f->BytesPerPixel <= 4) {
+        if (SDL_LockSurface(surface) != 0) return false;
+        const bool drawn = DrawScaled(picture, TargetOf(surface), place, fresh);
+        SDL_UnlockSurface(surface);
+        if (!drawn) return false;
+    } else {
+        // A format the scaler does not write (a palette): scale into a 32-bit
+        // picture of the window's size and let SDL convert it.
+        if (g.convert && (g.convert->w != surface->w || g.convert->h != surface->h)) {
+            SDL_FreeSurface(g.convert);
+            g.convert = nullptr;
+        }
+        if (!g.convert) g.convert = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
+        if (!g.convert || SDL_LockSurface(g.convert) != 0) return false;
+        DrawScaled(picture, TargetOf(g.convert), place, true);
+        SDL_UnlockSurface(g.convert);
+        if (SDL_BlitSurface(g.convert, nullptr, surface, nullptr) != 0) return false;
+    }
+    g.surface_fresh = false;
+    g.shown_surface = surface;
+    g.shown_place = place;
+    SDL_UpdateWindowSurface(g.window);
+    return true;
+}
+
+void OpenController(int device_index) {
+    if (!SDL_IsGameController(device_index)) return;
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device_index);
+    for (SDL_GameController* c : g.controllers) {
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == id) return;
+    }
+    if (SDL_GameController* c = SDL_GameControllerOpen(device_index)) g.controllers.push_back(c);
+}
+
+void CloseController(SDL_JoystickID id) {
+    for (auto it = g.controllers.begin(); it != g.controllers.end(); ++it) {
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == id) {
+            SDL_GameControllerClose(*it);
+            g.controllers.erase(it);
+            return;
+        }
+    }
+}
+
+// Extra controller mappings from gamecontrollerdb.txt beside the executable.
+// SDL has already read those of its environment variable, which stay in force
+// for the controllers they name.
+void LoadControllerMappings() {
+    std::filesystem::path db = std::filesystem::path(ExecutablePath()).parent_path() / "gamecontrollerdb.txt";
+    if (!FileReadable(db.string())) return;
+    if (SDL_GameControllerAddMappingsFromFile(db.string().c_str()) < 0) {
+        std::fprintf(stderr, "veltrane: %s: %s\n", db.string().c_str(), SDL_GetError());
+    }
+}
+
 }  // namespace
 
 const char* KeyName(Key k) { return kKeyNames[static_cast<int>(k)]; }
@@ -107,11 +208,15 @@ bool Start(const Options& options, const Handlers& handlers) {
     // The game draws in software: the window surface should be the system's
     // own shared-memory picture, not a texture of a (possibly emulated) GPU.
     if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS) != 0) {
+    // Controller buttons by position: the south button decides on every
+    // make of controller, whatever letter is printed on it.
+    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "veltrane: cannot open a window: %s\n", SDL_GetError());
         return false;
     }
     g.user_event = SDL_RegisterEvents(1);
+    LoadControllerMappings();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
         Mix_Init(MIX_INIT_MP3);
         Mix_AllocateChannels(2);
@@ -140,8 +245,13 @@ void Shutdown() {
     ShutdownText();
     TTF_Quit();
     if (!g.options.headless) {
+        if (g.convert) SDL_FreeSurface(g.convert);
+        g.convert = nullptr;
         if (g.window) SDL_DestroyWindow(g.window);
         if (g.joystick) SDL_JoystickClose(g.joystick);
+        g.joystick = nullptr;
+        for (SDL_GameController* c : g.controllers) SDL_GameControllerClose(c);
+        g.controllers.clear();
         SDL_Quit();
     }
     g.started = false;
@@ -188,6 +298,7 @@ void ShowWindow() {
 void PumpMessages() {
     if (g.options.headless) return;
     SDL_Event e;
+    bool repaint = false;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT ||
             (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
@@ -197,20 +308,50 @@ void PumpMessages() {
             int player = static_cast<int>(reinterpret_cast<intptr_t>(e.user.data1));
             if (player >= 1 && player <= 3 && g.notify[player] && g.handlers.on_media_end) g.handlers.on_media_end(player);
         } else if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-            for (int i = 0; i < kKeyCount; ++i) {
-                if (e.key.keysym.scancode == kScancodes[i]) g.tapped[i] = true;
+            const SDL_Scancode code = e.key.keysym.scancode;
+            const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+            const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+            if (enter && alt) {
+                // Alt+Return belongs to the window: the game never sees this
+                // Return, so it cannot open a menu on the way.
+                g.return_taken = true;
+                if (g.handlers.on_fullscreen_key) g.handlers.on_fullscreen_key();
+                continue;
             }
-            if (e.key.keysym.scancode == SDL_SCANCODE_RSHIFT) g.tapped[static_cast<int>(Key::Shift)] = true;
-            if (e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) g.tapped[static_cast<int>(Key::Return)] = true;
+            for (int i = 0; i < kKeyCount; ++i) {
+                if (code == kScancodes[i]) g.tapped[i] = true;
+            }
+            if (code == SDL_SCANCODE_RSHIFT) g.tapped[static_cast<int>(Key::Shift)] = true;
+            if (code == SDL_SCANCODE_KP_ENTER) g.tapped[static_cast<int>(Key::Return)] = true;
+            // F4 stays a key of the game as well (its button code); Alt+F4 is
+            // left to the desktop, which closes windows with it.
+            if (code == SDL_SCANCODE_F4 && !alt && g.handlers.on_fullscreen_key) g.handlers.on_fullscreen_key();
+        } else if (e.type == SDL_KEYUP) {
+            if (e.key.keysym.scancode == SDL_SCANCODE_RETURN || e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) {
+                g.return_taken = false;
+            }
+        } else if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                g.surface_fresh = true;
+                repaint = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                repaint = true;
+            }
+        } else if (e.type == SDL_CONTROLLERDEVICEADDED) {
+            OpenController(e.cdevice.which);
+        } else if (e.type == SDL_CONTROLLERDEVICEREMOVED) {
+            CloseController(e.cdevice.which);
         } else if (e.type == SDL_JOYDEVICEADDED || e.type == SDL_JOYDEVICEREMOVED) {
             DetectJoysticks();
         }
     }
+    // The picture on screen is kept up even while the game waits and draws nothing.
+    if (repaint) ShowLastPicture();
     const Uint8* state = SDL_GetKeyboardState(nullptr);
     for (int i = 0; i < kKeyCount; ++i) g.keys[i] = state[kScancodes[i]] != 0;
     // Either shift key counts as Shift.
     g.keys[static_cast<int>(Key::Shift)] = state[SDL_SCANCODE_LSHIFT] || state[SDL_SCANCODE_RSHIFT];
-    g.keys[static_cast<int>(Key::Return)] = state[SDL_SCANCODE_RETURN] || state[SDL_SCANCODE_KP_ENTER];
+    g.keys[static_cast<int>(Key::Return)] = !g.return_taken && (state[SDL_SCANCODE_RETURN] || state[SDL_SCANCODE_KP_ENTER]);
 }
 
 void PumpUrgentMessages() {
@@ -236,6 +377,12 @@ bool WindowActive() {
 }
 
 void SetClientSize(int width, int height) {
+    if (g.fullscreen) {
+        // Kept for the return from fullscreen.
+        g.windowed_w = width;
+        g.windowed_h = height;
+        return;
+    }
     g.client_w = width;
     g.client_h = height;
     if (g.window) SDL_SetWindowSize(g.window, width, height);
@@ -285,36 +432,52 @@ void RequestClose() {
     }
 }
 
-bool ShowStretched(const Bitmap& picture) {
+bool ShowPicture(const Bitmap& picture) {
     if (g.options.headless || !g.window) return false;
-    SDL_Surface* surface = SDL_GetWindowSurface(g.window);
-    if (!surface || surface->format->BytesPerPixel != 4) return false;
-    if (SDL_LockSurface(surface) != 0) return false;
-    const SDL_PixelFormat* f = surface->format;
-    const int w = surface->w, h = surface->h, sw = picture.Width(), sh = picture.Height();
-    static std::vector<int> source_x;
-    source_x.resize(w);
-    for (int x = 0; x < w; ++x) source_x[x] = static_cast<int>(static_cast<int64_t>(x) * sw / w) * 3;
-    auto* base = static_cast<uint8_t*>(surface->pixels);
-    int previous = -1;
-    for (int y = 0; y < h; ++y) {
-        int sy = static_cast<int>(static_cast<int64_t>(y) * sh / h);
-        uint32_t* d = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * surface->pitch);
-        if (sy == previous) {
-            std::memcpy(d, base + static_cast<size_t>(y - 1) * surface->pitch, static_cast<size_t>(w) * 4);
-            continue;
-        }
-        previous = sy;
-        const uint8_t* s = picture.Row(sy);
-        for (int x = 0; x < w; ++x) {
-            const uint8_t* p = s + source_x[x];
-            d[x] = (uint32_t(p[2]) << f->Rshift) | (uint32_t(p[1]) << f->Gshift) | (uint32_t(p[0]) << f->Bshift) | f->Amask;
-        }
-    }
-    SDL_UnlockSurface(surface);
-    SDL_UpdateWindowSurface(g.window);
-    return true;
+    g.last_picture = &picture;
+    return ShowLastPicture();
 }
+
+void SetFullscreen(bool on, Scaling fullscreen_scaling) {
+    const bool rescaled = fullscreen_scaling != g.fullscreen_scaling;
+    g.fullscreen_scaling = fullscreen_scaling;
+    if (on == g.fullscreen) {
+        if (rescaled && on) ShowLastPicture();
+        return;
+    }
+    if (g.options.headless) {
+        // The desktop of a headless run is its work area.
+        if (on) {
+            g.windowed_w = g.client_w;
+            g.windowed_h = g.client_h;
+            GetWorkArea(&g.client_w, &g.client_h);
+        } else {
+            g.client_w = g.windowed_w;
+            g.client_h = g.windowed_h;
+        }
+        g.fullscreen = on;
+        return;
+    }
+    if (!g.window) return;
+    if (on) SDL_GetWindowSize(g.window, &g.windowed_w, &g.windowed_h);
+    if (SDL_SetWindowFullscreen(g.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        if (!g.fullscreen_error_told) std::fprintf(stderr, "veltrane: no fullscreen: %s\n", SDL_GetError());
+        g.fullscreen_error_told = true;
+        return;
+    }
+    g.fullscreen = on;
+    if (!on) {
+        SDL_SetWindowSize(g.window, g.windowed_w, g.windowed_h);
+        g.client_w = g.windowed_w;
+        g.client_h = g.windowed_h;
+    }
+    g.surface_fresh = true;
+    ShowLastPicture();
+}
+
+bool IsFullscreen() { return g.fullscreen; }
+
+Scaling CurrentScaling() { return g.fullscreen ? g.fullscreen_scaling : Scaling::Stretch; }
 
 // ---- input ----------------------------------------------------------------
 
@@ -322,6 +485,31 @@ bool DeviceKeyHeld(Key k) { return g.keys[static_cast<int>(k)] || g.tapped[stati
 
 void EndKeyFrame() {
     for (bool& t : g.tapped) t = false;
+}
+
+bool QueryController(PadState* out) {
+    if (g.options.headless) return false;
+    SDL_GameController* pad = nullptr;
+    for (SDL_GameController* c : g.controllers) {
+        if (SDL_GameControllerGetAttached(c)) {
+            pad = c;
+            break;
+        }
+    }
+    if (!pad) return false;
+    SDL_GameControllerUpdate();
+    static const SDL_GameControllerButton kButtons[static_cast<int>(PadButton::Count)] = {
+        SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y,
+        SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_DPAD_UP,
+        SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+    };
+    out->left_x = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
+    out->left_y = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);
+    out->buttons = 0;
+    for (int i = 0; i < static_cast<int>(PadButton::Count); ++i) {
+        if (SDL_GameControllerGetButton(pad, kButtons[i])) out->buttons |= 1u << i;
+    }
+    return true;
 }
 
 bool QueryJoystick(JoystickState* out) {
@@ -340,9 +528,22 @@ bool QueryJoystick(JoystickState* out) {
 
 void DetectJoysticks() {
     if (g.options.headless) return;
+    for (size_t i = g.controllers.size(); i-- > 0;) {
+        if (!SDL_GameControllerGetAttached(g.controllers[i])) {
+            SDL_GameControllerClose(g.controllers[i]);
+            g.controllers.erase(g.controllers.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    const int count = SDL_NumJoysticks();
+    for (int i = 0; i < count; ++i) OpenController(i);
+    // Joystick 1 is read as it always was; recognised controllers are read
+    // through their mapping instead.
     if (g.joystick && SDL_JoystickGetAttached(g.joystick)) return;
     if (g.joystick) SDL_JoystickClose(g.joystick);
-    g.joystick = SDL_NumJoysticks() > 0 ? SDL_JoystickOpen(0) : nullptr;
+    g.joystick = nullptr;
+    for (int i = 0; i < count && !g.joystick; ++i) {
+        if (!SDL_IsGameController(i)) g.joystick = SDL_JoystickOpen(i);
+    }
 }
 
 // ---- sound ----------------------------------------------------------------

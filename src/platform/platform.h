@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/bitmap.h"
+#include "platform/scaling.h"
 
 namespace platform {
 
@@ -26,6 +27,16 @@ struct JoystickState {
     uint32_t buttons = 0;           // bit 0 = button 1
 };
 
+// A game controller's buttons by where they sit, whatever they are labelled.
+enum class PadButton {
+    South, East, West, North, Back, Start, DpadUp, DpadDown, DpadLeft, DpadRight, Count
+};
+struct PadState {
+    int left_x = 0, left_y = 0;  // the left stick, -32768..32767, x grows right, y grows down
+    uint32_t buttons = 0;        // bit i = PadButton i held
+    bool Held(PadButton b) const { return (buttons >> static_cast<int>(b)) & 1u; }
+};
+
 struct Options {
     bool headless = false;
     int64_t epoch = 1700000000;  // calendar time at start of a headless run (a window run uses the clock)
@@ -35,6 +46,7 @@ struct Options {
 struct Handlers {
     std::function<void()> on_close;                 // the window's close box
     std::function<void(int player)> on_media_end;   // a media player finished playing
+    std::function<void()> on_fullscreen_key;        // Alt+Return or F4 pressed
 };
 
 bool Start(const Options& options, const Handlers& handlers);
@@ -60,16 +72,29 @@ void SetOuterSize(int width, int height);  // frame and caption included
 void MoveWindow(int left, int top);
 void GetWorkArea(int* width, int* height);
 void RequestClose();               // as the player clicking the close box
-// Shows a picture stretched (nearest neighbour) to the whole client area, in
-// one pass into the window's own surface. False when there is no window.
-bool ShowStretched(const Bitmap& picture);
+// Shows a picture scaled (nearest neighbour) by CurrentScaling into the
+// window, in one pass into the window's own surface, converted to its pixel
+// format. False when there is no window. The picture must stay alive: it is
+// shown again when the window is uncovered or changes size.
+bool ShowPicture(const Bitmap& picture);
+// Borderless fullscreen on the window's display, and back to the client size
+// the window had. While fullscreen, SetClientSize sets the size to return to.
+// A headless run only tracks it: the client area becomes the work area.
+void SetFullscreen(bool on, Scaling fullscreen_scaling);
+bool IsFullscreen();
+// Stretch in a window; the fullscreen scaling in fullscreen.
+Scaling CurrentScaling();
 
 // ---- input (device state as of the last pump) ------------------------
 // A key counts as held from its press until the end of the frame, even when
 // it was released again before the game looked: a quick tap is never lost.
 bool DeviceKeyHeld(Key k);
 void EndKeyFrame();
+// Joystick 1: the first joystick that is not a recognised game controller.
 bool QueryJoystick(JoystickState* out);  // false: no joystick 1
+// The game controller plugged in first of those still attached.
+bool QueryController(PadState* out);     // false: no game controller
+// Opens joystick 1 and every game controller not yet open.
 void DetectJoysticks();
 
 // ---- sound --------------------------------------------------------------

@@ -50,6 +50,7 @@ void Timer1Timer() {
     ClearEventFlags();
     LoadSettings();
     ApplyScreenSizeMode(screen_size_mode);
+    ApplyFullscreenSetting();
 
     current_scene = new Title();
     next_scene = current_scene;

@@ -1,16 +1,28 @@
-// Presenting the 640 x 480 back buffer in one of three window sizes, and the
-// settings file that remembers the size.
+// Presenting the 640 x 480 back buffer in one of three window sizes or in
+// fullscreen, and the settings file that remembers them.
 #pragma once
 
 #include <string>
 
 extern int screen_size_mode;
 
+// Fullscreen as read from the settings file (1: start in fullscreen), and how
+// the picture is scaled there: 0 by the largest whole factor, 1 as large as
+// the screen allows with its 4:3 shape kept.
+extern int fullscreen_setting;
+extern int fullscreen_scaling;
+constexpr int kScalingWholeFactor = 0, kScalingAspectFit = 1;
+
 void Present();
 void ApplyScreenSizeMode(int mode);
-void LoadSettings();
-void SaveSettings();
+// Alt+Return and F4: into fullscreen, or back to the window size it left.
+void ToggleFullscreen();
+// Start-up: enters fullscreen when the settings file asks for it.
+void ApplyFullscreenSetting();
 std::string SettingsPath();
+// The settings file beside the executable, unless another is named (tests).
+void LoadSettings(const std::string& path = SettingsPath());
+void SaveSettings(const std::string& path = SettingsPath());
 
 // Called with the back buffer each time it is presented (scripted shots).
 extern void (*present_hook)();

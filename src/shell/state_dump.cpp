@@ -74,6 +74,7 @@ bool WriteStateDump(const std::string& path) {
     TableJson(o, "ring_table", ring_table, kEquipmentRows);
     TableJson(o, "item_table", item_table, kItemRows);
     o << ",\"screen_size_mode\":" << screen_size_mode << ",\"client_width\":" << w << ",\"client_height\":" << h
+      << ",\"fullscreen\":" << (platform::IsFullscreen() ? 1 : 0)
       << ",\"field_reentry\":" << field_reentry << ",\"enemy_freeze_frames\":" << enemy_freeze_frames
       << ",\"load_from_title\":" << load_from_title << ",\"engaged_enemy_max_hp\":" << engaged_enemy_max_hp
       << ",\"engaged_enemy_hp\":" << engaged_enemy_hp;

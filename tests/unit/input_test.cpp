@@ -12,11 +12,18 @@ namespace {
 std::set<Key> held;
 bool stick_present = false;
 platform::JoystickState stick;
+bool pad_present = false;
+platform::PadState pad;
 
 bool FakeKey(Key k) { return held.count(k) > 0; }
 bool FakeStick(platform::JoystickState* out) {
     if (!stick_present) return false;
     *out = stick;
+    return true;
+}
+bool FakePad(platform::PadState* out) {
+    if (!pad_present) return false;
+    *out = pad;
     return true;
 }
 
@@ -25,9 +32,12 @@ protected:
     void SetUp() override {
         scripted_key_held = FakeKey;
         query_joystick = FakeStick;
+        query_controller = FakePad;
         held.clear();
         stick_present = false;
         stick = {};
+        pad_present = false;
+        pad = {};
         // Start from rest: a read with nothing held.
         ReadDirection();
         diagonal_choice = 1;
@@ -35,6 +45,7 @@ protected:
     void TearDown() override {
         scripted_key_held = nullptr;
         query_joystick = platform::QueryJoystick;
+        query_controller = platform::QueryController;
     }
 };
 
@@ -113,4 +124,122 @@ TEST_F(InputTest, ButtonOrderAndJoystickMask) {
     EXPECT_EQ(ReadButton(), 2);  // a joystick button hides the keys
     stick.buttons = 1 | 4;
     EXPECT_EQ(ReadButton(), 5);  // several buttons: the raw mask, which matches no code
+}
+
+namespace {
+
+uint32_t Buttons(std::initializer_list<platform::PadButton> list) {
+    uint32_t mask = 0;
+    for (platform::PadButton b : list) mask |= 1u << static_cast<int>(b);
+    return mask;
+}
+
+}  // namespace
+
+TEST_F(InputTest, ControllerButtonsGiveTheirCodes) {
+    using B = platform::PadButton;
+    pad_present = true;
+    stick_present = true;  // a plain joystick too: the controller stands in its place
+    stick.buttons = 2;
+    const int used_codes[] = {1, 2, 4, 8, 11, 12, 13, 14, 15, kButtonNone};
+    struct Case {
+        std::initializer_list<B> buttons;
+        std::set<Key> keys;
+        int code;  // -1: must match no code at all
+    } cases[] = {
+        {{B::South}, {}, kButtonDecide},
+        {{B::East}, {}, kButtonCancel},
+        {{B::West}, {}, kButtonC},
+        {{B::North}, {}, kButtonMenu},
+        {{B::Start}, {}, kButtonMenu},
+        {{B::Back}, {}, kButtonTitle},
+        {{B::North, B::Start}, {}, kButtonMenu},     // two buttons of the same code
+        {{B::South}, {Key::X}, kButtonDecide},       // a held button hides the keys
+        {{}, {Key::X}, kButtonCancel},               // no button: the keys count
+        {{B::DpadUp}, {Key::Z}, kButtonDecide},      // the d-pad is no button
+        {{}, {}, kButtonNone},
+        {{B::South, B::East}, {}, -1},               // several buttons: no code, as with a joystick
+        {{B::West, B::North}, {}, -1},               // 4 + 8 must not read as 12
+        {{B::South, B::Back}, {}, -1},               // 1 + 12 must not read as 13
+        {{B::South, B::East, B::West, B::North}, {}, -1},  // must not read as 15 (F5)
+        {{B::South, B::East, B::North}, {}, -1},     // must not read as 11 (F1)
+    };
+    for (const Case& c : cases) {
+        pad = {};
+        pad.buttons = Buttons(c.buttons);
+        held = c.keys;
+        int code = ReadButton();
+        if (c.code >= 0) {
+            EXPECT_EQ(code, c.code) << "buttons " << pad.buttons;
+        } else {
+            for (int used : used_codes) EXPECT_NE(code, used) << "buttons " << pad.buttons;
+        }
+    }
+}
+
+TEST_F(InputTest, ControllerDpadAndStickMove) {
+    using B = platform::PadButton;
+    pad_present = true;
+    struct Case {
+        std::initializer_list<B> buttons;
+        int x, y;
+        std::set<Key> keys;
+        int code;
+    } cases[] = {
+        {{B::DpadUp}, 0, 0, {}, kDirUp},
+        {{B::DpadRight}, 0, 0, {}, kDirRight},
+        {{B::DpadDown}, 0, 0, {Key::Up}, kDirDown},          // pushed: the keys are ignored
+        {{B::DpadLeft}, 32767, 0, {}, kDirLeft},             // the d-pad wins over the stick
+        {{B::DpadLeft, B::DpadRight}, 0, 0, {Key::Up}, kDirUp},  // opposite arrows cancel: centred, keys count
+        {{}, 32767, 0, {}, kDirRight},
+        {{}, 0, -32768, {}, kDirUp},
+        {{}, -20000, 0, {Key::Right}, kDirLeft},
+        {{}, 0, 0, {Key::Left}, kDirLeft},                   // centred stick: the keys count
+        {{}, 5000, -5000, {Key::Down}, kDirDown},            // resting in the dead zone
+        {{}, -12000, 0, {}, kDirNone},                       // out of the dead zone, still in the centre class
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        pad_present = true;
+        pad.buttons = Buttons(c.buttons);
+        pad.left_x = c.x;
+        pad.left_y = c.y;
+        held = c.keys;
+        EXPECT_EQ(ReadDirection(), c.code) << "buttons " << pad.buttons << " stick " << c.x << "," << c.y;
+    }
+    // A diagonal on the d-pad follows the same rule as the keys: pressed
+    // together from rest it is the diagonal; added later, the newer arrow wins.
+    SetUp();
+    pad_present = true;
+    pad.buttons = Buttons({B::DpadUp, B::DpadRight});
+    EXPECT_EQ(ReadDirection(), kDirUpRight);
+    SetUp();
+    pad_present = true;
+    pad.buttons = Buttons({B::DpadUp});
+    EXPECT_EQ(ReadDirection(), kDirUp);
+    pad.buttons = Buttons({B::DpadUp, B::DpadRight});
+    EXPECT_EQ(ReadDirection(), kDirRight);
+}
+
+TEST(ControllerAsJoystick, DeadZoneCentresARestingStick) {
+    struct Case {
+        int x, y;
+        uint32_t jx, jy;
+    } cases[] = {
+        {0, 0, 32767, 32767},
+        {5000, 5000, 32767, 32767},           // 7071 from the centre: inside
+        {-kStickDeadZone, 0, 32767, 32767},   // on the edge: inside
+        {0, kStickDeadZone + 1, 32768, 32768 + kStickDeadZone + 1},
+        {6000, -6000, 38768, 26768},          // 8485 from the centre: outside, passed on as it is
+        {32767, -32768, 65535, 0},
+    };
+    for (const Case& c : cases) {
+        platform::PadState p;
+        p.left_x = c.x;
+        p.left_y = c.y;
+        platform::JoystickState js = ControllerAsJoystick(p);
+        EXPECT_EQ(js.x, c.jx) << c.x << "," << c.y;
+        EXPECT_EQ(js.y, c.jy) << c.x << "," << c.y;
+        EXPECT_EQ(js.buttons, 0u);
+    }
 }
