@@ -38,7 +38,8 @@ struct State {
     bool return_taken = false;    // Return went down with Alt: the window's, until released
     bool fullscreen = false;
     Scaling fullscreen_scaling = Scaling::WholeFactor;
-    int windowed_w = 640, windowed_h = 480;  // the client size to return to from fullscreen
+    int windowed_w = 640, windowed_h = 480;  // the client area to return to from fullscreen
+    int windowed_x = 0, windowed_y = 0;
     bool fullscreen_error_told = false;
     // presentation
     const Bitmap* last_picture = nullptr;
@@ -208,6 +209,10 @@ bool Start(const Options& options, const Handlers& handlers) {
     // The game draws in software: the window surface should be the system's
     // own shared-memory picture, not a texture of a (possibly emulated) GPU.
     if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A plain true-colour window on X: SDL would otherwise take a
+    // direct-colour one, whose colour ramps it fills only roughly on a 16-bit
+    // display (every picture comes out a few steps too bright).
+    setenv("SDL_VIDEO_X11_NODIRECTCOLOR", "1", 0);
     // Controller buttons by position: the south button decides on every
     // make of controller, whatever letter is printed on it.
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
@@ -402,6 +407,12 @@ void SetOuterSize(int width, int height) {
 
 void MoveWindow(int left, int top) {
     if (!g.window) return;
+    if (g.fullscreen) {
+        // Kept for the return from fullscreen.
+        g.windowed_x = left;
+        g.windowed_y = top;
+        return;
+    }
     int bt = 0, bl = 0;
     SDL_GetWindowBordersSize(g.window, &bt, &bl, nullptr, nullptr);
     // The position names the outer frame's corner; SDL places the client area.
@@ -459,18 +470,32 @@ void SetFullscreen(bool on, Scaling fullscreen_scaling) {
         return;
     }
     if (!g.window) return;
-    if (on) SDL_GetWindowSize(g.window, &g.windowed_w, &g.windowed_h);
-    if (SDL_SetWindowFullscreen(g.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        if (!g.fullscreen_error_told) std::fprintf(stderr, "veltrane: no fullscreen: %s\n", SDL_GetError());
-        g.fullscreen_error_told = true;
-        return;
-    }
-    g.fullscreen = on;
-    if (!on) {
+    if (on) {
+        SDL_Rect bounds;
+        const int display = SDL_GetWindowDisplayIndex(g.window);
+        if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0) {
+            if (!g.fullscreen_error_told) std::fprintf(stderr, "veltrane: no fullscreen: %s\n", SDL_GetError());
+            g.fullscreen_error_told = true;
+            return;
+        }
+        SDL_GetWindowSize(g.window, &g.windowed_w, &g.windowed_h);
+        SDL_GetWindowPosition(g.window, &g.windowed_x, &g.windowed_y);
+        // The window first covers the display by itself, borderless: an X
+        // display without a window manager ignores the fullscreen request
+        // that follows, which a window manager honours.
+        SDL_SetWindowBordered(g.window, SDL_FALSE);
+        SDL_SetWindowPosition(g.window, bounds.x, bounds.y);
+        SDL_SetWindowSize(g.window, bounds.w, bounds.h);
+        SDL_SetWindowFullscreen(g.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(g.window, 0);
+        SDL_SetWindowBordered(g.window, SDL_TRUE);
         SDL_SetWindowSize(g.window, g.windowed_w, g.windowed_h);
+        SDL_SetWindowPosition(g.window, g.windowed_x, g.windowed_y);
         g.client_w = g.windowed_w;
         g.client_h = g.windowed_h;
     }
+    g.fullscreen = on;
     g.surface_fresh = true;
     ShowLastPicture();
 }
