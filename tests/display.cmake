@@ -19,3 +19,12 @@ add_test(NAME controller_hotplug
   COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:controller_hotplug> ${CMAKE_CURRENT_BINARY_DIR}/controller_hotplug_sound.log
   WORKING_DIRECTORY ${GAME_DIR})
 set_tests_properties(controller_hotplug PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE ENVIRONMENT SDL_AUDIODRIVER=dummy)
+# Benchmark: Present in fullscreen on a 1920 x 1080 and a 3840 x 2160 screen.
+add_executable(present_bench ${CMAKE_CURRENT_SOURCE_DIR}/bench/present_bench.cpp)
+target_link_libraries(present_bench PRIVATE veltrane_core)
+add_test(NAME bench_present_1080p
+  COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:present_bench> WORKING_DIRECTORY ${GAME_DIR})
+add_test(NAME bench_present_2160p
+  COMMAND xvfb-run -a -s "-screen 0 3840x2160x24" $<TARGET_FILE:present_bench> WORKING_DIRECTORY ${GAME_DIR})
+set_tests_properties(bench_present_1080p bench_present_2160p PROPERTIES
+  LABELS benchmark RUN_SERIAL TRUE ENVIRONMENT SDL_AUDIODRIVER=dummy)
