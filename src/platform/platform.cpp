@@ -39,7 +39,7 @@ struct State {
     bool fullscreen = false;
     Scaling fullscreen_scaling = Scaling::WholeFactor;
     int windowed_w = 640, windowed_h = 480;  // the client area to return to from fullscreen
-    int windowed_x = 0, windowed_y = 0;
+    int windowed_x = 0, windowed_y = 0;     // where the window goes back to, as SDL places it
     bool fullscreen_error_told = false;
     // presentation
     const Bitmap* last_picture = nullptr;
@@ -409,8 +409,10 @@ void MoveWindow(int left, int top) {
     if (!g.window) return;
     if (g.fullscreen) {
         // Kept for the return from fullscreen.
-        g.windowed_x = left;
-        g.windowed_y = top;
+        int bt = 0, bl = 0;
+        SDL_GetWindowBordersSize(g.window, &bt, &bl, nullptr, nullptr);
+        g.windowed_x = left + bl;
+        g.windowed_y = top + bt;
         return;
     }
     int bt = 0, bl = 0;
@@ -479,17 +481,21 @@ void SetFullscreen(bool on, Scaling fullscreen_scaling) {
             return;
         }
         SDL_GetWindowSize(g.window, &g.windowed_w, &g.windowed_h);
+        // Put back later where it is now: SDL reports the position less the
+        // frame, and places it by the position plus the frame.
+        int bt = 0, bl = 0;
+        SDL_GetWindowBordersSize(g.window, &bt, &bl, nullptr, nullptr);
         SDL_GetWindowPosition(g.window, &g.windowed_x, &g.windowed_y);
-        // The window first covers the display by itself, borderless: an X
-        // display without a window manager ignores the fullscreen request
-        // that follows, which a window manager honours.
-        SDL_SetWindowBordered(g.window, SDL_FALSE);
+        g.windowed_x -= bl;
+        g.windowed_y -= bt;
+        // The window first covers the display by itself: an X display without
+        // a window manager ignores the fullscreen request that follows, which
+        // a window manager honours (and takes the frame off).
         SDL_SetWindowPosition(g.window, bounds.x, bounds.y);
         SDL_SetWindowSize(g.window, bounds.w, bounds.h);
         SDL_SetWindowFullscreen(g.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {
         SDL_SetWindowFullscreen(g.window, 0);
-        SDL_SetWindowBordered(g.window, SDL_TRUE);
         SDL_SetWindowSize(g.window, g.windowed_w, g.windowed_h);
         SDL_SetWindowPosition(g.window, g.windowed_x, g.windowed_y);
         g.client_w = g.windowed_w;
