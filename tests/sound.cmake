@@ -7,3 +7,11 @@ add_test(NAME sound_rebuild_identical
   COMMAND sh ${CMAKE_SOURCE_DIR}/tools/sound/rebuild_check.sh ${CMAKE_SOURCE_DIR} ${GAME_DIR}
           $<TARGET_FILE:sfxsynth> $<TARGET_FILE:musicloop> ${SOUND_FONT})
 set_tests_properties(sound_files sound_rebuild_identical PROPERTIES LABELS sound)
+# The real output, recorded through SDL's disk audio driver in a real window
+# (Xvfb): the title music runs round its loop point without a gap and pauses
+# while the window is in the background.
+add_test(NAME sound_music_recording
+  COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" python3 ${CMAKE_CURRENT_SOURCE_DIR}/sound/music_recording.py
+          $<TARGET_FILE:veltrane> ${GAME_DIR} $<TARGET_FILE:send_close> $<TARGET_FILE:soundcheck>
+          ${CMAKE_SOURCE_DIR}/tools/sound/sounds.list)
+set_tests_properties(sound_music_recording PROPERTIES LABELS sound TIMEOUT 180 RUN_SERIAL TRUE)

@@ -57,6 +57,9 @@ struct State {
     Mix_Chunk* chunks[4] = {};
     bool notify[4] = {};
     std::atomic<bool> music_halting{false};
+    bool music_looping = false;      // the mixer brings the piece round itself
+    bool music_paused_for_focus = false;
+    int music_volume = 100, effects_volume = 100;  // percent
 } g;
 
 const SDL_Scancode kScancodes[kKeyCount] = {
@@ -227,6 +230,7 @@ bool Start(const Options& options, const Handlers& handlers) {
         Mix_AllocateChannels(2);
         Mix_HookMusicFinished(MusicFinished);
         g.audio = true;
+        SetVolumes(g.music_volume, g.effects_volume);
     } else {
         std::fprintf(stderr, "veltrane: no audio device (%s); playing without sound\n", SDL_GetError());
     }
@@ -357,6 +361,7 @@ void PumpMessages() {
     // Either shift key counts as Shift.
     g.keys[static_cast<int>(Key::Shift)] = state[SDL_SCANCODE_LSHIFT] || state[SDL_SCANCODE_RSHIFT];
     g.keys[static_cast<int>(Key::Return)] = !g.return_taken && (state[SDL_SCANCODE_RETURN] || state[SDL_SCANCODE_KP_ENTER]);
+    MusicFollowsFocus();
 }
 
 void PumpUrgentMessages() {
@@ -607,10 +612,16 @@ bool MediaOpen(int player, const std::string& file, std::string* error) {
     return true;
 }
 
-void MediaPlay(int player) {
+void MediaPlay(int player, bool loop) {
     if (!g.audio) return;
     if (player == 1) {
-        if (g.music) Mix_PlayMusic(g.music, 1);
+        if (!g.music) return;
+        // A looping piece is brought round by the mixer itself, in the same
+        // buffer, so its last sample runs straight into its first.
+        g.music_looping = loop;
+        Mix_PlayMusic(g.music, loop ? -1 : 1);
+        // Music started while the window is in the background waits for it.
+        if (g.music_paused_for_focus) Mix_PauseMusic();
     } else if (player >= 2 && player <= 3 && g.chunks[player]) {
         Mix_PlayChannel(player - 2, g.chunks[player], 0);
     }
@@ -631,6 +642,31 @@ void MediaRewind(int player) {
 
 void MediaSetNotify(int player, bool on) {
     if (player >= 1 && player <= 3) g.notify[player] = on;
+}
+
+void SetVolumes(int music_percent, int effects_percent) {
+    g.music_volume = std::clamp(music_percent, 0, 100);
+    g.effects_volume = std::clamp(effects_percent, 0, 100);
+    if (!g.audio) return;
+    Mix_VolumeMusic(g.music_volume * MIX_MAX_VOLUME / 100);
+    Mix_Volume(-1, g.effects_volume * MIX_MAX_VOLUME / 100);
+}
+
+void GetVolumes(int* music_percent, int* effects_percent) {
+    *music_percent = g.music_volume;
+    *effects_percent = g.effects_volume;
+}
+
+void MusicFollowsFocus() {
+    if (!g.audio || g.options.headless) return;
+    const bool active = WindowActive();
+    if (!active && !g.music_paused_for_focus) {
+        Mix_PauseMusic();
+        g.music_paused_for_focus = true;
+    } else if (active && g.music_paused_for_focus) {
+        Mix_ResumeMusic();
+        g.music_paused_for_focus = false;
+    }
 }
 
 // ---- dialogs and files --------------------------------------------------------

@@ -63,7 +63,7 @@ void ShowWindow();                 // first appearance, 640 x 480 centred
 void PumpMessages();
 // Delivers a pending close request and the music's end only, leaving every
 // other event queued: the frame waits call it so that closing never waits
-// for a frame to end and a piece of music comes round without a gap.
+// for a frame to end and a piece of music that stopped is taken up at once.
 void PumpUrgentMessages();
 bool WindowActive();
 void SetClientSize(int width, int height);
@@ -100,10 +100,18 @@ void DetectJoysticks();
 // ---- sound --------------------------------------------------------------
 // Player 1 plays music, players 2 and 3 effects on their own channels.
 bool MediaOpen(int player, const std::string& file, std::string* error);
-void MediaPlay(int player);
+// Plays the open file from its beginning; with loop, player 1 starts it again
+// at its end without a gap and without an end-of-playback notification.
+void MediaPlay(int player, bool loop = false);
 void MediaStop(int player);
 void MediaRewind(int player);
 void MediaSetNotify(int player, bool on);
+// Music and effects volume in percent (0..100, 100 plays the files as they are).
+void SetVolumes(int music_percent, int effects_percent);
+void GetVolumes(int* music_percent, int* effects_percent);
+// Pauses the music while the window is in the background and resumes it where
+// it was when the window is active again (the pump calls it).
+void MusicFollowsFocus();
 
 // ---- dialogs and files --------------------------------------------------
 void ShowMessage(const std::string& text);

@@ -13,7 +13,7 @@ uint32_t random_state = 1;
 
 // Sleeps until the next clock tick: the earliest moment the reading can change.
 // A close request and the music's end are taken while waiting, so quitting
-// never waits for a frame and music loops without a gap.
+// never waits for a frame and music that stopped on its own starts again soon.
 void SleepToNextTick() {
     platform::PumpUrgentMessages();
     uint64_t us = platform::Microseconds();

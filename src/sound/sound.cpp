@@ -77,8 +77,10 @@ void PlayBgm(unsigned n) {
         return;
     }
     if (n != 0) {
+        // The player loops the piece itself, sample for sample; the end
+        // notification stays on for a piece that stops on its own.
         platform::MediaSetNotify(1, true);
-        platform::MediaPlay(1);
+        platform::MediaPlay(1, true);
     }
 }
 
@@ -105,7 +107,9 @@ void StopMusicPlayer() {
     platform::MediaStop(1);
 }
 
+// The music ended although it was playing in a loop (the player gave up on
+// the file): start it again from its beginning, so the piece never falls silent.
 void MediaPlayer1Notify() {
     platform::MediaRewind(1);
-    platform::MediaPlay(1);
+    platform::MediaPlay(1, true);
 }

@@ -4,6 +4,14 @@
 //   soundcheck list  GAME_DIR SOUNDS_LIST      table of number, file, length, peak, RMS
 //   soundcheck check GAME_DIR SOUNDS_LIST      the same, then fails on any file out of range
 //   soundcheck play  GAME_DIR SOUNDS_LIST [bgm|se [NUMBER]]   list and play on the audio device
+//   soundcheck seam  RECORDING.raw PIECE [--pause]
+//       Follows a recording of the game's audio output (raw signed 16-bit
+//       little-endian stereo at 44100 Hz, as SDL's disk audio driver writes
+//       it) through the piece, sample for sample, round its loop point: the
+//       music must run on into its own beginning with no run of digital
+//       silence longer than 1 ms there. With --pause, the recording must also
+//       hold one longer silence (the music paused) after which the piece goes
+//       on exactly where it stopped.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -13,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -195,12 +204,149 @@ int Run(const std::string& mode, const std::string& dir, const std::vector<Entry
   return failures ? 1 : 0;
 }
 
+
+// ---- seam: a recording of the real output, followed through the piece ------
+
+struct Frames {
+  std::vector<Sint16> s;  // interleaved left, right
+  std::size_t size() const { return s.size() / 2; }
+  bool Silent(std::size_t f) const { return s[2 * f] == 0 && s[2 * f + 1] == 0; }
+  bool Same(std::size_t f, const Frames& o, std::size_t g) const {
+    return s[2 * f] == o.s[2 * g] && s[2 * f + 1] == o.s[2 * g + 1];
+  }
+};
+
+// The longest run of digital silence (both channels exactly 0) in [from, to).
+std::size_t LongestSilence(const Frames& r, std::size_t from, std::size_t to) {
+  std::size_t best = 0, run = 0;
+  for (std::size_t f = from; f < to && f < r.size(); ++f) {
+    run = r.Silent(f) ? run + 1 : 0;
+    best = std::max(best, run);
+  }
+  return best;
+}
+
+int Seam(const std::string& recording_path, const std::string& piece_path, bool expect_pause) {
+  constexpr double rate = 44100.0;
+  constexpr std::size_t max_seam_gap = 44;    // 1 ms
+  constexpr std::size_t pause_min = 4410;     // 0.1 s: a pause, not a stutter
+  constexpr std::size_t seam_window = 4410;   // looked at on both sides of a loop point
+  Frames rec, piece;
+  {
+    std::ifstream in(recording_path, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "soundcheck: cannot open %s\n", recording_path.c_str());
+      return 2;
+    }
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    rec.s.resize(bytes.size() / 4 * 2);
+    for (std::size_t i = 0; i < rec.s.size(); ++i)
+      rec.s[i] = Sint16(Uint16(Uint8(bytes[2 * i])) | Uint16(Uint8(bytes[2 * i + 1])) << 8);
+  }
+  Mix_Chunk* chunk = Mix_LoadWAV(piece_path.c_str());
+  if (!chunk) {
+    std::fprintf(stderr, "soundcheck: %s: %s\n", piece_path.c_str(), Mix_GetError());
+    return 2;
+  }
+  const auto* ps = reinterpret_cast<const Sint16*>(chunk->abuf);
+  piece.s.assign(ps, ps + chunk->alen / 2 / 2 * 2);
+  Mix_FreeChunk(chunk);
+  const std::size_t n = piece.size();
+
+  // Where the piece begins in the recording: its first sounding frame.
+  std::size_t r0 = 0, p0 = 0;
+  while (r0 < rec.size() && rec.Silent(r0)) ++r0;
+  while (p0 < n && piece.Silent(p0)) ++p0;
+  if (r0 == rec.size() || p0 == n || r0 < p0) {
+    std::printf("no music in the recording\n");
+    return 1;
+  }
+  std::printf("recording %.2f s, piece %.3f s (%zu frames), music starts at %.3f s\n", rec.size() / rate, n / rate, n,
+              (r0 - p0) / rate);
+
+  // Walk the recording and the piece side by side. A frame of silence where
+  // the piece sounds is a gap: it is measured and skipped, the piece waits.
+  struct Gap { std::size_t at, piece_pos, length; };
+  std::vector<Gap> gaps;
+  std::vector<std::size_t> loop_points;  // recording frames where the piece came round
+  std::size_t j = r0 - p0, k = 0;
+  bool mismatch = false;
+  while (j < rec.size()) {
+    if (rec.Same(j, piece, k)) {
+      ++j;
+      if (++k == n) {
+        k = 0;
+        loop_points.push_back(j);
+      }
+      continue;
+    }
+    if (!rec.Silent(j)) {
+      std::printf("the recording leaves the piece at %.4f s (piece at %.4f s): %d,%d instead of %d,%d\n", j / rate,
+                  k / rate, rec.s[2 * j], rec.s[2 * j + 1], piece.s[2 * k], piece.s[2 * k + 1]);
+      mismatch = true;
+      break;
+    }
+    std::size_t end = j;
+    while (end < rec.size() && rec.Silent(end)) ++end;
+    if (end == rec.size()) break;  // the game closed: the rest is silence
+    gaps.push_back({j, k, end - j});
+    j = end;
+  }
+  const std::size_t followed = j;
+  std::printf("followed %.2f s of the recording, %zu loop point(s)\n", followed / rate, loop_points.size());
+
+  int failures = mismatch ? 1 : 0;
+  std::size_t pauses = 0;
+  for (const Gap& g : gaps) {
+    const bool at_loop = g.piece_pos == 0;
+    std::printf("  gap of %.2f ms at %.4f s of the recording, piece position %.4f s%s\n", g.length * 1000 / rate,
+                g.at / rate, g.piece_pos / rate, at_loop ? " (loop point)" : "");
+    if (at_loop && g.length > max_seam_gap) ++failures;
+    else if (!at_loop && expect_pause && g.length >= pause_min) ++pauses;
+    else if (!at_loop) ++failures;
+  }
+  for (std::size_t lp : loop_points) {
+    const std::size_t from = lp > seam_window ? lp - seam_window : 0;
+    const std::size_t longest = LongestSilence(rec, from, lp + seam_window);
+    std::printf("  loop point at %.4f s: longest digital silence within 100 ms of it %.3f ms\n", lp / rate,
+                longest * 1000 / rate);
+    if (longest > max_seam_gap) ++failures;
+  }
+  if (loop_points.empty()) {
+    std::printf("the recording never reaches the loop point\n");
+    ++failures;
+  } else if (followed < loop_points.front() + seam_window) {
+    std::printf("the recording ends too soon after the loop point\n");
+    ++failures;
+  }
+  if (expect_pause && pauses != 1) {
+    std::printf("expected one pause in the music, found %zu\n", pauses);
+    ++failures;
+  }
+  std::printf("%s\n", failures ? "FAIL" : "seamless");
+  return failures ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "seam" && (argc == 4 || (argc == 5 && std::strcmp(argv[4], "--pause") == 0))) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (SDL_Init(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+      std::fprintf(stderr, "soundcheck: no audio output (%s)\n", SDL_GetError());
+      return 2;
+    }
+    Mix_Init(MIX_INIT_MP3);
+    const int status = Seam(argv[2], argv[3], argc == 5);
+    Mix_CloseAudio();
+    SDL_Quit();
+    return status;
+  }
   if (argc < 4 || (mode != "list" && mode != "check" && mode != "play")) {
-    std::fprintf(stderr, "usage: soundcheck list|check|play GAME_DIR SOUNDS_LIST [bgm|se [NUMBER]]\n");
+    std::fprintf(stderr,
+                 "usage: soundcheck list|check|play GAME_DIR SOUNDS_LIST [bgm|se [NUMBER]]\n"
+                 "       soundcheck seam RECORDING.raw PIECE [--pause]\n");
     return 2;
   }
   if (mode != "play") SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
