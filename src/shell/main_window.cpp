@@ -5,6 +5,7 @@
 #include "scenes/title.h"
 #include "shell/clock.h"
 #include "shell/presentation.h"
+#include "sound/volume_settings.h"
 
 Bitmap d_img, a_img, d_img2, black_img, Image_frame, Image_equip;
 ImageList ImageList1(64, 64);
@@ -49,6 +50,7 @@ void Timer1Timer() {
     for (Bitmap* b : {&d_img, &a_img, &d_img2}) b->Fill(kBlack);
     ClearEventFlags();
     LoadSettings();
+    ApplyVolumeSettings(SettingsPath());
     ApplyScreenSizeMode(screen_size_mode);
     ApplyFullscreenSetting();
 
