@@ -2,14 +2,14 @@
 # Renders one piece: ABC -> MIDI -> FluidSynth -> seamless loop -> MP3.
 #   render_music.sh PIECE.abc OUT.mp3 MUSICLOOP SOUNDFONT WORKDIR
 # A piece may set its own render options on a line of the form
-#   %render rms=-19 peak=-3 room=0.6 damp=0.3 width=0.8 level=0.5 chorus=0
+#   %render rms=-24 peak=-8 room=0.6 damp=0.3 width=0.8 level=0.5 chorus=0
 set -eu
 abc=$1 out=$2 musicloop=$3 soundfont=$4 work=$5
 name=$(basename "$abc" .abc)
 tmp="$work/$name"
 mkdir -p "$tmp"
 
-rms=-19 peak=-3 room=0.5 damp=0.3 width=0.8 level=0.45 chorus=1
+rms=-24 peak=-8 room=0.5 damp=0.3 width=0.8 level=0.45 chorus=1
 opts=$(sed -n 's/^%render //p' "$abc")
 for kv in $opts; do
   case $kv in

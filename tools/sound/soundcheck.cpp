@@ -40,10 +40,15 @@ struct Range {
   double peak_min, peak_max, rms_min, rms_max;
 };
 constexpr Range ranges[] = {
-    {"music", -9.0, -1.0, -22.0, -16.0},
-    {"effect", -6.0, -1.0, -26.0, -8.0},
-    {"soft", -18.0, -8.0, -40.0, -18.0},
+    {"music", -12.0, -7.0, -28.0, -21.0},
+    {"effect", -7.5, -5.0, -30.0, -10.0},
 };
+// The game adds music and effects: the loudest piece's peak plus the loudest
+// effect's peak must stay this far below full scale, so nothing ever clips.
+constexpr double headroom_db = -0.5;
+// Every effect, at its loudest 10 ms, stands this far above the average level
+// of the loudest piece, so it is clearly heard over any music.
+constexpr double effect_over_music_db = 6.0;
 
 struct Measure {
   double seconds = 0, peak_db = -200, rms_db = -200;
@@ -51,6 +56,7 @@ struct Measure {
   double step_rms = 0;      // RMS of the steps between neighbouring frames
   double lead = 0, trail = 0;  // seconds below -60 dBFS at the start and end
   double end_level = 0;     // largest magnitude in the last millisecond
+  double loudest_db = -200; // RMS of the loudest 10 ms
 };
 
 double Db(double a) { return a > 0 ? 20.0 * std::log10(a) : -200.0; }
@@ -100,6 +106,13 @@ Measure Analyse(const Mix_Chunk* chunk) {
   while (last > 0 && !loud(last - 1)) --last;
   m.lead = first / 44100.0;
   m.trail = (frames - last) / 44100.0;
+  const std::size_t window = 441;  // 10 ms
+  for (std::size_t from = 0; from < frames; from += window / 2) {
+    const std::size_t to = std::min(frames, from + window);
+    double w = 0;
+    for (std::size_t i = from * 2; i < to * 2; ++i) w += double(s[i]) * s[i] / (32768.0 * 32768.0);
+    m.loudest_db = std::max(m.loudest_db, Db(std::sqrt(w / (window * 2))));
+  }
   for (std::size_t f = frames - std::min<std::size_t>(frames, 44); f < frames; ++f)
     m.end_level = std::max({m.end_level, std::abs(s[f * 2]) / 32768.0, std::abs(s[f * 2 + 1]) / 32768.0});
   return m;
@@ -120,7 +133,10 @@ int Run(const std::string& mode, const std::string& dir, const std::vector<Entry
     std::printf("  FAIL %s %d %s: %s\n", e.kind.c_str(), e.number, e.file.c_str(), why.c_str());
     ++failures;
   };
-  std::printf("%-4s %3s  %-28s %8s %8s %8s\n", "kind", "no", "file", "seconds", "peak dB", "rms dB");
+  std::printf("%-4s %3s  %-28s %8s %8s %8s %8s\n", "kind", "no", "file", "seconds", "peak dB", "rms dB", "10ms dB");
+  // The loudest piece and the loudest effect, for the headroom of their sum.
+  double music_peak = 0, effect_peak = 0, music_rms_db = -200;
+  std::vector<std::pair<const Entry*, double>> effect_loudest;
   for (const Entry& e : list) {
     if (!only_kind.empty() && (e.kind != only_kind || (only_number >= 0 && e.number != only_number))) continue;
     const std::string path = dir + "/" + e.file;
@@ -135,8 +151,15 @@ int Run(const std::string& mode, const std::string& dir, const std::vector<Entry
     // Pad the Japanese name by display columns rather than bytes.
     std::size_t columns = 0;
     for (unsigned char c : e.file) columns += (c & 0xC0) != 0x80 ? ((c >= 0xE0) ? 2 : 1) : 0;
-    std::printf("%-4s %3d  %s%*s %8.3f %8.1f %8.1f\n", e.kind.c_str(), e.number, e.file.c_str(),
-                int(columns < 28 ? 28 - columns : 0), "", m.seconds, m.peak_db, m.rms_db);
+    std::printf("%-4s %3d  %s%*s %8.3f %8.1f %8.1f %8.1f\n", e.kind.c_str(), e.number, e.file.c_str(),
+                int(columns < 28 ? 28 - columns : 0), "", m.seconds, m.peak_db, m.rms_db, m.loudest_db);
+    if (e.kind == "bgm") {
+      music_peak = std::max(music_peak, std::pow(10.0, m.peak_db / 20.0));
+      music_rms_db = std::max(music_rms_db, m.rms_db);
+    } else {
+      effect_peak = std::max(effect_peak, std::pow(10.0, m.peak_db / 20.0));
+      effect_loudest.push_back({&e, m.loudest_db});
+    }
     if (mode == "check") {
       const Range* range = nullptr;
       for (const Range& r : ranges)
@@ -148,7 +171,7 @@ int Run(const std::string& mode, const std::string& dir, const std::vector<Entry
         fail(e, why);
       }
       if (range && (m.peak_db < range->peak_min || m.peak_db > range->peak_max)) {
-        std::snprintf(why, sizeof why, "peak %.1f dBFS outside %.0f..%.0f", m.peak_db, range->peak_min, range->peak_max);
+        std::snprintf(why, sizeof why, "peak %.1f dBFS outside %.1f..%.1f", m.peak_db, range->peak_min, range->peak_max);
         fail(e, why);
       }
       if (range && (m.rms_db < range->rms_min || m.rms_db > range->rms_max)) {
@@ -199,6 +222,35 @@ int Run(const std::string& mode, const std::string& dir, const std::vector<Entry
       }
     }
     Mix_FreeChunk(chunk);
+  }
+  if (music_peak > 0 && effect_peak > 0) {
+    const double sum_db = Db(music_peak + effect_peak);
+    std::printf("loudest piece peak %.1f dBFS + loudest effect peak %.1f dBFS: at most %.2f dBFS together\n",
+                Db(music_peak), Db(effect_peak), sum_db);
+    if (mode == "check" && sum_db > headroom_db) {
+      std::printf("  FAIL music and effects together can reach %.2f dBFS (limit %.1f)\n", sum_db, headroom_db);
+      ++failures;
+    }
+    double least = 1e9;
+    const Entry* quietest = nullptr;
+    for (const auto& [e, loudest] : effect_loudest) {
+      if (loudest < least) {
+        least = loudest;
+        quietest = e;
+      }
+    }
+    std::printf("quietest effect at its loudest 10 ms: se %d at %.1f dBFS, %.1f dB over the loudest piece's average\n",
+                quietest->number, least, least - music_rms_db);
+    if (mode == "check") {
+      for (const auto& [e, loudest] : effect_loudest) {
+        if (loudest - music_rms_db < effect_over_music_db) {
+          char why[160];
+          std::snprintf(why, sizeof why, "only %.1f dB over the music's average (%.1f dBFS)", loudest - music_rms_db,
+                        music_rms_db);
+          fail(*e, why);
+        }
+      }
+    }
   }
   if (mode == "check") std::printf("%d file(s) out of range\n", failures);
   return failures ? 1 : 0;
