@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Records the game's real audio output at the title and follows it through
-the title music: the piece comes round its loop point with no gap, and while
-the window is in the background the music pauses and then goes on where it
-stopped.
+the title music: the piece comes round its loop point with no gap; while the
+window is in the background the music pauses and then goes on where it
+stopped; the music volume of the settings file scales it.
 
 Runs inside an X server (xvfb-run). SDL's disk audio driver writes the mixed
 output to a file, about twenty times faster than real time, so a whole piece
@@ -78,17 +78,37 @@ def focus_root():
 
 def main():
     exe, game_dir, send_close, soundcheck, sounds_list = sys.argv[1:6]
+    listing = subprocess.run([soundcheck, "list", game_dir, sounds_list, "bgm", "1"], capture_output=True, text=True)
+    seconds = piece_seconds(listing.stdout)  # the piece's length, decoded as the game decodes it
     work = tempfile.mkdtemp(prefix="veltrane-music-")
     try:
-        run(exe, game_dir, send_close, soundcheck, sounds_list, work)
+        # At full volume, with the window sent to the background for a second.
+        recording = record(exe, game_dir, send_close, work, seconds, pause=True)
+        seam(soundcheck, recording, game_dir, ["--pause"])
+        # Half the music volume from the settings file; a garbage effects
+        # volume starts the game as usual.
+        shutil.rmtree(work)
+        os.mkdir(work)
+        with open(os.path.join(work, "veltrane.ini"), "w") as f:
+            f.write("[Sect1]\r\nSCREEN_SIZE_MODE=1\r\nMUSIC_VOLUME=50\r\nEFFECTS_VOLUME=loud\r\n")
+        recording = record(exe, game_dir, send_close, work, seconds, pause=False)
+        seam(soundcheck, recording, game_dir, ["--volume", "50"])
     finally:
         shutil.rmtree(work, ignore_errors=True)
+    print("music loop, focus pause and music volume recorded and checked")
 
 
-def run(exe, game_dir, send_close, soundcheck, sounds_list, work):
-    # The piece's length, decoded as the game decodes it.
-    listing = subprocess.run([soundcheck, "list", game_dir, sounds_list, "bgm", "1"], capture_output=True, text=True)
-    seconds = piece_seconds(listing.stdout)
+def seam(soundcheck, recording, game_dir, options):
+    check = subprocess.run([soundcheck, "seam", recording, os.path.join(game_dir, PIECE)] + options,
+                           capture_output=True, text=True)
+    print(check.stdout, end="")
+    if check.returncode != 0:
+        fail("the music does not run on as it should:\n" + check.stderr)
+
+
+def record(exe, game_dir, send_close, work, seconds, pause):
+    """Runs the game at the title and records its output until two seconds
+    past the title music's loop point; returns the recording's path."""
     shutil.copy(exe, os.path.join(work, "veltrane"))
     recording = os.path.join(work, "out.raw")
     env = dict(os.environ, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=recording, SDL_DISKAUDIODELAY="1")
@@ -103,29 +123,26 @@ def run(exe, game_dir, send_close, soundcheck, sounds_list, work):
         subprocess.run(["xdotool", "windowfocus", "--sync", wid])
         size = lambda: os.path.exists(recording) and os.path.getsize(recording)
         start = wait_for("no music within 30 s", SoundFinder(recording, 0), 30)
-        # About ten seconds of the piece, then the window goes to the background.
-        wait_for("the recording stalls", lambda: size() > start + 10 * BYTES_PER_SECOND, 30)
-        focus_root()
-        time.sleep(1.0)
-        subprocess.run(["xdotool", "windowfocus", "--sync", wid])
-        # The music goes on from where it stopped: wait for the rest of the
-        # piece and two seconds past its loop point.
-        resumed = wait_for("the music did not resume", SoundFinder(recording, size()), 30)
-        wait_for("the recording stalls", lambda: size() > resumed + (seconds + 2) * BYTES_PER_SECOND, 60)
+        if pause:
+            # About ten seconds of the piece, then the window goes to the background.
+            wait_for("the recording stalls", lambda: size() > start + 10 * BYTES_PER_SECOND, 30)
+            focus_root()
+            time.sleep(1.0)
+            subprocess.run(["xdotool", "windowfocus", "--sync", wid])
+            # The music goes on from where it stopped.
+            start = wait_for("the music did not resume", SoundFinder(recording, size()), 30)
+        wait_for("the recording stalls", lambda: size() > start + (seconds + 2) * BYTES_PER_SECOND, 60)
         subprocess.run([send_close, wid])
         game.wait(timeout=20)
     finally:
         if game.poll() is None:
             game.kill()
+    if game.returncode != 0:
+        fail("exit status %d: %s" % (game.returncode, open(os.path.join(work, "stderr.txt")).read()))
     log = open(os.path.join(work, "sound.log")).read().split("\n")
     if log[:1] != ["bgm 1"]:
         fail("the title did not start its music: %r" % log)
-    check = subprocess.run([soundcheck, "seam", recording, os.path.join(game_dir, PIECE), "--pause"],
-                           capture_output=True, text=True)
-    print(check.stdout, end="")
-    if check.returncode != 0:
-        fail("the music does not run on seamlessly:\n" + check.stderr)
-    print("music loop and focus pause recorded and checked")
+    return recording
 
 
 def piece_seconds(listing):

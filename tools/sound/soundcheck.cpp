@@ -4,14 +4,16 @@
 //   soundcheck list  GAME_DIR SOUNDS_LIST      table of number, file, length, peak, RMS
 //   soundcheck check GAME_DIR SOUNDS_LIST      the same, then fails on any file out of range
 //   soundcheck play  GAME_DIR SOUNDS_LIST [bgm|se [NUMBER]]   list and play on the audio device
-//   soundcheck seam  RECORDING.raw PIECE [--pause]
+//   soundcheck seam  RECORDING.raw PIECE [--pause] [--volume PERCENT]
 //       Follows a recording of the game's audio output (raw signed 16-bit
 //       little-endian stereo at 44100 Hz, as SDL's disk audio driver writes
 //       it) through the piece, sample for sample, round its loop point: the
 //       music must run on into its own beginning with no run of digital
 //       silence longer than 1 ms there. With --pause, the recording must also
 //       hold one longer silence (the music paused) after which the piece goes
-//       on exactly where it stopped.
+//       on exactly where it stopped. With --volume PERCENT, the music was
+//       played at that volume of the settings file: each sample scaled by the
+//       mixer's volume (PERCENT * 128 / 100 of 128), as the mixer scales it.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -278,7 +280,7 @@ std::size_t LongestSilence(const Frames& r, std::size_t from, std::size_t to) {
   return best;
 }
 
-int Seam(const std::string& recording_path, const std::string& piece_path, bool expect_pause) {
+int Seam(const std::string& recording_path, const std::string& piece_path, bool expect_pause, int percent) {
   constexpr double rate = 44100.0;
   constexpr std::size_t max_seam_gap = 44;    // 1 ms
   constexpr std::size_t pause_min = 4410;     // 0.1 s: a pause, not a stutter
@@ -304,6 +306,11 @@ int Seam(const std::string& recording_path, const std::string& piece_path, bool 
   piece.s.assign(ps, ps + chunk->alen / 2 / 2 * 2);
   Mix_FreeChunk(chunk);
   const std::size_t n = piece.size();
+  const int volume = percent * MIX_MAX_VOLUME / 100;
+  if (volume != MIX_MAX_VOLUME) {
+    for (Sint16& v : piece.s) v = Sint16(v * volume / MIX_MAX_VOLUME);
+    std::printf("music volume %d %% (mixer volume %d of %d)\n", percent, volume, MIX_MAX_VOLUME);
+  }
 
   // Where the piece begins in the recording: its first sounding frame.
   std::size_t r0 = 0, p0 = 0;
@@ -383,14 +390,21 @@ int Seam(const std::string& recording_path, const std::string& piece_path, bool 
 
 int main(int argc, char** argv) {
   std::string mode = argc > 1 ? argv[1] : "";
-  if (mode == "seam" && (argc == 4 || (argc == 5 && std::strcmp(argv[4], "--pause") == 0))) {
+  bool pause = false, seam_usage = mode == "seam" && argc >= 4;
+  int percent = 100;
+  for (int i = 4; seam_usage && i < argc; ++i) {
+    if (std::strcmp(argv[i], "--pause") == 0) pause = true;
+    else if (std::strcmp(argv[i], "--volume") == 0 && i + 1 < argc) percent = std::atoi(argv[++i]);
+    else seam_usage = false;
+  }
+  if (seam_usage) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (SDL_Init(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
       std::fprintf(stderr, "soundcheck: no audio output (%s)\n", SDL_GetError());
       return 2;
     }
     Mix_Init(MIX_INIT_MP3);
-    const int status = Seam(argv[2], argv[3], argc == 5);
+    const int status = Seam(argv[2], argv[3], pause, percent);
     Mix_CloseAudio();
     SDL_Quit();
     return status;
@@ -398,7 +412,7 @@ int main(int argc, char** argv) {
   if (argc < 4 || (mode != "list" && mode != "check" && mode != "play")) {
     std::fprintf(stderr,
                  "usage: soundcheck list|check|play GAME_DIR SOUNDS_LIST [bgm|se [NUMBER]]\n"
-                 "       soundcheck seam RECORDING.raw PIECE [--pause]\n");
+                 "       soundcheck seam RECORDING.raw PIECE [--pause] [--volume PERCENT]\n");
     return 2;
   }
   if (mode != "play") SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
