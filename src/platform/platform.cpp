@@ -57,7 +57,6 @@ struct State {
     Mix_Chunk* chunks[4] = {};
     bool notify[4] = {};
     std::atomic<bool> music_halting{false};
-    bool music_looping = false;      // the mixer brings the piece round itself
     bool music_paused_for_focus = false;
     int music_volume = 100, effects_volume = 100;  // percent
 } g;
@@ -618,7 +617,6 @@ void MediaPlay(int player, bool loop) {
         if (!g.music) return;
         // A looping piece is brought round by the mixer itself, in the same
         // buffer, so its last sample runs straight into its first.
-        g.music_looping = loop;
         Mix_PlayMusic(g.music, loop ? -1 : 1);
         // Music started while the window is in the background waits for it.
         if (g.music_paused_for_focus) Mix_PauseMusic();

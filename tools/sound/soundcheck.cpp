@@ -212,7 +212,7 @@ int Run(const std::string& mode, const std::string& dir, const std::vector<Entry
         Mix_Music* music = Mix_LoadMUS(path.c_str());
         if (music) {
           std::printf("     playing the last 5 s and on round the loop; Ctrl-C to stop\n");
-          Mix_PlayMusic(music, 1);
+          Mix_PlayMusic(music, -1);  // looped in the mixer, as the game plays it
           Mix_SetMusicPosition(std::max(0.0, m.seconds - 5.0));
           SDL_Delay(Uint32(only_number >= 0 ? 20000 : 10000));
           Mix_HaltMusic();
