@@ -48,6 +48,16 @@ class SoundFinder:
         return self.pos + i - i % 4
 
 
+def silent_tail(path, seconds=0.5):
+    n = int(seconds * BYTES_PER_SECOND)
+    with open(path, "rb") as f:
+        f.seek(0, os.SEEK_END)
+        if f.tell() < n:
+            return False
+        f.seek(-n, os.SEEK_END)
+        return f.read(n).count(0) == n
+
+
 def wait_for(what, check, timeout):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
@@ -127,7 +137,9 @@ def record(exe, game_dir, send_close, work, seconds, pause):
             # About ten seconds of the piece, then the window goes to the background.
             wait_for("the recording stalls", lambda: size() > start + 10 * BYTES_PER_SECOND, 30)
             focus_root()
-            time.sleep(1.0)
+            # The music has paused once the recording ends in half a second of silence.
+            wait_for("the music did not pause in the background", lambda: silent_tail(recording), 20)
+            time.sleep(0.5)
             subprocess.run(["xdotool", "windowfocus", "--sync", wid])
             # The music goes on from where it stopped.
             start = wait_for("the music did not resume", SoundFinder(recording, size()), 30)
