@@ -103,6 +103,10 @@ def main():
             f.write("[Sect1]\r\nSCREEN_SIZE_MODE=1\r\nMUSIC_VOLUME=50\r\nEFFECTS_VOLUME=loud\r\n")
         recording = record(exe, game_dir, send_close, work, seconds, pause=False)
         seam(soundcheck, recording, game_dir, ["--volume", "50"])
+        # Saving the window size on closing leaves the player's volume lines alone.
+        settings = open(os.path.join(work, "veltrane.ini")).read().split()
+        if "MUSIC_VOLUME=50" not in settings or "EFFECTS_VOLUME=loud" not in settings:
+            fail("the settings file lost its volume lines: %r" % settings)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     print("music loop, focus pause and music volume recorded and checked")
