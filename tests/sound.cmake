@@ -7,6 +7,11 @@ add_test(NAME sound_rebuild_identical
   COMMAND sh ${CMAKE_SOURCE_DIR}/tools/sound/rebuild_check.sh ${CMAKE_SOURCE_DIR} ${GAME_DIR}
           $<TARGET_FILE:sfxsynth> $<TARGET_FILE:musicloop> ${SOUND_FONT})
 set_tests_properties(sound_files sound_rebuild_identical PROPERTIES LABELS sound)
+# Every piece, played looped in the mixer as the game plays it and recorded
+# through SDL's disk audio driver, runs into its own beginning sample for sample.
+add_test(NAME sound_loops
+  COMMAND soundcheck loops ${GAME_DIR} ${CMAKE_SOURCE_DIR}/tools/sound/sounds.list)
+set_tests_properties(sound_loops PROPERTIES LABELS sound)
 # The real output, recorded through SDL's disk audio driver in a real window
 # (Xvfb): the title music runs round its loop point without a gap and pauses
 # while the window is in the background.

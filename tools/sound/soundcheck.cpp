@@ -14,8 +14,12 @@
 //       on exactly where it stopped. With --volume PERCENT, the music was
 //       played at that volume of the settings file: each sample scaled by the
 //       mixer's volume (PERCENT * 128 / 100 of 128), as the mixer scales it.
+//   soundcheck loops GAME_DIR SOUNDS_LIST
+//       Plays every piece looped in SDL2_mixer, as the game does, into SDL's
+//       disk audio driver, and checks each recording as seam does.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -386,6 +390,65 @@ int Seam(const std::string& recording_path, const std::string& piece_path, bool 
   return failures ? 1 : 0;
 }
 
+// Opens the mixer on the dummy output, for decoding files.
+bool OpenDecoder() {
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (SDL_Init(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    std::fprintf(stderr, "soundcheck: no audio output (%s)\n", SDL_GetError());
+    return false;
+  }
+  Mix_Init(MIX_INIT_MP3);
+  return true;
+}
+
+void CloseMixer() {
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// Plays every piece looped in the mixer, as the game does, into SDL's disk
+// audio driver as fast as it can mix, until a second past the loop point; then
+// follows each recording through its piece.
+int Loops(const std::string& dir, const std::vector<Entry>& list) {
+  const std::string recording = "/tmp/soundcheck_loops_" + std::to_string(getpid()) + ".raw";
+  int failures = 0;
+  for (const Entry& e : list) {
+    if (e.kind != "bgm") continue;
+    const std::string path = dir + "/" + e.file;
+    std::printf("bgm %d %s\n", e.number, e.file.c_str());
+    SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+    SDL_setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    SDL_setenv("SDL_DISKAUDIODELAY", "0", 1);
+    if (SDL_Init(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+      std::fprintf(stderr, "soundcheck: no disk audio output (%s)\n", SDL_GetError());
+      return 2;
+    }
+    Mix_Init(MIX_INIT_MP3);
+    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    if (!music || Mix_PlayMusic(music, -1) != 0) {
+      std::printf("  FAIL cannot play: %s\n", Mix_GetError());
+      ++failures;
+    } else {
+      const double needed = (Mix_MusicDuration(music) + 2.0) * 44100 * 4;
+      const Uint32 give_up = SDL_GetTicks() + 120000;
+      for (;;) {
+        std::ifstream f(recording, std::ios::binary | std::ios::ate);
+        if ((f && double(f.tellg()) > needed) || SDL_TICKS_PASSED(SDL_GetTicks(), give_up)) break;
+        SDL_Delay(20);
+      }
+      Mix_HaltMusic();
+    }
+    if (music) Mix_FreeMusic(music);
+    CloseMixer();
+    if (!OpenDecoder()) return 2;
+    if (Seam(recording, path, false, 100) != 0) ++failures;
+    CloseMixer();
+  }
+  std::remove(recording.c_str());
+  std::printf("%d piece(s) not seamless\n", failures);
+  return failures ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -398,21 +461,22 @@ int main(int argc, char** argv) {
     else seam_usage = false;
   }
   if (seam_usage) {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (SDL_Init(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-      std::fprintf(stderr, "soundcheck: no audio output (%s)\n", SDL_GetError());
-      return 2;
-    }
-    Mix_Init(MIX_INIT_MP3);
+    if (!OpenDecoder()) return 2;
     const int status = Seam(argv[2], argv[3], pause, percent);
-    Mix_CloseAudio();
+    CloseMixer();
+    SDL_Quit();
+    return status;
+  }
+  if (mode == "loops" && argc == 4) {
+    const int status = Loops(argv[2], ReadList(argv[3]));
     SDL_Quit();
     return status;
   }
   if (argc < 4 || (mode != "list" && mode != "check" && mode != "play")) {
     std::fprintf(stderr,
                  "usage: soundcheck list|check|play GAME_DIR SOUNDS_LIST [bgm|se [NUMBER]]\n"
-                 "       soundcheck seam RECORDING.raw PIECE [--pause] [--volume PERCENT]\n");
+                 "       soundcheck seam RECORDING.raw PIECE [--pause] [--volume PERCENT]\n"
+                 "       soundcheck loops GAME_DIR SOUNDS_LIST\n");
     return 2;
   }
   if (mode != "play") SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
