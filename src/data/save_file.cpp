@@ -11,6 +11,7 @@
 #include "data/catalogue.h"
 #include "data/game_state.h"
 #include "data/player_files.h"
+#include "platform/platform.h"
 
 int64_t (*save_file_clock)() = nullptr;
 
@@ -232,6 +233,7 @@ int32_t SaveGame(int32_t slot) {
         return 1;
     }
     SyncSaveDirectory();
+    platform::FileWritten(SaveFileName(slot));
     return 0;
 }
 

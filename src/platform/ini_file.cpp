@@ -8,6 +8,8 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/platform.h"
+
 namespace {
 
 std::string Trim(const std::string& s) {
@@ -108,5 +110,7 @@ bool IniFile::WriteInteger(const std::string& section, const std::string& key, i
         f.flush();
         if (!f) return false;
     }
-    return std::rename(tmp.c_str(), path_.c_str()) == 0;
+    if (std::rename(tmp.c_str(), path_.c_str()) != 0) return false;
+    platform::FileWritten(path_);
+    return true;
 }

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/text.h"
+#include "platform/web.h"
 
 namespace platform {
 namespace {
@@ -282,7 +283,11 @@ void SleepUntilMicroseconds(uint64_t t) {
         return;
     }
     uint64_t now = Microseconds();
+#ifdef __EMSCRIPTEN__
+    if (t > now) web::Sleep(t - now);  // the page runs on while the game waits
+#else
     if (t > now) std::this_thread::sleep_for(std::chrono::microseconds(t - now));
+#endif
 }
 
 int64_t CalendarSeconds() { return g.options.epoch + static_cast<int64_t>(Microseconds() / 1000000); }
@@ -394,7 +399,10 @@ void SetClientSize(int width, int height) {
     }
     g.client_w = width;
     g.client_h = height;
+#ifndef __EMSCRIPTEN__
+    // In a browser the page scales the 640 x 480 picture itself.
     if (g.window) SDL_SetWindowSize(g.window, width, height);
+#endif
 }
 
 void GetClientSize(int* width, int* height) {

@@ -116,5 +116,9 @@ void MusicFollowsFocus();
 // ---- dialogs and files --------------------------------------------------
 void ShowMessage(const std::string& text);
 std::string ExecutablePath();
+// The game has finished writing a file it keeps (a save, the settings). The
+// browser build copies it into the page's lasting storage and returns once it
+// is stored there; the desktop build has nothing to do.
+void FileWritten(const std::string& path);
 
 }  // namespace platform

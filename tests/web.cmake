@@ -1,0 +1,6 @@
+# The browser build, played in headless Chromium. The first run builds the
+# browser libraries into ~/.cache/veltrane-web (about a quarter of an hour);
+# later runs only link the game.
+add_test(NAME web_browser
+  COMMAND ${CMAKE_SOURCE_DIR}/web/test/run.sh $<TARGET_FILE:veltrane> ${GAME_DIR})
+set_tests_properties(web_browser PROPERTIES TIMEOUT 2400 LABELS web)

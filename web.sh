@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Builds the game for the browser into build-web/ and serves the page on
+# http://127.0.0.1:8000/ (with --build-only: builds and stops).
+#   ./web.sh [--build-only] [--port N] [--game-dir DIR] [--no-timing]
+# --game-dir takes the data files from an already built game directory (the
+# test suite's); --no-timing skips measuring the time to the title.
+# Installs what it needs from Debian, builds the desktop data generators for
+# the data files, builds SDL2 and friends for the browser once into a cache
+# (~/.cache/veltrane-web), then links the game against them.
+set -euo pipefail
+top=$(cd "$(dirname "$0")" && pwd)
+serve=1
+port=8000
+game_dir=""
+timing=1
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build-only) serve=0 ;;
+    --port) port=$2; shift ;;
+    --game-dir) game_dir=$(cd "$2" && pwd); shift ;;
+    --no-timing) timing=0 ;;
+    *) echo "usage: ./web.sh [--build-only] [--port N] [--game-dir DIR] [--no-timing]" >&2; exit 2 ;;
+  esac
+  shift
+done
+export NODE_PATH=/usr/share/nodejs  # emscripten's node modules are Debian's
+
+# Packages: those of the desktop build, then the browser build's own.
+"$top/scripts/setup.sh"
+mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$top/web/packages.txt")
+missing=()
+for p in "${wanted[@]}"; do
+  [ "$p" = npm ] && command -v npm >/dev/null && continue
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "web: installing ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -q
+  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The data files come from the desktop build's generators.
+if [ -z "$game_dir" ]; then
+  "$top/scripts/build.sh" --target gamedata
+  game_dir="$top/build/game"
+fi
+
+libs=$("$top/web/build-libs.sh")
+emcmake cmake -S "$top/web" -B "$top/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  "-DVELTRANE_WEB_LIBS=$libs" "-DVELTRANE_GAME_DATA=$game_dir" >/dev/null
+cmake --build "$top/build-web"
+
+site="$top/build-web/site"
+size() { awk -v n="$(stat -c %s "$1")" -v f="$(basename "$1")" 'BEGIN { printf "%8.1f KiB  %s\n", n / 1024, f }'; }
+echo "web: download sizes:"
+total=0
+for f in index.html veltrane.js veltrane.wasm veltrane-data.js veltrane.data; do
+  size "$site/$f"
+  total=$((total + $(stat -c %s "$site/$f")))
+done
+awk -v n=$total 'BEGIN { printf "%8.1f KiB  total\n", n / 1024 }'
+
+# Time from opening the page to the title on the screen, in headless Chromium.
+if [ $timing -eq 1 ]; then
+  (cd "$top/web/test" && { [ -d node_modules/puppeteer-core ] || npm ci --no-audit --no-fund >&2; })
+  node "$top/web/test/time-to-title.mjs" "$site" "$game_dir" || echo "web: could not measure the time to the title" >&2
+fi
+
+if [ $serve -eq 1 ]; then
+  echo "web: serving $site on http://127.0.0.1:$port/ (Ctrl-C stops)"
+  cd "$site" && exec python3 -m http.server "$port" --bind 127.0.0.1
+fi

@@ -1,0 +1,109 @@
+// The page's half of the browser build, run before the game starts: the game's
+// directory, keys taken by the canvas only, lasting storage for saves and the
+// settings (the browser's IndexedDB), and import and export of save files.
+
+// The game reads its data from, and writes its saves and settings into, this
+// directory (its current directory, as on the desktop).
+var veltraneGameDir = '/game';
+// Lasting copies of every file the game keeps, under their full paths.
+var veltraneKeptDir = '/kept';
+var veltraneFlushing = Promise.resolve();
+
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function() {
+  // Keys reach the game only while the canvas has the focus, so the page's
+  // own buttons and file choosers keep working.
+  ENV['SDL_EMSCRIPTEN_KEYBOARD_ELEMENT'] = '#canvas';
+  FS.mkdirTree(veltraneGameDir);
+  FS.chdir(veltraneGameDir);
+  FS.mkdir(veltraneKeptDir);
+  FS.mount(IDBFS, {}, veltraneKeptDir);
+  addRunDependency('veltrane-kept-files');
+  FS.syncfs(true, function(error) {
+    if (error) {
+      console.warn('veltrane: the saved files cannot be read back: ' + error);
+    } else {
+      veltraneRestore(veltraneKeptDir);
+    }
+    removeRunDependency('veltrane-kept-files');
+  });
+});
+
+function veltraneDirName(path) {
+  return path.substring(0, path.lastIndexOf('/')) || '/';
+}
+
+function veltraneAbsolute(path) {
+  return path.charAt(0) == '/' ? path : FS.cwd().replace(/\/$/, '') + '/' + path;
+}
+
+// Copies a file with its modification time (the save list shows it).
+function veltraneCopy(from, to) {
+  var when = FS.stat(from).mtime.getTime();
+  FS.mkdirTree(veltraneDirName(to));
+  FS.writeFile(to, FS.readFile(from));
+  FS.utime(to, when, when);
+}
+
+// Puts every kept file back where the game wrote it.
+function veltraneRestore(dir) {
+  FS.readdir(dir).forEach(function(name) {
+    if (name == '.' || name == '..') return;
+    var path = dir + '/' + name;
+    if (FS.isDir(FS.stat(path).mode)) {
+      veltraneRestore(path);
+    } else {
+      veltraneCopy(path, path.substring(veltraneKeptDir.length));
+    }
+  });
+}
+
+// Writes the kept copies to IndexedDB; one flush at a time, in order.
+function veltraneFlush() {
+  veltraneFlushing = veltraneFlushing.then(function() {
+    return new Promise(function(resolve) {
+      FS.syncfs(false, function(error) {
+        if (error) console.warn('veltrane: the browser did not store the files: ' + error);
+        resolve();
+      });
+    });
+  });
+  return veltraneFlushing;
+}
+
+// Called by the game after it wrote a save or the settings; the promise is
+// kept once the browser has stored the file.
+Module['veltraneKeepFile'] = function(path) {
+  var full = veltraneAbsolute(path);
+  try {
+    veltraneCopy(full, veltraneKeptDir + full);
+  } catch (e) {
+    console.warn('veltrane: cannot keep ' + full + ': ' + e);
+    return Promise.resolve();
+  }
+  return veltraneFlush();
+};
+
+function veltraneSaveFile(slot) {
+  return veltraneGameDir + '/SaveData' + (slot < 10 ? '0' : '') + slot + '.csv';
+}
+
+// Save slots 0 to 9 (shown to the player as File 1 to File 10): the bytes of
+// a slot's file, or null when the slot is empty.
+Module['veltraneExportSave'] = function(slot) {
+  try {
+    return FS.readFile(veltraneSaveFile(slot));
+  } catch (e) {
+    return null;
+  }
+};
+
+// Puts a save file (its bytes unchanged) into a slot, dated when (ms since
+// 1970) if given, and stores it; the game sees it the next time a save or
+// load screen lists the slots.
+Module['veltraneImportSave'] = function(slot, bytes, when) {
+  var path = veltraneSaveFile(slot);
+  FS.writeFile(path, bytes);
+  if (when) FS.utime(path, when, when);
+  return Module['veltraneKeepFile'](path);
+};
