@@ -2,7 +2,7 @@
 // as the desktop game draws it, keys move the title's pointer and start a new
 // game in the town, sound starts with the first key, a save in File 1
 // survives a reload and Continue loads it, and a desktop save imported into
-// the page comes back out byte for byte after a browser restart.
+// the page and the settings file are still there after a browser restart.
 //   node browser.test.mjs SITE_DIR DESKTOP_EXE GAME_DIR SAVE_FIXTURE
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -169,14 +169,24 @@ async function main() {
     await page.waitForFunction(() => /File 5/.test(document.getElementById('files-note').textContent));
     assert.deepEqual(await exported(page, 4), fs.readFileSync(fixture), 'the imported file keeps its bytes');
 
-    // A browser restart on the same profile keeps every file.
+    // A browser restart on the same profile keeps every file: the saves, and
+    // the settings file the game wrote on its first start (brought back, not
+    // written anew: it is older than the restart).
     await browser.close();
+    const restarted = Date.now();
     browser = await launch(profile);
     page = await browser.newPage();
     page.on('pageerror', (e) => errors.push(String(e)));
     await openAndWaitForTitle(page, server.url, shots);
     assert.deepEqual(await exported(page, 0), first, 'File 1 survives a browser restart');
     assert.deepEqual(await exported(page, 4), fs.readFileSync(fixture), 'the import survives a browser restart');
+    const settings = await page.evaluate(() => {
+      const p = FS.analyzePath('/game/veltrane.ini');
+      return p.exists ? { when: FS.stat('/game/veltrane.ini').mtime.getTime(), text: FS.readFile('/game/veltrane.ini', { encoding: 'utf8' }) } : null;
+    });
+    assert.ok(settings, 'the settings file survives a browser restart');
+    assert.match(settings.text, /SCREEN_SIZE_MODE=/);
+    assert.ok(settings.when < restarted, 'the settings file was brought back from the first start');
     console.log('import and browser restart keep the files');
     assert.deepEqual(errors, [], 'no errors on the page');
   } catch (e) {
