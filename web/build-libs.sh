@@ -23,6 +23,15 @@ if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0
 fi
+# One build at a time (several checkouts may share the cache); a build that
+# finished while this one waited is taken as it is.
+mkdir -p "$cache_root"
+exec 9>"$cache_root/$key.lock"
+flock 9
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
 
 log() { echo "web-libs: $*" >&2; }
 sudo=""
