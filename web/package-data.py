@@ -54,18 +54,17 @@ def main():
     if not args:
         sys.exit('package-data: no data files in %s' % a.game)
 
-    work = tempfile.mkdtemp(prefix='veltrane-fonts-')
-    unicodes = ','.join('%04X' % ord(c) for c in sorted(characters(a.top)))
-    for font in FONTS:
-        out = os.path.join(work, os.path.basename(font))
-        # Outlines and hinting are kept as they are, so text looks as on the desktop.
-        subprocess.run([sys.executable, '-m', 'fontTools.subset', font, '--unicodes=' + unicodes,
-                        '--output-file=' + out, '--name-IDs=*', '--notdef-outline',
-                        '--layout-features=*'], check=True)
-        args += ['--preload', '%s@%s' % (out, font)]
-
-    subprocess.run([sys.executable, a.packager, a.data] + args +
-                   ['--js-output=' + a.js, '--no-node', '--lz4'], check=True)
+    with tempfile.TemporaryDirectory(prefix='veltrane-fonts-') as work:
+        unicodes = ','.join('%04X' % ord(c) for c in sorted(characters(a.top)))
+        for font in FONTS:
+            out = os.path.join(work, os.path.basename(font))
+            # Outlines and hinting are kept as they are, so text looks as on the desktop.
+            subprocess.run([sys.executable, '-m', 'fontTools.subset', font, '--unicodes=' + unicodes,
+                            '--output-file=' + out, '--name-IDs=*', '--notdef-outline',
+                            '--layout-features=*'], check=True)
+            args += ['--preload', '%s@%s' % (out, font)]
+        subprocess.run([sys.executable, a.packager, a.data] + args +
+                       ['--js-output=' + a.js, '--no-node', '--lz4'], check=True)
 
 
 if __name__ == '__main__':
