@@ -4,12 +4,11 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "data/game_state.h"
 #include "data/save_file.h"
+#include "platform/data_file.h"
 #include "platform/platform.h"
 #include "screens/screen_scenes.h"
 #include "town/town_scenes.h"
@@ -104,12 +103,13 @@ int main(int argc, char** argv) {
 
     Script script;
     if (!cl.script.empty()) {
-        std::ifstream f(cl.script);
-        if (!f) return Usage("cannot read the script " + cl.script);
-        std::stringstream text;
-        text << f.rdbuf();
+        std::string text;
+        platform::FileRefusal why = platform::ReadDataFile(cl.script, platform::kMaxScriptFileBytes, &text);
+        if (why != platform::FileRefusal::None) {
+            return Usage("cannot read the script " + cl.script + ": it " + platform::RefusalText(why));
+        }
         std::string error;
-        if (!ParseScript(text.str(), &script, &error)) {
+        if (!ParseScript(text, &script, &error)) {
             std::fprintf(stderr, "veltrane: %s: %s\n", cl.script.c_str(), error.c_str());
             return 2;
         }

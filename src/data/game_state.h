@@ -83,6 +83,15 @@ constexpr int32_t kMaxGold = 2147483647;
 // kMaxGold instead of wrapping round to a debt.
 void AddGold(int32_t amount);
 
+// a + b held at the ends of the 32-bit range instead of overflowing: experience only
+// ever grows by additions, so a very long game tops out at the largest value
+// rather than wrapping round.
+inline int32_t SaturatingAdd(int32_t a, int32_t b) {
+    int32_t sum;
+    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? INT32_MAX : INT32_MIN;
+    return sum;
+}
+
 // The two ways into play from the title (the title also resets the field's
 // monster table); they do not request scenes.
 void ResetForNewGame();

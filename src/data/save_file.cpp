@@ -1,10 +1,7 @@
 #include "data/save_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <ctime>
 
@@ -12,6 +9,7 @@
 #include "data/game_state.h"
 #include "data/player_files.h"
 #include "platform/platform.h"
+#include "platform/data_file.h"
 
 int64_t (*save_file_clock)() = nullptr;
 
@@ -35,18 +33,27 @@ int32_t GAME_ACTOR::*const kHeroFields[kHeroFieldCount] = {
 
 // Positions of the checked values among the numbers of a file.
 constexpr int kLevelAt = 0;
+constexpr int kMaxHpAt = 1;
+constexpr int kMaxBaseAttackAt = 2;
+constexpr int kMaxBaseDefenceAt = 3;
+constexpr int kHpAt = 4;
+constexpr int kBaseAttackAt = 5;
+constexpr int kBaseDefenceAt = 6;
+constexpr int kExperienceAt = 7;
+constexpr int kGoldAt = 8;
 constexpr int kMapAt = 9;
 constexpr int kXAt = 10;
 constexpr int kYAt = 11;
+constexpr int kDirAt = 12;
 constexpr int kWeaponAt = 13;
 constexpr int kShieldAt = 14;
 constexpr int kArmourAt = 15;
 constexpr int kRingAt = 16;
 constexpr int kItemAt = 17;
+constexpr int kAttackAt = 19;
+constexpr int kDefenceAt = 20;
 
 using SaveNumbers = int32_t[kSaveNumberCount];
-
-std::string TempFileName(int32_t slot) { return SaveFileName(slot) + ".tmp"; }
 
 bool ValidSlot(int32_t slot) { return slot >= 0 && slot < kSaveSlotCount; }
 
@@ -71,47 +78,6 @@ std::string FormatSave() {
         out += buf;
     }
     return out;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Reads a whole regular file of at most kSaveFileMaxBytes; its status too.
-bool ReadWholeFile(const std::string& name, std::string* text, struct stat* status) {
-    int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fstat(fd, status) == 0 && S_ISREG(status->st_mode) && status->st_size <= kSaveFileMaxBytes;
-    if (ok) {
-        text->clear();
-        char buf[4096];
-        for (;;) {
-            ssize_t n = ::read(fd, buf, sizeof buf);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                ok = false;
-                break;
-            }
-            if (n == 0) break;
-            text->append(buf, static_cast<size_t>(n));
-            if (static_cast<long>(text->size()) > kSaveFileMaxBytes) {  // grew while we read
-                ok = false;
-                break;
-            }
-        }
-    }
-    ::close(fd);
-    return ok;
 }
 
 // The white space that "%d" skips.
@@ -158,7 +124,13 @@ bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 bool CheckSave(const SaveNumbers n) {
     const int32_t last_equipment = kEquipmentRows - 1;
+    for (int at : {kMaxHpAt, kMaxBaseAttackAt, kMaxBaseDefenceAt, kHpAt, kBaseAttackAt, kBaseDefenceAt, kAttackAt,
+                   kDefenceAt}) {
+        if (!InRange(n[at], 0, kSaveStatMax)) return false;
+    }
     return InRange(n[kLevelAt], 0, kLastLevelIndex) && InRange(n[kMapAt], 1, 20) &&
+           InRange(n[kExperienceAt], 0, INT32_MAX) && InRange(n[kGoldAt], 0, INT32_MAX) &&
+           InRange(n[kDirAt], 0, kSaveDirMax) &&
            InRange(n[kXAt], 0, kSavePositionMax) && InRange(n[kYAt], 0, kSavePositionMax) &&
            InRange(n[kWeaponAt], 0, last_equipment) && InRange(n[kShieldAt], 0, last_equipment) &&
            InRange(n[kArmourAt], 0, last_equipment) && InRange(n[kRingAt], 0, last_equipment) &&
@@ -166,10 +138,12 @@ bool CheckSave(const SaveNumbers n) {
 }
 
 // Reads, parses and checks one slot without touching the game state.
-bool ReadSave(int32_t slot, SaveNumbers numbers, struct stat* status) {
+bool ReadSave(int32_t slot, SaveNumbers numbers, struct timespec* modified) {
     if (!ValidSlot(slot)) return false;
     std::string text;
-    return ReadWholeFile(SaveFileName(slot), &text, status) && ParseSave(text, numbers) && CheckSave(numbers);
+    return platform::ReadDataFile(SaveFileName(slot), kSaveFileMaxBytes, &text, modified) ==
+               platform::FileRefusal::None &&
+           ParseSave(text, numbers) && CheckSave(numbers);
 }
 
 void ApplySave(const SaveNumbers n) {
@@ -184,15 +158,6 @@ void ApplySave(const SaveNumbers n) {
         }
     }
     for (int i = 0; i < kEventFlagCount; ++i) event_flags[i] = n[k++];
-}
-
-// Makes the rename itself durable; a failure here no longer endangers a save.
-void SyncSaveDirectory() {
-    const std::string& dir = CurrentPlayerFileDirs().save_dir;
-    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 // Local date-time as days since 1899-12-30 (the day count the list compares).
@@ -214,35 +179,31 @@ std::string SaveFileName(int32_t slot) {
 
 int32_t SaveGame(int32_t slot) {
     if (!ValidSlot(slot)) return 1;
-    const std::string text = FormatSave();
     if (!MakePlayerDirectory(CurrentPlayerFileDirs().save_dir)) return 1;
-    const std::string temp = TempFileName(slot);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return 1;
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    if (ok && save_file_clock) {
-        struct timespec times[2];
-        times[0].tv_sec = times[1].tv_sec = static_cast<time_t>(save_file_clock());
-        times[0].tv_nsec = times[1].tv_nsec = 0;
-        ok = ::futimens(fd, times) == 0;
-    }
-    if (::close(fd) != 0) ok = false;
-    if (ok) ok = ::rename(temp.c_str(), SaveFileName(slot).c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return 1;
-    }
-    SyncSaveDirectory();
+    int64_t stamp = 0;
+    if (save_file_clock) stamp = save_file_clock();
+    if (!platform::ReplaceFile(SaveFileName(slot), FormatSave(), save_file_clock ? &stamp : nullptr)) return 1;
     platform::FileWritten(SaveFileName(slot));
     return 0;
 }
 
 int32_t LoadGame(int32_t slot) {
     SaveNumbers numbers;
-    struct stat status;
-    if (!ReadSave(slot, numbers, &status)) return 1;
+    struct timespec modified;
+    if (!ReadSave(slot, numbers, &modified)) return 1;
     ApplySave(numbers);
     return 0;
+}
+
+int32_t LoadGameFromText(const std::string& text) {
+    SaveNumbers numbers;
+    if (!ParseSave(text, numbers) || !CheckSave(numbers)) return 1;
+    ApplySave(numbers);
+    return 0;
+}
+
+void RemoveStaleSaveTemporaries() {
+    for (int p = 0; p < kSaveSlotCount; ++p) platform::RemoveStaleTemporaries(SaveFileName(p));
 }
 
 std::string FormatSaveStamp(int64_t unix_seconds) {
@@ -258,12 +219,12 @@ std::string FormatSaveStamp(int64_t unix_seconds) {
 void ScanSaveSlots(SaveSlotSummary& summary) {
     for (int p = 0; p < kSaveSlotCount; ++p) {
         SaveNumbers numbers;
-        struct stat status;
-        if (ReadSave(p, numbers, &status)) {
+        struct timespec modified;
+        if (ReadSave(p, numbers, &modified)) {
             summary.slot_exists[p] = 1;
             summary.slot_level[p] = numbers[kLevelAt];
-            summary.slot_stamp[p] = FormatSaveStamp(status.st_mtim.tv_sec);
-            summary.slot_time[p] = LocalDays(status.st_mtim);
+            summary.slot_stamp[p] = FormatSaveStamp(modified.tv_sec);
+            summary.slot_time[p] = LocalDays(modified);
         } else {
             summary.slot_exists[p] = 0;
             summary.slot_level[p] = -1;

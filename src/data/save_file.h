@@ -10,13 +10,16 @@
 // values take more digits. With every value in its width the file is 2110
 // bytes.
 //
-// Saving never destroys the previous save: the new content goes to a
-// temporary file in the same directory, is flushed to disk and renamed over
-// the slot's file.
+// Saving never destroys the previous save: the new content goes to a fresh
+// temporary file in the same directory ("SaveData03.csv.tmp.XXXXXX", created
+// exclusively, with the old file's permissions), is flushed to disk and
+// renamed over the slot's file. Temporary files of a game killed while saving
+// are removed at the next start (RemoveStaleSaveTemporaries).
 //
 // Loading reads and checks the whole file before anything changes. A file is
-// refused (result 1, game state untouched) when it is missing, unreadable or
-// larger than kSaveFileMaxBytes; when it holds fewer than 273 numbers or
+// refused (result 1, game state untouched) when it is missing, unreadable,
+// not a regular file (a directory, pipe or device) or larger than
+// kSaveFileMaxBytes; when it holds fewer than 273 numbers or
 // anything after them other than white space; when a token is not a decimal
 // integer (optional sign, digits only) or does not fit 32 bits; or when a
 // value would later index outside a table, the map list or the map:
@@ -29,8 +32,18 @@
 //   weapon, shield,
 //   armour, ring        0..7
 //   item                0..43
-// Other numbers are taken as they stand; the owned and equipped flags keep the
-// low eight bits of their number (257 stores 1, -1 stores 255).
+// or that lies outside what play can produce, so that no arithmetic on it can
+// overflow:
+//   max_hp, hp, max_base_attack, max_base_defence, base_attack,
+//   base_defence, attack, defence
+//                       0..kSaveStatMax (play reaches about 10,000 at the
+//                       last level: 20 + 10 HP and 2 attack a level)
+//   experience, gold    0..2147483647 (play only adds to them, saturating at
+//                       the top, and halves the gold)
+//   dir                 0..8 (direction codes 2, 4, 6, 8; 1 in a new record)
+// Other numbers (spare and the story flags, which nothing counts with) are
+// taken as they stand; the owned and equipped flags keep the low eight bits
+// of their number (257 stores 1, -1 stores 255).
 #pragma once
 
 #include <cstdint>
@@ -39,6 +52,8 @@
 constexpr int kSaveSlotCount = 10;
 constexpr int kSaveNumberCount = 273;
 constexpr int32_t kSavePositionMax = 2047;
+constexpr int32_t kSaveStatMax = 9999999;
+constexpr int32_t kSaveDirMax = 8;
 constexpr long kSaveFileMaxBytes = 64 * 1024;
 constexpr long kMapFileBytes = 24596;
 
@@ -62,6 +77,14 @@ extern int64_t (*save_file_clock)();
 // and event_flags. Returns 0 after loading, 1 when the file is missing or is
 // refused by the checks above; then nothing has changed.
 int32_t LoadGame(int32_t slot);
+
+// Loads a save held in memory, with the same checks as LoadGame (the map
+// file of the saved map must exist in the current directory).
+int32_t LoadGameFromText(const std::string& text);
+
+// Removes the temporary files of the ten slots that a game killed while
+// saving left behind; called once at start-up.
+void RemoveStaleSaveTemporaries();
 
 // What the file list shows of each slot. A plain record so that the file
 // window can embed it.

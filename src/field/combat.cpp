@@ -132,7 +132,7 @@ void ResolveContact(Map& scene, int px, int py, int ex, int ey, int slot, int fa
                     actor.y = spawn_table[row].y;
                 }
                 AddGold(Random(m.gold) + m.gold);
-                player.experience += m.experience;
+                player.experience = SaturatingAdd(player.experience, m.experience);
                 CheckLevelUp();
             } else {
                 PlaySe(9);

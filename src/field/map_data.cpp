@@ -2,8 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "data/catalogue.h"
 #include "data/game_state.h"
@@ -11,6 +9,7 @@
 #include "field/events.h"
 #include "field/field_view.h"
 #include "field/map_scene.h"
+#include "platform/data_file.h"
 #include "platform/platform.h"
 #include "shell/main_window.h"
 #include "shell/transition.h"
@@ -46,15 +45,8 @@ bool IsValidMapFile(const std::string& bytes) {
            p[16] == 32 && p[17] == 32 && p[18] == 3 && p[19] == 16;
 }
 
-void LoadMap(int map) {
-    std::ifstream f(MapFileName(map), std::ios::binary);
-    std::string bytes;
-    if (f) bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    if (!f || !IsValidMapFile(bytes)) {
-        // A missing or damaged map keeps the previous one, which is still safe to walk.
-        platform::ShowMessage("ファイルが見つかりませんでした\n");
-        return;
-    }
+bool DecodeMap(const std::string& bytes) {
+    if (!IsValidMapFile(bytes)) return false;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     uint16_t (*layers[3])[kMapCells] = {ground_layer, overlay_layer, event_layer};
     for (int k = 0; k < 3; ++k) {
@@ -64,6 +56,18 @@ void LoadMap(int map) {
                 layers[k][x][y] = static_cast<uint16_t>(c[0] | (c[1] << 8));
             }
         }
+    }
+    return true;
+}
+
+void LoadMap(int map) {
+    // Anything but a regular file of exactly the map size is refused unread.
+    std::string bytes;
+    const std::string name = MapFileName(map);
+    if (name.empty() || platform::ReadDataFile(name, kMapFileSize, &bytes) != platform::FileRefusal::None ||
+        !DecodeMap(bytes)) {
+        // A missing or damaged map keeps the previous one, which is still safe to walk.
+        platform::ShowMessage("ファイルが見つかりませんでした\n");
     }
 }
 

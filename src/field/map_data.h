@@ -26,11 +26,15 @@ extern const MapInfo map_info[kMapCount + 1];
 // "map001.fmf" for map 1; empty for a number outside 1..20.
 std::string MapFileName(int map);
 
-// Reads the map file into the three layers. A missing file, or one of the
-// wrong size or header, shows a message and leaves the layers as they were.
+// Reads the map file into the three layers. A missing file, one that is not
+// a regular file, or one of the wrong size or header, shows a message and
+// leaves the layers as they were.
 void LoadMap(int map);
 // Whether the bytes are a map file this game can read.
 bool IsValidMapFile(const std::string& bytes);
+// Fills the three layers from the bytes of a map file; false (layers
+// untouched) when IsValidMapFile refuses them.
+bool DecodeMap(const std::string& bytes);
 
 class Map;
 // Makes map n current with the hero at (x, y) facing dir: loads it, places

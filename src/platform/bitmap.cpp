@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+
+#include "platform/data_file.h"
 
 void Bitmap::Resize(int width, int height) {
     width_ = std::max(0, width);
@@ -118,31 +119,36 @@ void Put32(uint8_t* p, uint32_t v) {
 }  // namespace
 
 bool Bitmap::LoadBmp(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return false;
-    std::vector<uint8_t> data((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (data.size() < 54 || data[0] != 'B' || data[1] != 'M') return false;
-    uint32_t offset = Le32(&data[10]);
-    uint32_t header = Le32(&data[14]);
-    if (header < 40 || 14 + header > data.size()) return false;
+    std::string bytes;
+    if (platform::ReadDataFile(path, platform::kMaxPictureFileBytes, &bytes) != platform::FileRefusal::None) return false;
+    return DecodeBmp(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+bool Bitmap::DecodeBmp(const uint8_t* data, size_t size) {
+    if (size < 54 || data[0] != 'B' || data[1] != 'M') return false;
+    const size_t offset = Le32(&data[10]);
+    const size_t header = Le32(&data[14]);
+    if (header < 40 || 14 + header > size) return false;
     int32_t w = static_cast<int32_t>(Le32(&data[18]));
     int32_t h = static_cast<int32_t>(Le32(&data[22]));
     int bpp = Le16(&data[28]);
     uint32_t compression = Le32(&data[30]);
-    if (w <= 0 || h == 0 || w > 16384 || h > 16384 || h < -16384) return false;
+    // Every size is checked against the header's own limits and the file's
+    // length before the picture is allocated.
+    if (w <= 0 || h == 0 || w > kMaxPictureSide || h > kMaxPictureSide || h < -kMaxPictureSide) return false;
     if (compression != 0 && !(compression == 3 && bpp == 32)) return false;
     if (bpp != 24 && bpp != 32 && bpp != 8) return false;
     bool bottom_up = h > 0;
     int height = bottom_up ? h : -h;
     size_t row_bytes = ((static_cast<size_t>(w) * bpp + 31) / 32) * 4;
-    if (offset > data.size() || row_bytes * height > data.size() - offset) return false;
+    if (offset > size || row_bytes * height > size - offset) return false;
     std::vector<uint8_t> palette;
     if (bpp == 8) {
-        uint32_t colours = Le32(&data[46]);
+        size_t colours = Le32(&data[46]);
         if (colours == 0 || colours > 256) colours = 256;
         size_t pal_at = 14 + header;
         if (pal_at + colours * 4 > offset) return false;
-        palette.assign(data.begin() + pal_at, data.begin() + pal_at + colours * 4);
+        palette.assign(data + pal_at, data + pal_at + colours * 4);
         palette.resize(256 * 4, 0);
     }
     Resize(w, height);

@@ -67,8 +67,12 @@ public:
     TextStyle text_style;  // the style set on this surface's canvas
 
     // Windows bitmap files. Load accepts 24- and 32-bit uncompressed and
-    // 8-bit paletted files; Save writes 24-bit.
+    // 8-bit paletted files of at most kMaxPictureSide pixels a side, read
+    // through the game's safe file reader; Save writes 24-bit. Decode reads
+    // the bytes of such a file; false leaves the picture as it was.
+    static constexpr int kMaxPictureSide = 4096;
     bool LoadBmp(const std::string& path);
+    bool DecodeBmp(const uint8_t* data, size_t size);
     bool SaveBmp(const std::string& path) const;
 
 private:

@@ -4,11 +4,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/data_file.h"
 
 namespace {
 
@@ -27,9 +27,13 @@ bool SameName(const std::string& a, const std::string& b) {
     return true;
 }
 
-std::vector<std::string> ReadLines(const std::string& path) {
+// The lines of the file; none when it is missing or refused (*refusal says which).
+std::vector<std::string> ReadLines(const std::string& path, platform::FileRefusal* refusal = nullptr) {
     std::vector<std::string> lines;
-    std::ifstream f(path);
+    std::string text;
+    const platform::FileRefusal why = platform::ReadDataFile(path, platform::kMaxSettingsFileBytes, &text);
+    if (refusal) *refusal = why;
+    std::istringstream f(text);
     std::string line;
     while (std::getline(f, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -73,7 +77,11 @@ int IniFile::ReadInteger(const std::string& section, const std::string& key, int
 }
 
 bool IniFile::WriteInteger(const std::string& section, const std::string& key, int value) const {
-    std::vector<std::string> lines = ReadLines(path_);
+    platform::FileRefusal refusal;
+    std::vector<std::string> lines = ReadLines(path_, &refusal);
+    // A file that is there but refused (a directory, a pipe, far too large)
+    // is not ours to replace.
+    if (refusal != platform::FileRefusal::None && refusal != platform::FileRefusal::Missing) return false;
     std::string entry = key + "=" + std::to_string(value);
     std::string current, old;
     bool in_section = false, done = false;
@@ -102,15 +110,7 @@ bool IniFile::WriteInteger(const std::string& section, const std::string& key, i
     }
     std::ostringstream out;
     for (const std::string& l : lines) out << l << "\r\n";
-    std::string tmp = path_ + ".tmp";
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!f) return false;
-        f << out.str();
-        f.flush();
-        if (!f) return false;
-    }
-    if (std::rename(tmp.c_str(), path_.c_str()) != 0) return false;
+    if (!platform::ReplaceFile(path_, out.str())) return false;
     platform::FileWritten(path_);
     return true;
 }

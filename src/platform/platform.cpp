@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/data_file.h"
 #include "platform/text.h"
 #include "platform/web.h"
 
@@ -89,7 +90,21 @@ void StopMusicQuietly() {
     g.music_halting = false;
 }
 
-bool FileReadable(const std::string& file) { return access(file.c_str(), R_OK) == 0 && !std::filesystem::is_directory(file); }
+// The sound file as a stream SDL_mixer reads from (and closes); null when
+// the file is refused or cannot be wrapped. The checks come before SDL sees
+// the file, on the very file it then reads.
+SDL_RWops* OpenSoundFile(const std::string& file) {
+    int fd = OpenDataFile(file, kMaxSoundFileBytes, nullptr);
+    if (fd < 0) return nullptr;
+    FILE* f = ::fdopen(fd, "rb");
+    if (!f) {
+        ::close(fd);
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromFP(f, SDL_TRUE);
+    if (!rw) std::fclose(f);
+    return rw;
+}
 
 bool SamePlace(const Rect& a, const Rect& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -593,15 +608,19 @@ void DetectJoysticks() {
 
 bool MediaOpen(int player, const std::string& file, std::string* error) {
     if (player < 1 || player > 3) return false;
-    if (!FileReadable(file)) {
+    SDL_RWops* rw = OpenSoundFile(file);
+    if (!rw) {
         *error = "ファイル \"" + file + "\" を開けませんでした。";
         return false;
     }
-    if (!g.audio) return true;
+    if (!g.audio) {
+        SDL_RWclose(rw);
+        return true;
+    }
     if (player == 1) {
         StopMusicQuietly();
         if (g.music) Mix_FreeMusic(g.music);
-        g.music = Mix_LoadMUS(file.c_str());
+        g.music = Mix_LoadMUS_RW(rw, 1);
         if (!g.music) {
             *error = "\"" + file + "\" を再生できません: " + Mix_GetError();
             return false;
@@ -610,7 +629,7 @@ bool MediaOpen(int player, const std::string& file, std::string* error) {
         int channel = player - 2;
         Mix_HaltChannel(channel);
         if (g.chunks[player]) Mix_FreeChunk(g.chunks[player]);
-        g.chunks[player] = Mix_LoadWAV(file.c_str());
+        g.chunks[player] = Mix_LoadWAV_RW(rw, 1);
         if (!g.chunks[player]) {
             *error = "\"" + file + "\" を再生できません: " + Mix_GetError();
             return false;

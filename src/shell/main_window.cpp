@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "data/game_state.h"
+#include "data/save_file.h"
 #include "platform/platform.h"
 #include "scenes/title.h"
 #include "shell/clock.h"
@@ -49,6 +50,7 @@ void Timer1Timer() {
     for (Bitmap* b : {&d_img, &a_img, &d_img2}) b->Resize(640, 480);
     for (Bitmap* b : {&d_img, &a_img, &d_img2}) b->Fill(kBlack);
     ClearEventFlags();
+    RemoveStaleSaveTemporaries();
     LoadSettings();
     ApplyVolumeSettings(SettingsPath());
     ApplyScreenSizeMode(screen_size_mode);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "data/player_files.h"
+#include "platform/data_file.h"
 #include "platform/ini_file.h"
 #include "platform/platform.h"
 #include "shell/main_window.h"
@@ -96,6 +97,7 @@ void ApplyScreenSizeMode(int mode) {
 std::string SettingsPath() { return SettingsFilePath(); }
 
 void LoadSettings(const std::string& path) {
+    platform::RemoveStaleTemporaries(path);
     if (std::filesystem::exists(path)) {
         IniFile ini(path);
         screen_size_mode = ini.ReadInteger(kSection, kKey, 1);

@@ -41,6 +41,13 @@ void WriteFile(const fs::path& path, const std::string& content) {
     out << content;
 }
 
+// Names in the current directory that are temporary files of the file name.
+int TemporariesOf(const std::string& name) {
+    int n = 0;
+    for (const auto& entry : fs::directory_iterator(".")) n += entry.path().filename().string().starts_with(name + ".tmp");
+    return n;
+}
+
 std::string Fixture(const char* name) {
     return ReadFile(fs::path(VELTRANE_SOURCE_DIR) / "tests" / "data" / "save" / name);
 }
@@ -249,6 +256,8 @@ std::string Join(const std::vector<std::string>& tokens) {
 // Positions of some numbers in a file.
 constexpr int kLevel = 0, kGold = 8, kMap = 9, kX = 10, kY = 11, kWeapon = 13, kShield = 14, kArmour = 15,
               kRing = 16, kItem = 17;
+constexpr int kMaxHp = 1, kHp = 4, kBaseAttack = 5, kExperience = 7, kDir = 12, kSpare = 18, kAttack = 19,
+              kDefence = 20;
 constexpr int kFirstRow = 21;                 // owned flag of weapon row 0
 constexpr int kFirstItemRow = 21 + 2 * 32;    // owned flag of item row 0
 constexpr int kFirstEventFlag = 21 + 2 * 76;  // event flag 0
@@ -310,10 +319,11 @@ struct GoldenCase {
     const char* fixture;
     void (*set_state)();
     size_t size;
+    bool loads;  // wide_values holds numbers play never produces (hp -120, gold -2147483648)
 };
 const GoldenCase kGoldenCases[] = {
-    {"known_state.csv", SetKnownState, 2110},
-    {"wide_values.csv", SetWideState, 2128},
+    {"known_state.csv", SetKnownState, 2110, true},
+    {"wide_values.csv", SetWideState, 2128, false},
 };
 
 TEST_F(SaveFileTest, WritesHandMadeFilesByteForByte) {
@@ -326,7 +336,7 @@ TEST_F(SaveFileTest, WritesHandMadeFilesByteForByte) {
         const std::string expected = Fixture(c.fixture);
         ASSERT_EQ(expected.size(), c.size) << "fixture missing or changed";
         EXPECT_EQ(written, expected);
-        EXPECT_FALSE(fs::exists("SaveData03.csv.tmp"));
+        EXPECT_EQ(TemporariesOf("SaveData03.csv"), 0);
     }
 }
 
@@ -343,9 +353,10 @@ TEST_F(SaveFileTest, LoadsHandMadeFilesExactlyAndKeepsUnsavedFields) {
         const std::string expected_state = DescribeState();
 
         SetScrambledState();
+        const std::string untouched = DescribeState();
         WriteFile("SaveData05.csv", Fixture(c.fixture));
-        ASSERT_EQ(LoadGame(5), 0);
-        EXPECT_EQ(DescribeState(), expected_state);
+        ASSERT_EQ(LoadGame(5), c.loads ? 0 : 1);
+        EXPECT_EQ(DescribeState(), c.loads ? expected_state : untouched);
     }
 }
 
@@ -356,7 +367,7 @@ TEST_F(SaveFileTest, RoundTripRestoresEverySavedValue) {
     player.max_hp = 1111;
     player.max_base_attack = 2222;
     player.max_base_defence = 3333;
-    player.hp = -4444;
+    player.hp = 4444;
     player.base_attack = 5555;
     player.base_defence = 6666;
     player.experience = 7777777;
@@ -400,6 +411,8 @@ TEST_F(SaveFileTest, RoundTripRestoresEverySavedValue) {
     EXPECT_EQ(ReadFile("SaveData09.csv"), Fixture("known_state.csv"));
 }
 
+// The spare field and the story flags take any 32-bit number (nothing counts
+// with them), so they carry the widths through a load too.
 TEST_F(SaveFileTest, NegativeAndWideNumbersTakeTheirOwnWidth) {
     struct Case {
         int32_t value;
@@ -414,21 +427,21 @@ TEST_F(SaveFileTest, NegativeAndWideNumbersTakeTheirOwnWidth) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         SetKnownState();
-        player.experience = c.value;
+        player.spare = c.value;
         event_flags[77] = c.value;
         ASSERT_EQ(SaveGame(0), 0);
         const std::string text = ReadFile("SaveData00.csv");
         auto tokens = Tokens(text);
         ASSERT_EQ(tokens.size(), 273u);
-        EXPECT_EQ(tokens[7], c.six);
+        EXPECT_EQ(tokens[18], c.six);
         EXPECT_EQ(tokens[kFirstEventFlag + 77], c.eight);
         EXPECT_EQ(text.find('\n'), std::string::npos);
         EXPECT_EQ(text.size(), 2110 + (strlen(c.six) - 6) + (strlen(c.eight) - 8));
 
-        player.experience = 0;
+        player.spare = 0;
         event_flags[77] = 0;
         ASSERT_EQ(LoadGame(0), 0);
-        EXPECT_EQ(player.experience, c.value);
+        EXPECT_EQ(player.spare, c.value);
         EXPECT_EQ(event_flags[77], c.value);
     }
 }
@@ -472,6 +485,14 @@ TEST_F(SaveFileTest, AcceptsHarmlessVariationsAndEdgeValues) {
         {"equipped -1 keeps the low byte", WithToken(kFirstRow + 7, "-1"), [] { return weapon_table[3].equipped; }, 255},
         {"item row 43 equipped 65535", WithToken(kFirstItemRow + 87, "65535"), [] { return item_table[43].equipped; }, 255},
         {"event flag at the int32 floor", WithToken(kFirstEventFlag + 99, "-2147483648"), [] { return event_flags[99]; }, INT32_MIN},
+        {"spare at the int32 floor", WithToken(kSpare, "-2147483648"), [] { return player.spare; }, INT32_MIN},
+        {"gold at the int32 top", WithToken(kGold, "2147483647"), [] { return player.gold; }, INT32_MAX},
+        {"gold 0", WithToken(kGold, "0"), [] { return player.gold; }, 0},
+        {"experience at the int32 top", WithToken(kExperience, "2147483647"), [] { return player.experience; }, INT32_MAX},
+        {"max_hp at the stat bound", WithToken(kMaxHp, "9999999"), [] { return player.max_hp; }, kSaveStatMax},
+        {"hp 0", WithToken(kHp, "0"), [] { return player.hp; }, 0},
+        {"defence at the stat bound", WithToken(kDefence, "9999999"), [] { return player.defence; }, kSaveStatMax},
+        {"dir 8", WithToken(kDir, "8"), [] { return player.dir; }, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -479,7 +500,9 @@ TEST_F(SaveFileTest, AcceptsHarmlessVariationsAndEdgeValues) {
         WriteFile("SaveData01.csv", c.content);
         ASSERT_EQ(LoadGame(1), 0);
         EXPECT_EQ(c.field(), c.expected);
-        EXPECT_EQ(player.dir, 6);  // the rest of the file was read too
+        if (std::string(c.what) != "dir 8") {
+            EXPECT_EQ(player.dir, 6);  // the rest of the file was read too
+        }
         EXPECT_EQ(item_table[9].owned, 1);
     }
 }
@@ -539,6 +562,19 @@ TEST_F(SaveFileTest, RefusesDamagedFilesAndChangesNothing) {
         {"ring -1", WithToken(kRing, "-1")},
         {"item 44", WithToken(kItem, "44")},
         {"item -1", WithToken(kItem, "-1")},
+        // Numbers play never produces, on which the game's arithmetic would overflow.
+        {"gold -1", WithToken(kGold, "-1")},
+        {"gold at the int32 floor", WithToken(kGold, "-2147483648")},
+        {"experience -1", WithToken(kExperience, "-1")},
+        {"experience at the int32 floor", WithToken(kExperience, "-2147483648")},
+        {"hp -1", WithToken(kHp, "-1")},
+        {"hp at the int32 top", WithToken(kHp, "2147483647")},
+        {"max_hp above the stat bound", WithToken(kMaxHp, "10000000")},
+        {"base_attack at the int32 top", WithToken(kBaseAttack, "2147483647")},
+        {"attack at the int32 top", WithToken(kAttack, "2147483647")},
+        {"defence at the int32 floor", WithToken(kDefence, "-2147483648")},
+        {"dir 9", WithToken(kDir, "9")},
+        {"dir -1", WithToken(kDir, "-1")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -579,17 +615,17 @@ TEST_F(SaveFileTest, FailedSaveReturnsOneAndKeepsThePreviousFile) {
         std::function<void()> mend_it;
     };
     struct rlimit old_limit {};
+    struct rlimit old_files {};
     void (*old_handler)(int) = nullptr;
     const Case cases[] = {
-        {"temporary file cannot be created",
-         [] {
-             fs::create_directory("SaveData02.csv.tmp");
-             WriteFile("SaveData02.csv.tmp/keep", "x");
+        {"temporary file cannot be created (no file descriptor left)",
+         [&] {
+             getrlimit(RLIMIT_NOFILE, &old_files);
+             struct rlimit none = old_files;
+             none.rlim_cur = 0;
+             setrlimit(RLIMIT_NOFILE, &none);
          },
-         [] {
-             EXPECT_EQ(ReadFile("SaveData02.csv.tmp/keep"), "x");
-             fs::remove_all("SaveData02.csv.tmp");
-         }},
+         [&] { setrlimit(RLIMIT_NOFILE, &old_files); }},
         {"write fails part way (file size limit)",
          [&] {
              getrlimit(RLIMIT_FSIZE, &old_limit);
@@ -613,7 +649,7 @@ TEST_F(SaveFileTest, FailedSaveReturnsOneAndKeepsThePreviousFile) {
         c.mend_it();
         EXPECT_EQ(result, 1);
         EXPECT_EQ(ReadFile("SaveData02.csv"), Fixture("known_state.csv"));
-        EXPECT_FALSE(fs::exists("SaveData02.csv.tmp"));
+        EXPECT_EQ(TemporariesOf("SaveData02.csv"), 0);
         // Once the fault is gone the same save goes through.
         EXPECT_EQ(SaveGame(2), 0);
         EXPECT_EQ(ReadFile("SaveData02.csv"), Fixture("wide_values.csv"));
@@ -645,7 +681,11 @@ TEST_F(SaveFileTest, ProcessKilledDuringSaveLeavesThePreviousFile) {
     // The next save goes through over the half-written temporary file.
     EXPECT_EQ(SaveGame(7), 0);
     EXPECT_EQ(ReadFile("SaveData07.csv"), Fixture("wide_values.csv"));
-    EXPECT_FALSE(fs::exists("SaveData07.csv.tmp"));
+    // The killed save's temporary file stays until the next start clears it.
+    EXPECT_EQ(TemporariesOf("SaveData07.csv"), 1);
+    RemoveStaleSaveTemporaries();
+    EXPECT_EQ(TemporariesOf("SaveData07.csv"), 0);
+    EXPECT_EQ(ReadFile("SaveData07.csv"), Fixture("wide_values.csv"));
 }
 
 TEST_F(SaveFileTest, SaveOntoADirectoryOrABadSlotFails) {
@@ -654,7 +694,7 @@ TEST_F(SaveFileTest, SaveOntoADirectoryOrABadSlotFails) {
     WriteFile("SaveData08.csv/inside", "kept");
     EXPECT_EQ(SaveGame(8), 1);
     EXPECT_EQ(ReadFile("SaveData08.csv/inside"), "kept");
-    EXPECT_FALSE(fs::exists("SaveData08.csv.tmp"));
+    EXPECT_EQ(TemporariesOf("SaveData08.csv"), 0);
     for (int32_t slot : {-1, 10}) EXPECT_EQ(SaveGame(slot), 1) << slot;
     int files = 0;
     for (const auto& entry : fs::directory_iterator(".")) files += entry.path().filename().string().starts_with("SaveData");
