@@ -9,3 +9,9 @@ add_test(NAME bench_idle_title
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/bench/idle_cpu.sh $<TARGET_FILE:veltrane> ${GAME_DIR} $<TARGET_FILE:send_close>)
 set_tests_properties(bench_engine_headless bench_engine_window bench_idle_title PROPERTIES
   LABELS benchmark RUN_SERIAL TRUE ENVIRONMENT SDL_AUDIODRIVER=dummy)
+# Soak: 100,000 frames of random keys across every scene; frames per second,
+# peak memory and the growth between the first and last 10,000 frames.
+add_executable(soak_bench ${CMAKE_CURRENT_SOURCE_DIR}/bench/soak_bench.cpp)
+target_link_libraries(soak_bench PRIVATE veltrane_core)
+add_test(NAME bench_soak COMMAND soak_bench 100000 1 WORKING_DIRECTORY ${GAME_DIR})
+set_tests_properties(bench_soak PROPERTIES LABELS benchmark RUN_SERIAL TRUE TIMEOUT 1800)

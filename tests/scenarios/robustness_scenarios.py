@@ -1,7 +1,10 @@
 """Long runs of random keys through every screen: the game must never crash,
-never ask for a file it does not have, and always end cleanly."""
+never ask for a file it does not have, and always end cleanly. Directories,
+named pipes, devices and huge files in place of its files are refused at
+once; links planted at its temporary names are never followed."""
 import os
 import random
+import subprocess
 import sys
 import unittest
 
@@ -42,6 +45,101 @@ class Robustness(unittest.TestCase):
                 self.assertTrue(1 <= d["player"]["map"] <= 6 or d["scene"] == "Title", d["player"]["map"])
             finally:
                 game.close()
+
+
+
+def make_special(path, kind):
+    """Puts a directory, a named pipe, a link to /dev/zero or a sparse 3 GiB
+    file at path (replacing what was there)."""
+    if os.path.islink(path) or os.path.isfile(path):
+        os.remove(path)
+    if kind == "directory":
+        os.mkdir(path)
+    elif kind == "pipe":
+        os.mkfifo(path)
+    elif kind == "zero":
+        os.symlink("/dev/zero", path)
+    else:
+        with open(path, "wb") as f:
+            f.truncate(3 << 30)
+
+
+KINDS = ("directory", "pipe", "zero", "sparse")
+TITLE_AND_CLOSE = "- 3\n"
+NEW_GAME = "Z 1\n- 30\n"
+
+
+class SpecialFiles(unittest.TestCase):
+    def test_script_that_is_not_a_file_is_an_option_error(self):
+        game = Game(EXE, GAME_DIR)
+        try:
+            for kind in KINDS:
+                path = game.path("script-" + kind)
+                make_special(path, kind)
+                p = subprocess.run([game.exe, "--headless", "--script", path], cwd=GAME_DIR,
+                                   capture_output=True, text=True, timeout=20)
+                self.assertEqual(p.returncode, 2, kind)
+                self.assertIn(path, p.stderr, kind)
+                self.assertIn("too large" if kind == "sparse" else "not a regular file", p.stderr, kind)
+        finally:
+            game.close()
+
+    def test_data_files_that_are_not_files_are_refused_at_once(self):
+        # (file, script, exit status, message): a picture the game cannot do
+        # without ends it naming the file; a map, a sound, a save or the
+        # settings file is refused as a missing or damaged one would be.
+        cases = [
+            ("Title_bg0", TITLE_AND_CLOSE, 1, '"Title_bg0"'),
+            ("map001.fmf", NEW_GAME, 0, "ファイルが見つかりませんでした"),
+            ("タイトル.mp3", TITLE_AND_CLOSE, 0, '"タイトル.mp3"'),
+            ("SaveData00.csv", "Down 1\n- 1\nZ 1\n- 20\nZ 1\n- 20\n", 0, None),
+            ("veltrane.ini", TITLE_AND_CLOSE, 0, None),
+        ]
+        for name, script, status, message in cases:
+            for kind in ("pipe", "directory", "zero"):
+                with self.subTest(file=name, kind=kind):
+                    game = Game(EXE, GAME_DIR)
+                    try:
+                        work = private_game_dir(GAME_DIR, game.path("game"))
+                        target = game.ini if name == "veltrane.ini" else os.path.join(work, name)
+                        make_special(target, kind)
+                        p = game.run(script, cwd=work, timeout=60)
+                        self.assertEqual(p.returncode, status, p.stderr[-2000:])
+                        if message:
+                            self.assertIn(message, p.stderr)
+                        else:
+                            self.assertNotIn("message:", p.stderr)
+                        self.assertNotIn("std::", p.stderr)
+                        # The special file is left as it was.
+                        self.assertTrue(os.path.lexists(target))
+                        self.assertFalse(os.path.isfile(target) and not os.path.islink(target))
+                    finally:
+                        game.close()
+
+    def test_planted_links_are_never_followed_and_stale_temporaries_go(self):
+        game = Game(EXE, GAME_DIR)
+        try:
+            work = private_game_dir(GAME_DIR, game.path("game"))
+            victim = game.path("victim")
+            with open(victim, "w") as f:
+                f.write("precious")
+            planted = [game.ini + ".tmp", os.path.join(work, "SaveData00.csv.tmp"),
+                       os.path.join(work, "SaveData03.csv.tmp.Ab12Cd")]
+            for link in planted:
+                os.symlink(victim, link)
+            stale = os.path.join(work, "SaveData09.csv.tmp.zz99ZZ")
+            with open(stale, "w") as f:
+                f.write("half a save")
+            p = game.run(TITLE_AND_CLOSE, cwd=work)
+            self.assertEqual(p.returncode, 0, p.stderr[-2000:])
+            with open(victim) as f:
+                self.assertEqual(f.read(), "precious")
+            for left in planted + [stale]:
+                self.assertFalse(os.path.lexists(left), left)
+            self.assertIn("SCREEN_SIZE_MODE=", game.ini_text())
+            self.assertFalse(any(n.startswith("veltrane.ini.tmp") for n in os.listdir(game.tmp)))
+        finally:
+            game.close()
 
 
 if __name__ == "__main__":
