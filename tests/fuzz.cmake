@@ -6,9 +6,16 @@
 # runs the scenario suites once against the sanitizer build of the game.
 set(VELTRANE_FUZZ_TARGETS save map picture settings script)
 if(VELTRANE_FUZZ)
+  # The game's code once more with libFuzzer's coverage instrumentation, for
+  # the targets only: the sanitizer build of the game stays without it, which
+  # would slow its pixel loops several times over.
+  add_library(veltrane_core_fuzz STATIC ${VELTRANE_CORE_SOURCES})
+  target_include_directories(veltrane_core_fuzz PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(veltrane_core_fuzz PUBLIC PkgConfig::SDL2)
+  target_compile_options(veltrane_core_fuzz PRIVATE -fsanitize=fuzzer-no-link)
   foreach(name ${VELTRANE_FUZZ_TARGETS})
     add_executable(fuzz_${name} ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/fuzz_${name}.cpp)
-    target_link_libraries(fuzz_${name} PRIVATE veltrane_core)
+    target_link_libraries(fuzz_${name} PRIVATE veltrane_core_fuzz)
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   endforeach()
 elseif(NOT VELTRANE_SANITIZE)

@@ -86,11 +86,12 @@ class SpecialFiles(unittest.TestCase):
 
     def test_data_files_that_are_not_files_are_refused_at_once(self):
         # (file, script, exit status, message): a picture the game cannot do
-        # without ends it naming the file; a map, a sound, a save or the
-        # settings file is refused as a missing or damaged one would be.
+        # without ends it naming the file; a sound, a save or the settings
+        # file is refused as a missing or damaged one would be. (Title_bg0 and
+        # map001.fmf also tell the game where its data is: without them as
+        # files it does not start. The unit tests put maps through the same.)
         cases = [
-            ("Title_bg0", TITLE_AND_CLOSE, 1, '"Title_bg0"'),
-            ("map001.fmf", NEW_GAME, 0, "ファイルが見つかりませんでした"),
+            ("Tile001", NEW_GAME, 1, '"Tile001"'),
             ("タイトル.mp3", TITLE_AND_CLOSE, 0, '"タイトル.mp3"'),
             ("SaveData00.csv", "Down 1\n- 1\nZ 1\n- 20\nZ 1\n- 20\n", 0, None),
             ("veltrane.ini", TITLE_AND_CLOSE, 0, None),
