@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -166,6 +167,7 @@ int main(int argc, char** argv) {
     scripted_key_held = SoakKeyHeld;
 
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpu_start = std::clock();
     int status = 0;
     try {
         LoadWindowResources();
@@ -175,13 +177,15 @@ int main(int argc, char** argv) {
         status = 1;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpu_seconds = static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC;
     ReleaseScenes();
     platform::Shutdown();
 
     const double first = samples_first ? rss_sum_first / samples_first / 1024 : 0;
     const double last = samples_last ? rss_sum_last / samples_last / 1024 : 0;
-    std::printf("frames: %lld (seed %u) in %.1f s: %.0f frames per second\n", static_cast<long long>(frame_count),
-                seed, seconds, frame_count / seconds);
+    std::printf("frames: %lld (seed %u) in %.1f s: %.0f frames per second (%.1f s of CPU: %.0f frames per CPU second)\n",
+                static_cast<long long>(frame_count), seed, seconds, frame_count / seconds, cpu_seconds,
+                frame_count / cpu_seconds);
     std::printf("peak memory (VmHWM): %.1f MB\n", StatusKb("VmHWM") / 1024.0);
     std::printf("memory, first %lld frames: %.1f MB; last %lld frames: %.1f MB; growth %+.2f MB\n",
                 static_cast<long long>(kWindow), first, static_cast<long long>(kWindow), last, last - first);
