@@ -34,6 +34,7 @@ constexpr size_t kMaxPictureFileBytes = 32u << 20;
 constexpr size_t kMaxSoundFileBytes = 64u << 20;
 constexpr size_t kMaxSettingsFileBytes = 64u << 10;
 constexpr size_t kMaxScriptFileBytes = 64u << 20;
+constexpr size_t kMaxControllerMappingBytes = 4u << 20;
 
 // Reads the whole file into bytes; on refusal bytes is left empty. When
 // modified is not null it receives the file's modification time.

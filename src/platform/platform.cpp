@@ -188,8 +188,14 @@ void CloseController(SDL_JoystickID id) {
 // for the controllers they name.
 void LoadControllerMappings() {
     std::filesystem::path db = std::filesystem::path(ExecutablePath()).parent_path() / "gamecontrollerdb.txt";
-    if (!FileReadable(db.string())) return;
-    if (SDL_GameControllerAddMappingsFromFile(db.string().c_str()) < 0) {
+    std::string text;
+    const FileRefusal why = ReadDataFile(db.string(), kMaxControllerMappingBytes, &text);
+    if (why == FileRefusal::Missing) return;
+    if (why != FileRefusal::None) {
+        std::fprintf(stderr, "veltrane: %s %s\n", db.string().c_str(), RefusalText(why));
+        return;
+    }
+    if (SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), 1) < 0) {
         std::fprintf(stderr, "veltrane: %s: %s\n", db.string().c_str(), SDL_GetError());
     }
 }
