@@ -98,7 +98,10 @@ std::string SettingsPath() { return SettingsFilePath(); }
 
 void LoadSettings(const std::string& path) {
     platform::RemoveStaleTemporaries(path);
-    if (std::filesystem::exists(path)) {
+    // A settings file that cannot even be looked at (a folder without
+    // permission on the way) is read as far as it goes and never written over.
+    std::error_code looked;
+    if (std::filesystem::exists(path, looked) || looked) {
         IniFile ini(path);
         screen_size_mode = ini.ReadInteger(kSection, kKey, 1);
         // Anything but 1 (missing, garbage) is a window.
