@@ -154,7 +154,9 @@ int main(int argc, char** argv) {
     }
     platform::Options options;
     options.headless = true;
-    if (!platform::Start(options, platform::Handlers{FormClose, nullptr})) return 1;
+    platform::Handlers handlers;
+    handlers.on_close = FormClose;
+    if (!platform::Start(options, handlers)) return 1;
     InitHeroTemplate();
     save_file_clock = [] { return platform::CalendarSeconds(); };
     RegisterTownScenes();

@@ -225,6 +225,21 @@ float IntoPath(int x, int y, int side) {
   return v - PathBorder(u);
 }
 
+// Distance from the grass into the piece along side a alone (b = -1), along
+// the outer corner of sides a and b rounded with radius r, or, with inner
+// set, into the inner corner where a and b meet.
+float EdgeDistance(int x, int y, int a, int b, bool inner, float r) {
+  const float da = IntoPath(x, y, a);
+  if (b < 0) return da;
+  const float db = IntoPath(x, y, b);
+  if (!inner) {
+    if (da < r && db < r) return r - std::hypot(r - da, r - db);
+    return std::min(da, db);
+  }
+  if (da < 0 && db < 0 && da > -r && db > -r) return std::hypot(da + r, db + r) - r;
+  return std::max(da, db);
+}
+
 // A path tile with grass along one side (b = -1), on two meeting sides a and b
 // (outer corner, rounded), or, with inner set, only in the corner where the
 // sides a and b meet (the path turns or branches there).
@@ -235,17 +250,7 @@ void PathPiece(Image& t, int a, int b, bool inner) {
   const float r = 5;
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
-      float da = IntoPath(x, y, a), dist = da;
-      if (b >= 0) {
-        float db = IntoPath(x, y, b);
-        if (!inner) {
-          dist = std::min(da, db);
-          if (da < r && db < r) dist = r - std::hypot(r - da, r - db);
-        } else {
-          dist = std::max(da, db);
-          if (da < 0 && db < 0 && da > -r && db > -r) dist = std::hypot(da + r, db + r) - r;
-        }
-      }
+      const float dist = EdgeDistance(x, y, a, b, inner, r);
       if (dist < 0) t.set(x, y, g.get(x, y));
       else if (dist < 1) t.set(x, y, pal::grassDark);
       else if (dist < 2) t.set(x, y, pal::dirtDark);
@@ -347,17 +352,7 @@ void MountainPiece(Image& t, int a, int b, bool inner, int q) {
   const float r = 6;
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
-      float da = IntoPath(x, y, a), dist = da;
-      if (b >= 0) {
-        float db = IntoPath(x, y, b);
-        if (!inner) {
-          dist = std::min(da, db);
-          if (da < r && db < r) dist = r - std::hypot(r - da, r - db);
-        } else {
-          dist = std::max(da, db);
-          if (da < 0 && db < 0 && da > -r && db > -r) dist = std::hypot(da + r, db + r) - r;
-        }
-      }
+      const float dist = EdgeDistance(x, y, a, b, inner, r);
       bool foot = a == 1 || b == 1;  // grass below: the foot of the slope
       if (dist < -2) t.set(x, y, g.get(x, y));
       else if (dist < 0) t.set(x, y, foot ? shade(g.get(x, y), 0.72f) : g.get(x, y));  // shadow at the foot
