@@ -273,66 +273,103 @@ void MountainMass(Image& t, int seed) {
     }
 }
 
+// One peak of a range drawn into the 64-pixel block b, which repeats left and
+// right: summit at (cx, top), foot at y = foot, half widths at the foot to the
+// left and right; a lit left face and a shaded right face split by a wandering
+// ridge, gullies streaking down, a dark outline over whatever lies behind.
+// A summit above the block (top < 0) rises into the row of blocks above,
+// which is set one cell over: rows above 0 land in the bottom of the block
+// half a block across. tip: draw only that part (it stands in front of the
+// row above, so it is drawn last), otherwise only the part inside the block.
+// snow: a cap on the summit.
+void RangePeak(Image& b, float cx, float top, float foot, float halfL, float halfR, bool snow, int seed,
+               bool tip = false) {
+  auto inside = [&](int x, int y, float& f, float& px) {
+    f = (y + 0.5f - top) / (foot - top);
+    if (f < 0 || f > 1.1f) return false;
+    float g = std::min(f, 1.0f);
+    // Flanks that bulge and dip a little, so the outline is not a plain triangle.
+    float bump = 1 + 0.07f * std::sin(y * 0.45f + seed) + 0.04f * std::sin(y * 1.3f + seed * 2);
+    for (int k = -1; k <= 1; ++k) {
+      px = x + 0.5f + k * 64;
+      float half = (px < cx ? halfL : halfR) * g * bump;
+      if (std::abs(px - cx) <= half) return true;
+    }
+    return false;
+  };
+  const int y0 = tip ? -32 : 0, y1 = tip ? 0 : 64;
+  auto put = [&](Image& o, int x, int y, Col c) {
+    if (y < 0) o.set((x + 32) % 64, y + 64, c);
+    else o.set(x, y, c);
+  };
+  Image o = b;
+  float f, px;
+  for (int y = y0; y < y1; ++y)
+    for (int x = 0; x < 64; ++x) {
+      if (inside(x, y, f, px)) continue;
+      bool near = false;
+      const int n4[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+      for (auto& n : n4)
+        if (n[1] >= y0 && n[1] < y1 && inside((n[0] + 64) % 64, n[1], f, px)) near = true;
+      if (near) put(o, x, y, rgb(52, 40, 34));
+    }
+  const Col lit = rgb(170, 142, 106), mid = rgb(140, 114, 86), dark = rgb(96, 78, 64);
+  for (int y = y0; y < y1; ++y)
+    for (int x = 0; x < 64; ++x) {
+      if (!inside(x, y, f, px)) continue;
+      float ridge = cx + 1.5f * std::sin(y * 0.35f + seed) * std::min(f * 3, 1.0f) + f * (halfR - halfL) * 0.3f + f * 2;
+      float n = TileFbm(float(x % 32), float(y % 32), 8, 32, 1330 + seed, 2);
+      Col c;
+      if (px < ridge) {
+        // Lit face: streaks running down and to the left.
+        float streak = std::sin((px - cx) * 0.55f + y * 0.3f + seed);
+        c = streak > 0.75f ? mid : lit;
+        if (n < 0.32f) c = shade(c, 0.9f);
+      } else {
+        float streak = std::sin((px - cx) * 0.55f - y * 0.3f + seed);
+        c = streak > 0.7f ? shade(dark, 0.88f) : dark;
+        if (n > 0.7f) c = shade(c, 1.1f);
+      }
+      if (px >= ridge - 1 && px < ridge + 0.5f && f > 0.03f) c = rgb(196, 170, 130);  // the lit ridge line
+      // The foot fades into the dark rock between the peaks, so the feet of
+      // one row of peaks sink behind the summits of the row in front.
+      if (f > 0.72f) {
+        float d = std::min((f - 0.72f) / 0.28f, 1.0f) + (((x + y) & 1) ? 0.08f : -0.08f);
+        c = mix(c, rgb(92, 78, 64), std::round(std::clamp(d, 0.0f, 1.0f) * 3) / 3 * 0.85f);
+      }
+      if (snow) {
+        float line = 0.4f + 0.07f * std::sin(px * 0.7f) + 0.05f * std::sin(px * 1.9f + 1);
+        if (f < line) c = px < ridge ? rgb(242, 246, 252) : rgb(170, 184, 216);
+        else if (f < line + 0.05f && ((x + y) & 1)) c = px < ridge ? rgb(214, 222, 236) : rgb(150, 160, 190);
+      }
+      put(o, x, y, c);
+    }
+  b = o;
+}
+
 // One mountain two tiles wide and two high, drawn whole and cut into the four
 // quarters a range is laid with (quarter q = (x % 2) + 2 (y % 2) of the cell),
-// so a range reads as rows of large peaks rather than one stamp a tile.
-// The block's border is the rock between peaks, which the edge pieces share.
-// snow: a summit with its cap.
+// every other row of blocks set one cell over. Around the main peak stand a
+// lower peak behind it, between the main peaks of the row (its summit over the
+// block's corners) with far summits between, and a foothill in front of the flanks at the foot, so a
+// range reads as crowded summits of different heights, not a grid of cones.
+// The block repeats left and right; its top and bottom rows are the rock
+// between peaks, which the edge pieces share.
+// snow: the main summit wears a cap (the others are too low for snow).
 Image MountainBlock(bool snow) {
   Image b(64, 64);
   Image mass(32, 32);
   MountainMass(mass, 0);
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x) b.set(x, y, mass.get(x % 32, y % 32));
-  const float top = 3, foot = 58, cx = 32;
-  Col lit = rgb(170, 142, 106), mid = rgb(140, 114, 86), dark = rgb(96, 78, 64);
-  for (int y = int(top); y < 64; ++y) {
-    float f = (y + 0.5f - top) / (foot - top);  // 0 at the summit, 1 at the foot
-    if (f > 1.08f) break;
-    float half = 31.5f * std::min(f, 1.0f);
-    float ridge = cx + 1.5f * std::sin(y * 0.35f) * std::min(f * 3, 1.0f) + f * 2;
-    for (int x = 0; x < 64; ++x) {
-      float px = x + 0.5f;
-      // Flanks that bulge a little, so the outline is not a plain triangle.
-      float edge = half * (1 + 0.06f * std::sin(y * 0.5f + (px < cx ? 0 : 2)));
-      if (std::abs(px - cx) > edge) continue;
-      float n = TileFbm(float(x % 32), float(y % 32), 8, 32, 1330, 2);
-      Col c;
-      if (px < ridge) {
-        // Lit face: streaks running down and to the left.
-        float streak = std::sin((px - cx) * 0.55f + y * 0.3f);
-        c = streak > 0.6f ? mid : lit;
-        if (n < 0.32f) c = shade(c, 0.9f);
-      } else {
-        float streak = std::sin((px - cx) * 0.55f - y * 0.3f);
-        c = streak > 0.5f ? shade(dark, 0.88f) : dark;
-        if (n > 0.7f) c = shade(c, 1.1f);
-      }
-      if (px >= ridge - 1 && px < ridge + 0.5f) c = rgb(196, 170, 130);  // the lit ridge line
-      if (f > 0.9f) c = shade(c, 0.92f);                                // the foot in shadow
-      if (snow) {
-        float line = 0.44f + 0.07f * std::sin(px * 0.7f) + 0.05f * std::sin(px * 1.9f + 1);
-        if (f < line) c = px < ridge ? rgb(242, 246, 252) : rgb(170, 184, 216);
-        else if (f < line + 0.05f && ((x + y) & 1)) c = px < ridge ? rgb(214, 222, 236) : rgb(150, 160, 190);
-      }
-      b.set(x, y, c);
-    }
-  }
-  // A dark outline around the peak on the rock behind it.
-  Image o = b;
-  for (int y = 1; y < 63; ++y)
-    for (int x = 1; x < 63; ++x) {
-      auto inPeak = [&](int xx, int yy) {
-        float f = (yy + 0.5f - top) / (foot - top);
-        if (yy < top || f > 1.08f) return false;
-        float half = 31.5f * std::min(f, 1.0f);
-        float px = xx + 0.5f;
-        return std::abs(px - cx) <= half * (1 + 0.06f * std::sin(yy * 0.5f + (px < cx ? 0 : 2)));
-      };
-      if (!inPeak(x, y) && (inPeak(x + 1, y) || inPeak(x - 1, y) || inPeak(x, y + 1) || inPeak(x, y - 1)))
-        o.set(x, y, rgb(52, 40, 34));
-    }
-  return o;
+  RangePeak(b, 15, -5, 30, 12, 10, false, 7);     // far summits showing between the near ones
+  RangePeak(b, 47, -2, 30, 10, 12, false, 9);
+  RangePeak(b, 2, 10, 44, 19, 16, false, 3);      // the lower peak behind
+  RangePeak(b, 30, 2, 58, 30, 33, snow, 0);       // the main peak, its summit a little left
+  RangePeak(b, 62, 40, 63.5f, 13, 11, false, 5);  // the foothill in front, at the corners
+  RangePeak(b, 15, -5, 30, 12, 10, false, 7, true);  // the far summits' tips, over the row above
+  RangePeak(b, 47, -2, 30, 10, 12, false, 9, true);
+  return b;
 }
 
 Image Quarter(const Image& block, int q) {
@@ -368,6 +405,110 @@ void MountainPiece(Image& t, int a, int b, bool inner, int q) {
         t.set(x, y, rgb(150, 136, 116));
         t.set(x + 1, y, rgb(100, 86, 70));
       }
+    }
+}
+
+// One tree crown of the forest seen from above.
+struct Crown {
+  float x, y, r;
+  Col leaf;
+  int seed;
+};
+
+// The forest canopy: crowns of different sizes and greens packed together,
+// each made of small leaf clumps lit from the upper left, lower crowns in
+// front of higher ones, the dark undergrowth showing in the gaps. The crowns
+// over the tile's borders are the same in every variant and no other crown
+// reaches the two outermost pixels, so any variant joins any other on every
+// side; each variant packs its own crowns inside, and a wood laid with mixed
+// variants shows no repeating pattern.
+void ForestCanopy(Image& t, int variant) {
+  const Col greens[] = {rgb(50, 118, 56), rgb(40, 104, 64), rgb(68, 128, 50), rgb(42, 96, 48), rgb(58, 124, 68)};
+  std::vector<Crown> crowns = {
+      {7, 0, 8.5f, greens[0], 1}, {23, 1, 8.5f, greens[2], 2}, {0, 14, 8, greens[1], 3},
+      {0, 27, 7, greens[3], 4},   {31, 31, 3, greens[0], 5},
+  };
+  const size_t nBorder = crowns.size();
+  for (int i = 0; i < 60 && crowns.size() < nBorder + 5; ++i) {
+    const int s = 1500 + variant * 97;
+    float r = 5.5f + Rnd(i, 0, s) * 3.5f;
+    float reach = r * 1.16f + 2.5f;
+    float x = reach + Rnd(i, 1, s) * (32 - 2 * reach), y = reach + Rnd(i, 2, s) * (32 - 2 * reach);
+    bool ok = true;
+    for (const Crown& c : crowns)
+      for (int oy = -32; oy <= 32; oy += 32)
+        for (int ox = -32; ox <= 32; ox += 32)
+          if (std::hypot(c.x + ox - x, c.y + oy - y) < 0.72f * (c.r + r)) ok = false;
+    if (ok) crowns.push_back({x, y, r, greens[int(Rnd(i, 3, s) * 5)], 10 + variant * 8 + i});
+  }
+  // Which crown shows at each pixel (the lowest one in front) and where in it.
+  int id[32][32];
+  float z[32][32], nx[32][32], ny[32][32];
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      id[y][x] = -1;
+      z[y][x] = -1e9f;
+      for (size_t k = 0; k < crowns.size(); ++k) {
+        const Crown& c = crowns[k];
+        const int copies = k < nBorder ? 32 : 0;
+        for (int oy = -copies; oy <= copies; oy += 32)
+          for (int ox = -copies; ox <= copies; ox += 32) {
+            if (k >= nBorder && (ox || oy)) continue;
+            float dx = x + 0.5f - (c.x + ox), dy = y + 0.5f - (c.y + oy);
+            float a = std::atan2(dy, dx);
+            float lobe = 1 + 0.1f * std::sin(5 * a + c.seed) + 0.06f * std::sin(9 * a + 2 * c.seed);
+            if (std::hypot(dx, dy) >= c.r * lobe) continue;
+            float zz = c.y + oy + c.r * 0.01f;
+            if (zz > z[y][x]) {
+              z[y][x] = zz;
+              id[y][x] = int(k);
+              nx[y][x] = dx / (c.r * lobe);
+              ny[y][x] = dy / (c.r * lobe);
+            }
+          }
+      }
+    }
+  const float lx = -0.55f, ly = -0.62f, lz = 0.56f;
+  auto at = [](int v) { return (v + 32) % 32; };
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const int k = id[y][x];
+      const int n4[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+      if (k < 0) {
+        // The dark floor of the wood between crowns, edged by the crowns' shadow.
+        bool edge = false;
+        for (auto& n : n4) edge |= id[at(n[1])][at(n[0])] >= 0;
+        Col c = Rnd(x, y, 1490) < 0.2f ? rgb(30, 62, 36) : rgb(20, 46, 28);
+        t.set(x, y, edge ? rgb(12, 30, 18) : c);
+        continue;
+      }
+      const Crown& c = crowns[k];
+      float u = nx[y][x], v = ny[y][x];
+      float w = std::sqrt(std::max(0.0f, 1 - u * u - v * v));
+      float body = u * lx + v * ly + w * lz;
+      // The leaf clump under this pixel: clumps sit on a jittered 4-pixel grid.
+      float best = 99, cu = 0, cv = 0;
+      for (int gy = y / 4 - 1; gy <= y / 4 + 1; ++gy)
+        for (int gx = x / 4 - 1; gx <= x / 4 + 1; ++gx) {
+          float px = gx * 4 + 0.5f + Rnd(at(gx * 4) / 4, at(gy * 4) / 4, 1480 + c.seed) * 3;
+          float py = gy * 4 + 0.5f + Rnd(at(gy * 4) / 4, at(gx * 4) / 4, 1470 + c.seed) * 3;
+          float d = std::hypot(x + 0.5f - px, y + 0.5f - py);
+          if (d < best) best = d, cu = (x + 0.5f - px) / 2.8f, cv = (y + 0.5f - py) / 2.8f;
+        }
+      float cw = std::sqrt(std::max(0.0f, 1 - cu * cu - cv * cv));
+      float clump = best < 2.8f ? cu * lx + cv * ly + cw * lz : -0.4f;
+      float light = 0.58f * body + 0.42f * clump + (Rnd(x, y, 1460 + c.seed) - 0.5f) * 0.12f;
+      Col p = light < -0.15f ? shade(c.leaf, 0.52f)
+            : light < 0.2f   ? shade(c.leaf, 0.74f)
+            : light < 0.47f  ? c.leaf
+            : light < 0.7f   ? shade(c.leaf, 1.2f)
+                             : mix(shade(c.leaf, 1.42f), rgb(200, 220, 120), 0.18f);
+      // A crown in front throws a dark rim on the one behind it.
+      for (auto& n : n4) {
+        int o = id[at(n[1])][at(n[0])];
+        if (o >= 0 && o != k && z[at(n[1])][at(n[0])] > z[y][x]) p = shade(c.leaf, 0.4f);
+      }
+      t.set(x, y, p);
     }
 }
 
@@ -438,11 +579,9 @@ void Canopy(Image& t, int kind, int dy) {
     std::vector<Pt> skirt{{2.5f, 35}, {16, 29}, {29.5f, 35}, {16, 37}};
     ShadedPoly(o, skirt, shade(n, 0.8f), true);
   } else {
-    // kind 3: forest crown pattern that repeats every 32 pixels.
-    Col leaf = rgb(48, 116, 54);
-    int cx[] = {0, 16, 32, 8, 24, 0, 16, 32};
-    int cy[] = {4, 8, 4, 20, 22, 32, 36, 32};
-    for (int i = 0; i < 8; ++i) ShadedEllipse(o, float(cx[i]), float(cy[i]), 11, 10, shade(leaf, 0.92f + 0.04f * (i % 3)), true);
+    // kind 3: the forest's canopy, which has no outline of its own.
+    ForestCanopy(t, 0);
+    return;
   }
   o.outline(0.3f);
   // Copy the band of the crown that falls into this cell.
@@ -527,9 +666,11 @@ void RegisterNatureTiles(TileRegistry& r) {
   // The gold mine: a timber-framed tunnel mouth cut into the cliff, boarded
   // up; the frame's head beam and the rock above it sit in the cell above.
   r["mine_lintel"] = [](Image& t) {
-    CliffFace(t, 1);
-    for (int x = 0; x < 32; ++x)  // the cliff's lit brow at the top of the face
-      for (int y = 0; y < 3; ++y) t.set(x, y, shade(t.get(x, y), y == 0 ? 0.5f : 1.25f));
+    // The foot of the range the mine is dug into (the lower-left quarter of a
+    // peak, as the town lays it there), with the dark tunnel under the beam.
+    t = Quarter(MountainBlock(false), 2);
+    for (int y = 26; y < 32; ++y)
+      for (int x = 7; x < 25; ++x) t.set(x, y, mix(rgb(8, 6, 8), rgb(20, 16, 16), (y - 26) / 6.0f));
     Image o = Layer();
     ShadedBox(o, 0, 20, 32, 7, rgb(124, 82, 46), 1, false);  // head beam
     o.hline(1, 30, 21, rgb(170, 120, 72));
@@ -587,10 +728,10 @@ void RegisterNatureTiles(TileRegistry& r) {
   r["tree_trunk"] = [](Image& t) { Trunk(t, 0); };
   r["pine_trunk"] = [](Image& t) { Trunk(t, 1); };
   r["fruit_tree_trunk"] = [](Image& t) { Trunk(t, 2); };
-  r["forest"] = [](Image& t) {
-    t.fill(rgb(30, 70, 40));
-    Canopy(t, 3, 0);
-  };
+  r["forest"] = [](Image& t) { ForestCanopy(t, 0); };
+  r["forest_2"] = [](Image& t) { ForestCanopy(t, 1); };
+  r["forest_3"] = [](Image& t) { ForestCanopy(t, 2); };
+  r["forest_4"] = [](Image& t) { ForestCanopy(t, 3); };
   r["forest_edge_s"] = [](Image& t) {
     Grass(t, 3);
     for (int y = 16; y < 32; ++y)
