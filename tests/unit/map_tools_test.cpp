@@ -267,6 +267,21 @@ TEST(MapSource, RangesAreLaidInStaggeredQuartersWithWholeSummitsAndWalledBorders
     for (const auto& c : cases) EXPECT_EQ(g[c.y][c.x], c.value) << c.what;
 }
 
+TEST(MapSource, ForestTrunksStandOnlyOverFloors) {
+    TileCatalogue t;
+    std::string error;
+    const std::string tiles = std::string(kTestTiles) + "ground 35 forest x\nground 36 forest_edge_s x\n";
+    ASSERT_TRUE(ParseCatalogue(tiles, t, error)) << error;
+    std::vector<std::string> top = {"%%%", "%%%", ".r%"};
+    CompiledMap m;
+    ASSERT_TRUE(CompileMapSource(Source(top, " % forest south=forest_edge_s\n"), t, m, error)) << error;
+    const auto& g = m.layers.ground;
+    EXPECT_EQ(g[1][0], 36) << "grass below: the trunks on the grass";
+    EXPECT_EQ(g[1][1], 35) << "a rock below: the canopy runs on into it";
+    EXPECT_EQ(g[1][2], 35) << "forest below: canopy";
+    EXPECT_EQ(g[2][2], 36) << "the map's grass below the last row of the group";
+}
+
 TEST(MapSource, ReportsFaultsWithTheirLine) {
     TileCatalogue t;
     std::string error;

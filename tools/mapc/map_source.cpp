@@ -283,6 +283,14 @@ struct Parser {
     // inner corner GROUP_in_nw.. closes the border there. A piece missing from
     // the catalogue falls back to the side piece (or plain), and a path one
     // cell wide takes GROUP_ns (running left-right) or GROUP_we, else plain.
+    // The southern edge piece (a forest's trunks standing on grass) shows the
+    // ground under the group, so it is only laid over a floor; above a wall
+    // (a mountain range) the group runs on into it, as edges do.
+    bool FloorBelow(int x, int y) const {
+        const LegendEntry* e = At(x, y + 1);
+        return e != nullptr && !e->tiles.empty() && tiles.ground.at(e->tiles.front().name) >= 256;
+    }
+
     std::string EdgePiece(int x, int y, const std::string& group) const {
         // An object standing on a path counts as path; a range of walls (the
         // mountains) runs on into any wall beside it, so only floors make edges.
@@ -394,7 +402,9 @@ struct Parser {
                 if (e.shore) name = ShorePiece(x, y);
                 if (name.empty() && !e.box.empty() && e.tiles.empty()) name = BoxPiece(x, y, e.box);
                 if (name.empty() && !e.edges.empty()) name = EdgePiece(x, y, e.edges);
-                if (name.empty() && !e.south.empty() && y + 1 < kMapSize && ground_rows[y + 1][x] != c) name = e.south;
+                if (name.empty() && !e.south.empty() && y + 1 < kMapSize && ground_rows[y + 1][x] != c &&
+                    FloorBelow(x, y))
+                    name = e.south;
                 if (name.empty()) {
                     int total = 0;
                     for (const auto& v : e.tiles) total += v.weight;
