@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -148,6 +149,48 @@ TEST(ArtPictures, EveryCatalogueValueHasItsSquare) {
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) white += tiles.white(x, 16 * 32 + y);
   EXPECT_LT(white, 32 * 32 / 4);
+}
+
+// Pieces a map picks among by position (the forest's packings of crowns, a
+// range's bare and snow-capped two-by-two blocks) must agree all along their
+// outer borders, or the seams show wherever two different ones meet; and they
+// must really differ inside.
+TEST(ArtPictures, InterchangeableTilesShareTheirBorders) {
+  Picture tiles = Load("Tile001");
+  ASSERT_TRUE(tiles.ok) << tiles.error;
+  std::map<std::string, int> value;
+  for (auto& e : ReadCatalogue())
+    if (!e.overlay) value[e.name] = e.value;
+  // A piece: its tiles row by row, `wide` a row.
+  struct Piece {
+    std::vector<std::string> names;
+    int wide;
+  };
+  const std::vector<std::vector<Piece>> groups = {
+      {{{"forest"}, 1}, {{"forest_2"}, 1}, {{"forest_3"}, 1}, {{"forest_4"}, 1}},
+      {{{"mountain", "mountain_q1", "mountain_q2", "mountain_q3"}, 2},
+       {{"mountain_peak", "mountain_peak_q1", "mountain_peak_q2", "mountain_peak_q3"}, 2}},
+  };
+  auto px = [&](const Piece& p, int x, int y) {
+    const int v = value[p.names[(y / 32) * p.wide + x / 32]];
+    const uint8_t* c = tiles.at((v % 16) * 32 + x % 32, (v / 16) * 32 + y % 32);
+    return uint32_t(c[0]) << 16 | c[1] << 8 | c[2];
+  };
+  for (const auto& g : groups) {
+    for (const auto& piece : g)
+      for (const auto& name : piece.names) ASSERT_TRUE(value.count(name)) << name << " is not in the catalogue";
+    const int size = 32 * g[0].wide;
+    for (size_t k = 1; k < g.size(); ++k) {
+      int borderDiffs = 0, insideDiffs = 0;
+      for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+          const bool border = x == 0 || y == 0 || x == size - 1 || y == size - 1;
+          (border ? borderDiffs : insideDiffs) += px(g[0], x, y) != px(g[k], x, y);
+        }
+      EXPECT_EQ(borderDiffs, 0) << g[0].names[0] << " and " << g[k].names[0] << " differ on their border";
+      EXPECT_GT(insideDiffs, 0) << g[0].names[0] << " and " << g[k].names[0] << " are the same picture";
+    }
+  }
 }
 
 TEST(ArtPictures, EmptyOverlayDrawsNothing) {
