@@ -5,6 +5,7 @@ folders of the player and nothing under the prefix may change."""
 import hashlib
 import json
 import os
+import re
 import shutil
 import stat
 import subprocess
@@ -119,6 +120,23 @@ class Installed(unittest.TestCase):
                            capture_output=True, text=True, env=dict(os.environ, MANWIDTH="80", MAN_KEEP_STDERR="1"))
         self.assertEqual((p.returncode, p.stderr), (0, ""))
         self.assertIn("--data", p.stdout)
+
+    def test_manual_names_every_key_and_setting_of_the_readme(self):
+        # The installed manual page is what a player of the package reads: the
+        # window keys and the settings-file keys of the README must be there too.
+        readme = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
+        with open(readme, encoding="utf-8") as f:
+            text = f.read()
+        section = lambda title: text.split("## " + title + "\n", 1)[1].split("\n## ", 1)[0]
+        first_cells = lambda body: [line.split("|")[1] for line in body.splitlines() if line.startswith("| ")]
+        keys = {k for cell in first_cells(section("Controls")) for k in re.findall(r"Alt\+Return|F\d+", cell)}
+        settings = {k for cell in first_cells(section("Settings")) for k in re.findall(r"`([A-Z_]+)`", cell)}
+        self.assertIn("F5", keys)
+        self.assertIn("MUSIC_VOLUME", settings)
+        with open(os.path.join(self.prefix, "share/man/man6/veltrane.6.gz"), "rb") as f:
+            manual = zlib.decompress(f.read(), 16 + zlib.MAX_WBITS).decode("utf-8")
+        missing = sorted(k for k in keys | settings if not re.search(r"(?<![\w+])" + re.escape(k) + r"(?![\w+])", manual))
+        self.assertEqual(missing, [])
 
     def test_saves_and_settings_go_to_the_players_xdg_folders(self):
         home = self.home("home-xdg")
