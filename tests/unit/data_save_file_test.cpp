@@ -24,29 +24,14 @@
 #include "data/catalogue.h"
 #include "data/game_state.h"
 #include "data/save_file.h"
+#include "scratch_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& content) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << content;
-}
-
 // Names in the current directory that are temporary files of the file name.
-int TemporariesOf(const std::string& name) {
-    int n = 0;
-    for (const auto& entry : fs::directory_iterator(".")) n += entry.path().filename().string().starts_with(name + ".tmp");
-    return n;
-}
+int TemporariesOf(const std::string& name) { return EntriesStartingWith(name + ".tmp"); }
 
 std::string Fixture(const char* name) {
     return ReadFile(fs::path(VELTRANE_SOURCE_DIR) / "tests" / "data" / "save" / name);

@@ -18,29 +18,12 @@
 #include "platform/bitmap.h"
 #include "platform/data_file.h"
 #include "platform/ini_file.h"
+#include "scratch_files.h"
 
 namespace fs = std::filesystem;
 using platform::FileRefusal;
 
 namespace {
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& content) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << content;
-}
-
-int EntriesStartingWith(const std::string& prefix) {
-    int n = 0;
-    for (const auto& e : fs::directory_iterator(".")) n += e.path().filename().string().starts_with(prefix);
-    return n;
-}
 
 // Each test works in a fresh directory of its own.
 class DataFileTest : public ::testing::Test {
