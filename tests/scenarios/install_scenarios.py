@@ -173,7 +173,10 @@ class Installed(unittest.TestCase):
         self.assertEqual(p.returncode, 0, p.stderr)
         self.assertTrue(os.path.isfile(os.path.join(first, ".local/share/veltrane/SaveData00.csv")))
         self.assertFalse(os.path.exists(os.path.join(second, ".local/share/veltrane/SaveData00.csv")))
-        ini = [open(os.path.join(h, ".config/veltrane/veltrane.ini")).read() for h in (first, second)]
+        ini = []
+        for h in (first, second):
+            with open(os.path.join(h, ".config/veltrane/veltrane.ini")) as f:
+                ini.append(f.read())
         self.assertIn("SCREEN_SIZE_MODE=2", ini[0])
         self.assertIn("SCREEN_SIZE_MODE=3", ini[1])
         self.assert_prefix_unchanged()
