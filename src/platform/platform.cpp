@@ -18,93 +18,20 @@
 #include "platform/text.h"
 #include "platform/web.h"
 
+#include "platform/platform_state.h"
+
 namespace platform {
+namespace internal {
+
+State g;
+
+}  // namespace internal
+
+using namespace internal;
+
 namespace {
 
 constexpr const char* kCaption = "Veltrane\u3000\u3000F5\u2192\u30A6\u30A3\u30F3\u30C9\u30A6\u30B5\u30A4\u30BA\u5909\u66F4";
-constexpr Uint32 kMediaEndEvent = 0;  // offset from the registered user event
-
-struct State {
-    Options options;
-    Handlers handlers;
-    bool started = false;
-    bool closing = false;
-    // time
-    std::chrono::steady_clock::time_point start_time;
-    uint64_t virtual_us = 0;
-    // window
-    SDL_Window* window = nullptr;
-    int client_w = 640, client_h = 480;  // tracked for the headless run
-    bool keys[kKeyCount] = {};
-    bool tapped[kKeyCount] = {};  // pressed since the frame began
-    bool return_taken = false;    // Return went down with Alt: the window's, until released
-    bool fullscreen = false;
-    Scaling fullscreen_scaling = Scaling::WholeFactor;
-    int windowed_w = 640, windowed_h = 480;  // the client area to return to from fullscreen
-    int windowed_x = 0, windowed_y = 0;     // where the window goes back to, as SDL places it
-    bool fullscreen_error_told = false;
-    // presentation
-    const Bitmap* last_picture = nullptr;
-    bool surface_fresh = true;  // the next show also blacks out what lies around the picture
-    SDL_Surface* shown_surface = nullptr;
-    Rect shown_place;
-    SDL_Surface* convert = nullptr;  // for window formats the scaler cannot write
-    // input devices
-    SDL_Joystick* joystick = nullptr;
-    std::vector<SDL_GameController*> controllers;  // in the order they were plugged in
-    // sound
-    bool audio = false;
-    Uint32 user_event = 0;
-    Mix_Music* music = nullptr;
-    Mix_Chunk* chunks[4] = {};
-    bool notify[4] = {};
-    std::atomic<bool> music_halting{false};
-    bool music_paused_for_focus = false;
-    int music_volume = 100, effects_volume = 100;  // percent
-} g;
-
-const SDL_Scancode kScancodes[kKeyCount] = {
-    SDL_SCANCODE_UP, SDL_SCANCODE_DOWN, SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT,
-    SDL_SCANCODE_Z, SDL_SCANCODE_X, SDL_SCANCODE_C, SDL_SCANCODE_V,
-    SDL_SCANCODE_SPACE, SDL_SCANCODE_RETURN, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_LSHIFT,
-    SDL_SCANCODE_F1, SDL_SCANCODE_F2, SDL_SCANCODE_F3, SDL_SCANCODE_F4, SDL_SCANCODE_F5, SDL_SCANCODE_F12,
-};
-const char* const kKeyNames[kKeyCount] = {
-    "Up", "Down", "Left", "Right", "Z", "X", "C", "V", "Space", "Return", "Escape", "Shift",
-    "F1", "F2", "F3", "F4", "F5", "F12",
-};
-
-void MusicFinished() {
-    // Runs on the audio thread: hand the news to the pump through the event queue.
-    if (g.music_halting.load()) return;
-    SDL_Event e{};
-    e.type = g.user_event;
-    e.user.code = kMediaEndEvent;
-    e.user.data1 = reinterpret_cast<void*>(static_cast<intptr_t>(1));
-    SDL_PushEvent(&e);
-}
-
-void StopMusicQuietly() {
-    g.music_halting = true;
-    Mix_HaltMusic();
-    g.music_halting = false;
-}
-
-// The sound file as a stream SDL_mixer reads from (and closes); null when
-// the file is refused or cannot be wrapped. The checks come before SDL sees
-// the file, on the very file it then reads.
-SDL_RWops* OpenSoundFile(const std::string& file) {
-    int fd = OpenDataFile(file, kMaxSoundFileBytes, nullptr);
-    if (fd < 0) return nullptr;
-    FILE* f = ::fdopen(fd, "rb");
-    if (!f) {
-        ::close(fd);
-        return nullptr;
-    }
-    SDL_RWops* rw = SDL_RWFromFP(f, SDL_TRUE);
-    if (!rw) std::fclose(f);
-    return rw;
-}
 
 bool SamePlace(const Rect& a, const Rect& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -164,55 +91,7 @@ bool ShowLastPicture() {
     return true;
 }
 
-void OpenController(int device_index) {
-    if (!SDL_IsGameController(device_index)) return;
-    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device_index);
-    for (SDL_GameController* c : g.controllers) {
-        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == id) return;
-    }
-    if (SDL_GameController* c = SDL_GameControllerOpen(device_index)) g.controllers.push_back(c);
-}
-
-void CloseController(SDL_JoystickID id) {
-    for (auto it = g.controllers.begin(); it != g.controllers.end(); ++it) {
-        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == id) {
-            SDL_GameControllerClose(*it);
-            g.controllers.erase(it);
-            return;
-        }
-    }
-}
-
-// Extra controller mappings from gamecontrollerdb.txt beside the executable.
-// SDL has already read those of its environment variable, which stay in force
-// for the controllers they name.
-void LoadControllerMappings() {
-    std::filesystem::path db = std::filesystem::path(ExecutablePath()).parent_path() / "gamecontrollerdb.txt";
-    std::string text;
-    const FileRefusal why = ReadDataFile(db.string(), kMaxControllerMappingBytes, &text);
-    if (why == FileRefusal::Missing) return;
-    if (why != FileRefusal::None) {
-        std::fprintf(stderr, "veltrane: %s %s\n", db.string().c_str(), RefusalText(why));
-        return;
-    }
-    if (SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), 1) < 0) {
-        std::fprintf(stderr, "veltrane: %s: %s\n", db.string().c_str(), SDL_GetError());
-    }
-}
-
 }  // namespace
-
-const char* KeyName(Key k) { return kKeyNames[static_cast<int>(k)]; }
-
-bool KeyFromName(const std::string& name, Key* out) {
-    for (int i = 0; i < kKeyCount; ++i) {
-        if (name == kKeyNames[i]) {
-            *out = static_cast<Key>(i);
-            return true;
-        }
-    }
-    return false;
-}
 
 bool Start(const Options& options, const Handlers& handlers) {
     g.options = options;
@@ -542,163 +421,6 @@ void SetFullscreen(bool on, Scaling fullscreen_scaling) {
 bool IsFullscreen() { return g.fullscreen; }
 
 Scaling CurrentScaling() { return g.fullscreen ? g.fullscreen_scaling : Scaling::Stretch; }
-
-// ---- input ----------------------------------------------------------------
-
-bool DeviceKeyHeld(Key k) { return g.keys[static_cast<int>(k)] || g.tapped[static_cast<int>(k)]; }
-
-void EndKeyFrame() {
-    for (bool& t : g.tapped) t = false;
-}
-
-bool QueryController(PadState* out) {
-    if (g.options.headless) return false;
-    SDL_GameController* pad = nullptr;
-    for (SDL_GameController* c : g.controllers) {
-        if (SDL_GameControllerGetAttached(c)) {
-            pad = c;
-            break;
-        }
-    }
-    if (!pad) return false;
-    SDL_GameControllerUpdate();
-    static const SDL_GameControllerButton kButtons[static_cast<int>(PadButton::Count)] = {
-        SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y,
-        SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_DPAD_UP,
-        SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
-    };
-    out->left_x = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
-    out->left_y = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);
-    out->buttons = 0;
-    for (int i = 0; i < static_cast<int>(PadButton::Count); ++i) {
-        if (SDL_GameControllerGetButton(pad, kButtons[i])) out->buttons |= 1u << i;
-    }
-    return true;
-}
-
-bool QueryJoystick(JoystickState* out) {
-    if (g.options.headless || !g.joystick || !SDL_JoystickGetAttached(g.joystick)) return false;
-    SDL_JoystickUpdate();
-    auto scale = [](Sint16 v) { return static_cast<uint32_t>(static_cast<int32_t>(v) + 32768); };
-    out->x = scale(SDL_JoystickGetAxis(g.joystick, 0));
-    out->y = scale(SDL_JoystickGetAxis(g.joystick, 1));
-    out->buttons = 0;
-    int n = SDL_JoystickNumButtons(g.joystick);
-    for (int i = 0; i < n && i < 32; ++i) {
-        if (SDL_JoystickGetButton(g.joystick, i)) out->buttons |= 1u << i;
-    }
-    return true;
-}
-
-void DetectJoysticks() {
-    if (g.options.headless) return;
-    for (size_t i = g.controllers.size(); i-- > 0;) {
-        if (!SDL_GameControllerGetAttached(g.controllers[i])) {
-            SDL_GameControllerClose(g.controllers[i]);
-            g.controllers.erase(g.controllers.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
-    const int count = SDL_NumJoysticks();
-    for (int i = 0; i < count; ++i) OpenController(i);
-    // Joystick 1 is read as it always was; recognised controllers are read
-    // through their mapping instead.
-    if (g.joystick && SDL_JoystickGetAttached(g.joystick)) return;
-    if (g.joystick) SDL_JoystickClose(g.joystick);
-    g.joystick = nullptr;
-    for (int i = 0; i < count && !g.joystick; ++i) {
-        if (!SDL_IsGameController(i)) g.joystick = SDL_JoystickOpen(i);
-    }
-}
-
-// ---- sound ----------------------------------------------------------------
-
-bool MediaOpen(int player, const std::string& file, std::string* error) {
-    if (player < 1 || player > 3) return false;
-    SDL_RWops* rw = OpenSoundFile(file);
-    if (!rw) {
-        *error = "ファイル \"" + file + "\" を開けませんでした。";
-        return false;
-    }
-    if (!g.audio) {
-        SDL_RWclose(rw);
-        return true;
-    }
-    if (player == 1) {
-        StopMusicQuietly();
-        if (g.music) Mix_FreeMusic(g.music);
-        g.music = Mix_LoadMUS_RW(rw, 1);
-        if (!g.music) {
-            *error = "\"" + file + "\" を再生できません: " + Mix_GetError();
-            return false;
-        }
-    } else {
-        int channel = player - 2;
-        Mix_HaltChannel(channel);
-        if (g.chunks[player]) Mix_FreeChunk(g.chunks[player]);
-        g.chunks[player] = Mix_LoadWAV_RW(rw, 1);
-        if (!g.chunks[player]) {
-            *error = "\"" + file + "\" を再生できません: " + Mix_GetError();
-            return false;
-        }
-    }
-    return true;
-}
-
-void MediaPlay(int player, bool loop) {
-    if (!g.audio) return;
-    if (player == 1) {
-        if (!g.music) return;
-        // A looping piece is brought round by the mixer itself, in the same
-        // buffer, so its last sample runs straight into its first.
-        Mix_PlayMusic(g.music, loop ? -1 : 1);
-        // Music started while the window is in the background waits for it.
-        if (g.music_paused_for_focus) Mix_PauseMusic();
-    } else if (player >= 2 && player <= 3 && g.chunks[player]) {
-        Mix_PlayChannel(player - 2, g.chunks[player], 0);
-    }
-}
-
-void MediaStop(int player) {
-    if (!g.audio) return;
-    if (player == 1) {
-        StopMusicQuietly();
-    } else if (player >= 2 && player <= 3) {
-        Mix_HaltChannel(player - 2);
-    }
-}
-
-void MediaRewind(int player) {
-    if (g.audio && player == 1 && g.music) Mix_RewindMusic();
-}
-
-void MediaSetNotify(int player, bool on) {
-    if (player >= 1 && player <= 3) g.notify[player] = on;
-}
-
-void SetVolumes(int music_percent, int effects_percent) {
-    g.music_volume = std::clamp(music_percent, 0, 100);
-    g.effects_volume = std::clamp(effects_percent, 0, 100);
-    if (!g.audio) return;
-    Mix_VolumeMusic(g.music_volume * MIX_MAX_VOLUME / 100);
-    Mix_Volume(-1, g.effects_volume * MIX_MAX_VOLUME / 100);
-}
-
-void GetVolumes(int* music_percent, int* effects_percent) {
-    *music_percent = g.music_volume;
-    *effects_percent = g.effects_volume;
-}
-
-void MusicFollowsFocus() {
-    if (!g.audio || g.options.headless) return;
-    const bool active = WindowActive();
-    if (!active && !g.music_paused_for_focus) {
-        Mix_PauseMusic();
-        g.music_paused_for_focus = true;
-    } else if (active && g.music_paused_for_focus) {
-        Mix_ResumeMusic();
-        g.music_paused_for_focus = false;
-    }
-}
 
 // ---- dialogs and files --------------------------------------------------------
 
