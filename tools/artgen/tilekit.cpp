@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 void Mottle(Image& t, Col base, int cell, float spread, int seed, int steps) {
   for (int y = 0; y < t.h; ++y)
@@ -72,18 +74,36 @@ void Dirt(Image& t, int seed) {
 }
 
 void Water(Image& t, bool deep) {
-  Col base = deep ? pal::waterDeep : pal::water;
-  Mottle(t, base, 16, 0.14f, deep ? 710 : 700, 3);
-  // Short wave crests on a staggered lattice.
-  for (int cy = 0; cy < 4; ++cy)
-    for (int cx = 0; cx < 2; ++cx) {
-      int x = cx * 16 + (cy & 1) * 8 + int(Rnd(cx, cy, 720) * 4);
-      int y = cy * 8 + 3 + int(Rnd(cx, cy, 721) * 3);
-      Col hi = deep ? shade(pal::waterDeep, 1.25f) : pal::waterLight;
-      for (int k = 0; k < 5; ++k) t.set((x + k) % 32, y - (k == 0 || k == 4 ? 0 : 1), hi);
-      t.set((x + 1) % 32, y + 1, shade(base, 0.8f));
-      t.set((x + 3) % 32, y + 1, shade(base, 0.8f));
+  // Calm open water: one tone with broad, faint swells that repeat every 32
+  // pixels, and a few short ripples and glints scattered without a lattice,
+  // kept off the border so the tile joins any water beside it.
+  const Col base = deep ? pal::waterDeep : pal::water;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      float n = TileFbm(float(x), float(y), 16, 32, deep ? 710 : 700, 2);
+      float q = n < 0.38f ? -1 : n > 0.64f ? 1 : 0;
+      t.set(x, y, shade(base, 1.0f + q * 0.035f));
     }
+  const Col crest = mix(base, pal::waterLight, 0.55f), trough = shade(base, 0.9f);
+  // Ripples: a short light crest over a darker trough, placed by a seeded
+  // scatter that keeps them apart, so no row or column of them lines up.
+  struct Spot { int x, y; };
+  std::vector<Spot> spots;
+  for (int i = 0; i < 40 && spots.size() < 6; ++i) {
+    int x = 3 + int(Rnd(i, 0, 730 + deep) * 22), y = 3 + int(Rnd(i, 1, 730 + deep) * 25);
+    bool apart = true;
+    for (const Spot& s : spots) apart &= std::abs(s.x - x) + std::abs(s.y - y) > 9 && std::abs(s.y - y) > 1;
+    if (!apart) continue;
+    spots.push_back({x, y});
+    int len = 3 + int(Rnd(i, 2, 730 + deep) * 3);
+    for (int k = 0; k < len; ++k) t.set(x + k, y - (k > 0 && k < len - 1 ? 1 : 0), crest);
+    for (int k = 1; k < len - 1; ++k) t.set(x + k, y + 1, trough);
+  }
+  // Two glints where the light catches a crest.
+  for (int i = 0; i < 2; ++i) {
+    const Spot& s = spots[(i * 3 + 1) % spots.size()];
+    t.set(s.x + 1, s.y - 1, mix(pal::waterLight, pal::foam, 0.7f));
+  }
 }
 
 void Sand(Image& t, int seed) {

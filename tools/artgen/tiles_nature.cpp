@@ -8,31 +8,96 @@
 
 namespace {
 
-// Which sides of a water tile are land.
+// Which sides of a water tile are land, and which corners hold only a small
+// land corner (the diagonal neighbour is land, both sides beside it water).
 enum Side { N = 1, S = 2, W = 4, E = 8 };
+enum Corner { NW = 1, NE = 2, SW = 4, SE = 8 };
 
-void ShoreTile(Image& t, int sides, bool inner) {
+// Distance outside the corner where two straight edges meet: the Euclidean
+// distance past the corner, the larger edge distance elsewhere.
+float CornerDistance(float a, float b) { return a > 0 && b > 0 ? std::hypot(a, b) : std::max(a, b); }
+
+// Signed distance from the bank at a point of a water tile: positive in the
+// water, negative on land. Banks run along the wobbling ShoreEdge lines; where
+// two land sides meet, the water's corner is rounded with a wide radius, and
+// a land corner poking in from a diagonal is rounded with a small one, so a
+// lake reads as a soft shape on the stepped grid and pieces still join their
+// neighbours where the straight banks cross the tile's border.
+float ShoreDistance(float x, float y, int sides, int corners) {
+  const float outer = 20, inner = 7;
+  const float dn = y - ShoreEdge(x, 0), ds = ShoreEdge(x, 1) - y;
+  const float dw = x - ShoreEdge(y, 2), de = ShoreEdge(y, 3) - x;
+  float d = 1e9f;
+  auto bank = [&](bool land, float v) {
+    if (land) d = std::min(d, v);
+  };
+  auto round = [&](bool a, bool b, float da, float db) {
+    if (a && b) d = std::min(d, outer - CornerDistance(outer - da, outer - db));
+  };
+  // Where two sides meet, the rounded corner lies wholly on the water side
+  // of both straight banks, so taking the least of all keeps the rounding.
+  round(sides & N, sides & W, dn, dw);
+  round(sides & N, sides & E, dn, de);
+  round(sides & S, sides & W, ds, dw);
+  round(sides & S, sides & E, ds, de);
+  bank(sides & N, dn);
+  bank(sides & S, ds);
+  bank(sides & W, dw);
+  bank(sides & E, de);
+  auto blob = [&](bool on, float da, float db) {
+    if (on) d = std::min(d, CornerDistance(da + inner, db + inner) - inner);
+  };
+  blob(corners & NW, dn, dw);
+  blob(corners & NE, dn, de);
+  blob(corners & SW, ds, dw);
+  blob(corners & SE, ds, de);
+  return d;
+}
+
+// A water tile with its banks: grass on the land, a dark grass edge, an earth
+// face where the bank looks toward the viewer (land above the water) with its
+// shadow cast on the water, a broken line of foam where water meets land, and
+// a lighter shallow band that deepens into the open water's tone.
+void ShoreTile(Image& t, int sides, int corners) {
   Water(t, false);
   Image land(32, 32);
   Grass(land, 0);
-  Image bank(32, 32);
-  Dirt(bank, 3);
+  const Col edge = shade(pal::grassDark, 0.72f);
+  const Col earth[3] = {rgb(156, 114, 72), rgb(124, 88, 58), rgb(90, 64, 50)};
+  const Col shallow[2] = {rgb(84, 150, 212), rgb(68, 132, 204)};
+  const Col waterline = mix(pal::waterLight, pal::foam, 0.5f);
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
-      // Signed distance into the water from each land side.
-      float d[4];
-      int n = 0;
-      if (sides & N) d[n++] = y - ShoreEdge(float(x), 0);
-      if (sides & S) d[n++] = ShoreEdge(float(x), 1) - y;
-      if (sides & W) d[n++] = x - ShoreEdge(float(y), 2);
-      if (sides & E) d[n++] = ShoreEdge(float(y), 3) - x;
-      float dist = d[0];
-      for (int i = 1; i < n; ++i) dist = inner ? std::max(dist, d[i]) : std::min(dist, d[i]);
-      if (dist < -2) t.set(x, y, land.get(x, y));
-      else if (dist < 0) t.set(x, y, dist < -1 ? bank.get(x, y) : shade(pal::dirtDark, 0.8f));
-      else if (dist < 1) t.set(x, y, pal::foam);
-      else if (dist < 2.5f) t.set(x, y, mix(pal::waterLight, pal::foam, 0.25f));
-      else if (dist < 5) t.set(x, y, shade(t.get(x, y), 1.08f));
+      const float px = x + 0.5f, py = y + 0.5f;
+      const float d = ShoreDistance(px, py, sides, corners);
+      if (d > 16) continue;
+      // Which way the bank faces: the distance's slope points into the water.
+      float gx = ShoreDistance(px + 0.5f, py, sides, corners) - ShoreDistance(px - 0.5f, py, sides, corners);
+      float gy = ShoreDistance(px, py + 0.5f, sides, corners) - ShoreDistance(px, py - 0.5f, sides, corners);
+      const float len = std::max(1e-3f, std::hypot(gx, gy));
+      const float north = std::clamp(gy / len, 0.0f, 1.0f), west = std::clamp(gx / len, 0.0f, 1.0f);
+      const float face = 4.5f * north;  // height of the earth face seen below the grass
+      const float grassEnd = -0.5f * face, waterStart = 0.5f * face;
+      if (d < grassEnd - 1) {
+        t.set(x, y, land.get(x, y));
+      } else if (d < grassEnd) {
+        t.set(x, y, edge);
+      } else if (d < waterStart) {
+        const float f = (d - grassEnd) / std::max(0.5f, waterStart - grassEnd);
+        Col c = earth[f < 0.34f ? 0 : f < 0.7f ? 1 : 2];
+        if (Rnd(x, y, 1500) < 0.12f) c = shade(c, 0.85f);
+        t.set(x, y, c);
+      } else {
+        const float w = d - waterStart;
+        const float jitter = (Rnd(x, y, 1501) - 0.5f) * 0.8f;
+        Col c = t.get(x, y);
+        if (w + jitter < 4) c = shallow[0];
+        else if (w + jitter < 8) c = shallow[1];
+        const float shadow = 3.5f * north + 2.0f * west;
+        if (w < 1 && Rnd(x / 2, y / 2, 1502) < 0.8f) c = shadow > 1 ? mix(waterline, shallow[1], 0.5f) : waterline;
+        else if (w < shadow) c = shade(c, 0.74f);
+        t.set(x, y, c);
+      }
     }
 }
 
@@ -512,26 +577,61 @@ void ForestCanopy(Image& t, int variant) {
     }
 }
 
-void Bridge(Image& t, bool horizontal) {
-  Water(t, false);
-  Col w = rgb(160, 112, 64);
-  if (horizontal) {
-    Planks(t, 0, 4, 32, 24, 4, true, w, 77);
-    t.rect(0, 2, 32, 2, shade(w, 0.6f));
-    t.rect(0, 28, 32, 2, shade(w, 0.5f));
-    t.hline(0, 31, 3, shade(w, 1.2f));
-  } else {
-    Planks(t, 4, 0, 24, 32, 4, false, w, 78);
-    t.rect(2, 0, 2, 32, shade(w, 0.6f));
-    t.rect(28, 0, 2, 32, shade(w, 0.5f));
-    t.vline(3, 0, 31, shade(w, 1.2f));
+// A wooden bridge running left-right, two cells wide: the northern row
+// (rail along its top) and the southern row (rail along its bottom and the
+// deck's edge beam). Planks run across the bridge and
+// fill the cell from side to side, so the deck joins the road at both banks
+// and the river runs on under it.
+void Bridge(Image& t, bool south) {
+  const Col w = rgb(170, 122, 72);
+  // Deck: planks four pixels wide, each its own tone, a dark gap between
+  // them and a lit left edge; a little grain and the odd knot.
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const int plank = x / 4, pa = x % 4;
+      Col c = shade(w, 0.9f + Rnd(plank, 0, 1600) * 0.16f);
+      if (pa == 3) c = shade(w, 0.58f);
+      else if (pa == 0) c = shade(c, 1.1f);
+      else if (Rnd(x, y / 3, 1601) < 0.1f) c = shade(c, 0.88f);
+      if (pa == 1 && Rnd(plank, y, 1602) < 0.03f) c = shade(w, 0.66f);  // knot
+      t.set(x, y, c);
+    }
+  // Nail heads where the planks rest on the beam under the deck's middle.
+  for (int x = 1; x < 32; x += 4) t.set(x, south ? 4 : 27, shade(w, 0.5f));
+  // The rail: a beam on posts, lit on top, with its shadow on the deck.
+  const Col rail = rgb(128, 86, 50);
+  const int top = south ? 22 : 1;
+  for (int x = 0; x < 32; ++x) {
+    t.set(x, top + 5, mix(t.get(x, top + 5), rgb(40, 24, 16), 0.45f));
+    t.set(x, top + 6, mix(t.get(x, top + 6), rgb(40, 24, 16), 0.25f));
+  }
+  t.rect(0, top, 32, 5, rail);
+  t.hline(0, 31, top, shade(rail, 1.35f));
+  t.hline(0, 31, top + 1, shade(rail, 1.15f));
+  t.hline(0, 31, top + 4, shade(rail, 0.55f));
+  for (int px : {5, 21}) {
+    t.rect(px, top - 1, 4, 8, shade(rail, 0.9f));
+    t.vline(px, top - 1, top + 6, shade(rail, 1.2f));
+    t.vline(px + 3, top - 1, top + 6, shade(rail, 0.5f));
+    t.hline(px, px + 3, top - 1, shade(rail, 1.4f));
+    t.hline(px, px + 3, top + 6, shade(rail, 0.45f));
+  }
+  if (south) {
+    // The deck's edge beam seen from the side, dark underneath.
+    t.rect(0, 28, 32, 4, rgb(104, 70, 44));
+    t.hline(0, 31, 28, rgb(132, 92, 56));
+    t.hline(0, 31, 31, rgb(58, 38, 30));
   }
 }
+
 
 }  // namespace
 
 float ShoreEdge(float u, int side) {
-  float wob = std::sin(u * 0.19635f * 2 + side) * 1.2f + std::sin(u * 0.19635f + side * 2) * 0.8f;
+  // Three waves that repeat every 32 pixels, so a long bank does not show a
+  // regular ripple at each tile.
+  float wob = std::sin(u * 0.19635f * 2 + side) * 0.7f + std::sin(u * 0.19635f + side * 2) * 1.1f +
+              std::sin(u * 0.19635f * 3 + side * 3) * 0.5f;
   switch (side) {
     case 0: return 8 + wob;         // north land: water starts here
     case 1: return 31 - 8 + wob;    // south land: water ends here
@@ -595,28 +695,24 @@ void Canopy(Image& t, int kind, int dy) {
 void RegisterNatureTiles(TileRegistry& r) {
   r["void"] = [](Image& t) { t.fill(rgb(0, 0, 0)); };
   r["water"] = [](Image& t) { Water(t, false); };
-  r["water_deep"] = [](Image& t) { Water(t, true); };
-  r["shore_n"] = [](Image& t) { ShoreTile(t, N, false); };
-  r["shore_s"] = [](Image& t) { ShoreTile(t, S, false); };
-  r["shore_w"] = [](Image& t) { ShoreTile(t, W, false); };
-  r["shore_e"] = [](Image& t) { ShoreTile(t, E, false); };
-  r["shore_nw"] = [](Image& t) { ShoreTile(t, N | W, false); };
-  r["shore_ne"] = [](Image& t) { ShoreTile(t, N | E, false); };
-  r["shore_sw"] = [](Image& t) { ShoreTile(t, S | W, false); };
-  r["shore_se"] = [](Image& t) { ShoreTile(t, S | E, false); };
-  r["shore_in_nw"] = [](Image& t) { ShoreTile(t, N | W, true); };
-  r["shore_in_ne"] = [](Image& t) { ShoreTile(t, N | E, true); };
-  r["shore_in_sw"] = [](Image& t) { ShoreTile(t, S | W, true); };
-  r["shore_in_se"] = [](Image& t) { ShoreTile(t, S | E, true); };
-  r["water_rocks"] = [](Image& t) {
-    Water(t, false);
-    t.ellipse(11, 21, 9, 4, pal::waterLight);
-    t.ellipse(23, 13, 6, 3, pal::waterLight);
-    Image o = Layer();
-    ShadedEllipse(o, 11, 18, 7, 5.5f, pal::stone, false);
-    ShadedEllipse(o, 23, 11, 5, 4, shade(pal::stone, 0.95f), false);
-    Stamp(t, o);
-  };
+  r["shore_n"] = [](Image& t) { ShoreTile(t, N, 0); };
+  r["shore_s"] = [](Image& t) { ShoreTile(t, S, 0); };
+  r["shore_w"] = [](Image& t) { ShoreTile(t, W, 0); };
+  r["shore_e"] = [](Image& t) { ShoreTile(t, E, 0); };
+  r["shore_nw"] = [](Image& t) { ShoreTile(t, N | W, 0); };
+  r["shore_ne"] = [](Image& t) { ShoreTile(t, N | E, 0); };
+  r["shore_sw"] = [](Image& t) { ShoreTile(t, S | W, 0); };
+  r["shore_se"] = [](Image& t) { ShoreTile(t, S | E, 0); };
+  r["shore_in_nw"] = [](Image& t) { ShoreTile(t, 0, NW); };
+  r["shore_in_ne"] = [](Image& t) { ShoreTile(t, 0, NE); };
+  r["shore_in_sw"] = [](Image& t) { ShoreTile(t, 0, SW); };
+  r["shore_in_se"] = [](Image& t) { ShoreTile(t, 0, SE); };
+  // A stream two cells wide that steps aside: a bank along one side and the
+  // far bank's corner across the cell.
+  r["shore_w_in_ne"] = [](Image& t) { ShoreTile(t, W, NE); };
+  r["shore_w_in_se"] = [](Image& t) { ShoreTile(t, W, SE); };
+  r["shore_e_in_nw"] = [](Image& t) { ShoreTile(t, E, NW); };
+  r["shore_e_in_sw"] = [](Image& t) { ShoreTile(t, E, SW); };
 
   r["rock"] = [](Image& t) {
     ObjectFloor(t, [](Image& t) { Grass(t, 0); });
@@ -712,17 +808,6 @@ void RegisterNatureTiles(TileRegistry& r) {
       t.set(x, y - 5, pal::grassLight);
       t.vline(x + 1, y - 3, y, shade(pal::grassDark, 0.8f));
     }
-  };
-  r["water_fall"] = [](Image& t) {
-    RockFace(t, rgb(96, 90, 96), 2);
-    for (int y = 0; y < 32; ++y)
-      for (int x = 5; x < 27; ++x) {
-        float s = std::sin(x * 1.3f) * 0.5f + 0.5f;
-        Col c = mix(pal::waterLight, pal::foam, s * ((y + x * 7) % 9 < 3 ? 1.0f : 0.4f));
-        t.set(x, y, c);
-      }
-    t.vline(5, 0, 31, shade(pal::water, 0.7f));
-    t.vline(26, 0, 31, shade(pal::water, 0.7f));
   };
 
   r["tree_trunk"] = [](Image& t) { Trunk(t, 0); };
@@ -927,8 +1012,8 @@ void RegisterNatureTiles(TileRegistry& r) {
     t.set(9, 12, rgb(230, 170, 160));
     t.set(22, 25, rgb(250, 236, 220));
   };
-  r["bridge_h"] = [](Image& t) { Bridge(t, true); };
-  r["bridge_v"] = [](Image& t) { Bridge(t, false); };
+  r["bridge_h"] = [](Image& t) { Bridge(t, false); };
+  r["bridge_h_s"] = [](Image& t) { Bridge(t, true); };
   r["field"] = [](Image& t) {
     Mottle(t, rgb(132, 92, 58), 8, 0.12f, 1040, 2);
     for (int y = 0; y < 32; ++y)

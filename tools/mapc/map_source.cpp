@@ -253,10 +253,19 @@ struct Parser {
         if (n && e) return "shore_ne";
         if (s && w) return "shore_sw";
         if (s && e) return "shore_se";
-        if (n) return "shore_n";
-        if (s) return "shore_s";
-        if (w) return "shore_w";
-        if (e) return "shore_e";
+        if (n + s + w + e == 1) {
+            // A bank along one side and land at a far corner too (a stream two
+            // cells wide stepping aside): the piece drawing both, if listed.
+            const std::string side = n ? "shore_n" : s ? "shore_s" : w ? "shore_w" : "shore_e";
+            const struct { int dx, dy; const char* name; } far[] = {
+                {-1, -1, "nw"}, {1, -1, "ne"}, {-1, 1, "sw"}, {1, 1, "se"}};
+            for (const auto& c : far) {
+                const bool touches = (n && c.dy < 0) || (s && c.dy > 0) || (w && c.dx < 0) || (e && c.dx > 0);
+                if (!touches && !water(c.dx, c.dy) && tiles.HasGround(side + "_in_" + c.name))
+                    return side + "_in_" + c.name;
+            }
+            return side;
+        }
         if (!water(-1, -1)) return "shore_in_nw";
         if (!water(1, -1)) return "shore_in_ne";
         if (!water(-1, 1)) return "shore_in_sw";
@@ -299,6 +308,9 @@ struct Parser {
         auto same = [&](int dx, int dy) {
             const LegendEntry* e = At(x + dx, y + dy);
             if (e == nullptr || e->edges == group) return true;
+            // A bridge (a floor counting as water) carries the road on.
+            if (!walls && e->wet && !e->shore && !e->tiles.empty() && tiles.ground.at(e->tiles.front().name) > 256)
+                return true;
             if (walls) return !e->tiles.empty() && tiles.ground.at(e->tiles.front().name) < 256;
             if (self->walled && (e->tiles.empty() || tiles.ground.at(e->tiles.front().name) >= 256)) return true;
             return e->on_floor && FloorAround(x + dx, y + dy) == group;
