@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -190,6 +191,107 @@ TEST(ArtPictures, InterchangeableTilesShareTheirBorders) {
       EXPECT_EQ(borderDiffs, 0) << g[0].names[0] << " and " << g[k].names[0] << " differ on their border";
       EXPECT_GT(insideDiffs, 0) << g[0].names[0] << " and " << g[k].names[0] << " are the same picture";
     }
+  }
+}
+
+// Open water against anything else: water is clearly blue, the banks'
+// grass, earth and foam are not.
+bool WaterPixel(const uint8_t* c) { return c[2] > c[0] + 50 && c[2] > c[1] + 15; }
+
+// The ground layer of a compiled map (64 x 64 values after the 20-byte header).
+std::vector<uint16_t> MapGround(int number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "/map%03d.fmf", number);
+  std::ifstream f(std::string(VELTRANE_GAME_DIR) + name, std::ios::binary);
+  std::vector<uint8_t> d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::vector<uint16_t> g;
+  if (d.size() < 20 + 64 * 64 * 2) return g;
+  for (int i = 0; i < 64 * 64; ++i) g.push_back(uint16_t(d[20 + 2 * i] | d[21 + 2 * i] << 8));
+  return g;
+}
+
+// Wherever two water pieces lie side by side on a map (a lake's bank turning,
+// a stream stepping aside), the bank crosses their common border at the same
+// place: along the border the water on one side faces water on the other, so
+// no square notch of water or land shows at a tile's edge. And a piece never
+// shows water along a side where the next cell is land.
+TEST(ArtPictures, WaterBanksMeetAcrossEveryBorderOfTheMaps) {
+  Picture tiles = Load("Tile001");
+  ASSERT_TRUE(tiles.ok) << tiles.error;
+  std::map<int, std::string> water;  // ground value -> name of a water piece
+  std::map<int, bool> wetFloor;      // bridges: floors the water runs under
+  for (auto& e : ReadCatalogue()) {
+    if (e.overlay) continue;
+    if (e.name == "water" || e.name.rfind("shore_", 0) == 0) water[e.value] = e.name;
+    if (e.name.rfind("bridge", 0) == 0) wetFloor[e.value] = true;
+  }
+  ASSERT_GE(water.size(), 13u);
+  // Pixel k (0..31) along side `side` (0 top, 1 bottom, 2 left, 3 right) of tile v.
+  auto edge = [&](int v, int side, int k) {
+    const int x = side == 2 ? 0 : side == 3 ? 31 : k, y = side == 0 ? 0 : side == 1 ? 31 : k;
+    return WaterPixel(tiles.at((v % 16) * 32 + x, (v / 16) * 32 + y));
+  };
+  int pairs = 0;
+  for (int m = 1; m <= 6; ++m) {
+    const auto g = MapGround(m);
+    if (g.empty()) GTEST_SKIP() << "the maps are not built";
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const int v = g[y * 64 + x];
+        if (!water.count(v)) continue;
+        const struct { int dx, dy, side, facing; } sides[] = {{1, 0, 3, 2}, {0, 1, 1, 0}, {-1, 0, 2, 3}, {0, -1, 0, 1}};
+        for (const auto& s : sides) {
+          const int nx = x + s.dx, ny = y + s.dy;
+          if (nx < 0 || ny < 0 || nx > 63 || ny > 63) continue;
+          const int n = g[ny * 64 + nx];
+          int wrong = 0;
+          if (water.count(n)) {
+            if (s.dx < 0 || s.dy < 0) continue;  // each pair once
+            ++pairs;
+            for (int k = 0; k < 32; ++k) wrong += edge(v, s.side, k) != edge(n, s.facing, k);
+            EXPECT_LE(wrong, 2) << "map " << m << ": " << water[v] << " at " << x << "," << y << " and "
+                                << water[n] << " beside it do not meet";
+          } else if (!wetFloor.count(n)) {
+            for (int k = 0; k < 32; ++k) wrong += edge(v, s.side, k);
+            EXPECT_EQ(wrong, 0) << "map " << m << ": " << water[v] << " at " << x << "," << y
+                                << " shows water against the land beside it";
+          }
+        }
+      }
+  }
+  EXPECT_GT(pairs, 100);
+}
+
+// The outer corners of a lake are rounded: where two banks meet, the water
+// does not reach into the square corner the straight banks would make.
+TEST(ArtPictures, LakeCornersAreRounded) {
+  Picture tiles = Load("Tile001");
+  ASSERT_TRUE(tiles.ok) << tiles.error;
+  std::map<std::string, int> value;
+  for (auto& e : ReadCatalogue())
+    if (!e.overlay) value[e.name] = e.value;
+  // fx, fy flip the tile so that the corner in question is the top-left one.
+  struct Case {
+    const char* name;
+    bool fx, fy;
+  } cases[] = {{"shore_nw", false, false}, {"shore_ne", true, false}, {"shore_sw", false, true}, {"shore_se", true, true}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(value.count(c.name)) << c.name;
+    const int v = value[c.name];
+    auto wet = [&](int x, int y) {
+      return WaterPixel(tiles.at((v % 16) * 32 + (c.fx ? 31 - x : x), (v / 16) * 32 + (c.fy ? 31 - y : y)));
+    };
+    // Where the straight banks cross the tile's far sides: the first water
+    // pixel down the far column and across the far row.
+    int bankY = 0, bankX = 0;
+    while (bankY < 31 && !wet(31, bankY)) ++bankY;
+    while (bankX < 31 && !wet(bankX, 31)) ++bankX;
+    ASSERT_GT(bankY, 2) << c.name << " has no bank";
+    ASSERT_GT(bankX, 2) << c.name << " has no bank";
+    ASSERT_LT(bankY, 20) << c.name << " has no water";
+    ASSERT_LT(bankX, 20) << c.name << " has no water";
+    EXPECT_TRUE(wet(20, 20)) << c.name;
+    EXPECT_FALSE(wet(bankX + 3, bankY + 3)) << c.name << ": the water's corner is square";
   }
 }
 

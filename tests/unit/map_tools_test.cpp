@@ -225,6 +225,47 @@ TEST(MapSource, ObjectsTakeTheFloorAroundThemAndPathsTurnCorners) {
     for (const auto& c : cases) EXPECT_EQ(g[c.y][c.x], c.value) << c.what;
 }
 
+// A stream two cells wide stepping aside needs a bank along one side and the
+// far bank's corner in the same cell: the combined piece when the catalogue
+// lists it, the side piece alone when not. A road runs onto a bridge without
+// an edge toward it.
+TEST(MapSource, StreamBendsTakeCombinedBanksAndRoadsRunOntoBridges) {
+    const std::string combined = "ground 2 shore_w_in_ne x\nground 15 shore_w_in_se x\nground 31 shore_e_in_nw x\n"
+                                 "ground 255 shore_e_in_sw x\n";
+    const std::string roads = "ground 265 path x\nground 266 path_n x\nground 267 path_e x\nground 293 bridge_h x\n";
+    const std::vector<std::string> top = {"..........", ".~~.....~~", ".~~.....~~", "..~~....~~", "..~~....~~",
+                                          ".~~...", ".~~...", "......", "..~~..", "==BB==", "==BB==", "..~~.."};
+    const std::string legend = " = path edges=path\n B bridge_h wet\n";
+    struct Case {
+        const char* what;
+        bool listed;
+        int x, y;
+        uint16_t value;
+    } cases[] = {
+        {"bank right, far corner bottom-left", true, 2, 2, 255},
+        {"bank left, far corner top-right", true, 2, 3, 2},
+        {"bank left, far corner bottom-right", true, 2, 4, 15},
+        {"bank right, far corner top-left", true, 2, 5, 31},
+        {"not listed: the bank on the right alone", false, 2, 2, 6},
+        {"not listed: the bank on the left alone", false, 2, 3, 5},
+        {"land on the bank's own corners: the side piece", true, 9, 2, 6},
+        {"the road before the bridge: grass above only", true, 1, 9, 266},
+        {"the road after the bridge: grass above only", true, 4, 9, 266},
+        {"the bridge stays a bridge", true, 2, 9, 293},
+    };
+    for (const bool listed : {true, false}) {
+        TileCatalogue t;
+        std::string error;
+        ASSERT_TRUE(ParseCatalogue(std::string(kTestTiles) + roads + (listed ? combined : ""), t, error)) << error;
+        CompiledMap m;
+        ASSERT_TRUE(CompileMapSource(Source(top, legend), t, m, error)) << error;
+        for (const auto& c : cases) {
+            if (c.listed != listed && c.y < 9) continue;  // the road cases hold either way
+            EXPECT_EQ(m.layers.ground[c.y][c.x], c.value) << c.what << (listed ? "" : " (combined pieces not listed)");
+        }
+    }
+}
+
 TEST(MapSource, RangesAreLaidInStaggeredQuartersWithWholeSummitsAndWalledBorders) {
     TileCatalogue t;
     std::string error;
