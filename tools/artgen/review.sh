@@ -95,4 +95,9 @@ pair item4_mine 1 1440 1248 448 448
 pair item6_temple_halls 5 640 480 768 768
 pair item7_closing_room 6 448 64 896 768
 pair forest_edges 2 0 900 480 320
+pair water_lake 2 1150 1300 640 480
+pair water_river_mountains 2 900 0 640 480
+pair water_bridge 2 1056 992 512 352
+pair water_village_stream 3 1400 0 640 480
+pair water_town_pond 1 1000 1400 640 320
 echo "art review: written to $out"

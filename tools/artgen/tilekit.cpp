@@ -84,12 +84,12 @@ void Water(Image& t, bool deep) {
       float q = n < 0.38f ? -1 : n > 0.64f ? 1 : 0;
       t.set(x, y, shade(base, 1.0f + q * 0.035f));
     }
-  const Col crest = mix(base, pal::waterLight, 0.55f), trough = shade(base, 0.9f);
+  const Col crest = mix(base, pal::waterLight, 0.42f), trough = shade(base, 0.93f);
   // Ripples: a short light crest over a darker trough, placed by a seeded
   // scatter that keeps them apart, so no row or column of them lines up.
   struct Spot { int x, y; };
   std::vector<Spot> spots;
-  for (int i = 0; i < 40 && spots.size() < 6; ++i) {
+  for (int i = 0; i < 40 && spots.size() < 5; ++i) {
     int x = 3 + int(Rnd(i, 0, 730 + deep) * 22), y = 3 + int(Rnd(i, 1, 730 + deep) * 25);
     bool apart = true;
     for (const Spot& s : spots) apart &= std::abs(s.x - x) + std::abs(s.y - y) > 9 && std::abs(s.y - y) > 1;
@@ -99,11 +99,8 @@ void Water(Image& t, bool deep) {
     for (int k = 0; k < len; ++k) t.set(x + k, y - (k > 0 && k < len - 1 ? 1 : 0), crest);
     for (int k = 1; k < len - 1; ++k) t.set(x + k, y + 1, trough);
   }
-  // Two glints where the light catches a crest.
-  for (int i = 0; i < 2; ++i) {
-    const Spot& s = spots[(i * 3 + 1) % spots.size()];
-    t.set(s.x + 1, s.y - 1, mix(pal::waterLight, pal::foam, 0.7f));
-  }
+  // A glint where the light catches a crest.
+  t.set(spots[1].x + 1, spots[1].y - 1, mix(pal::waterLight, pal::foam, 0.7f));
 }
 
 void Sand(Image& t, int seed) {

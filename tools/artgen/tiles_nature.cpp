@@ -76,10 +76,15 @@ void ShoreTile(Image& t, int sides, int corners) {
       float gy = ShoreDistance(px, py + 0.5f, sides, corners) - ShoreDistance(px, py - 0.5f, sides, corners);
       const float len = std::max(1e-3f, std::hypot(gx, gy));
       const float north = std::clamp(gy / len, 0.0f, 1.0f), west = std::clamp(gx / len, 0.0f, 1.0f);
-      const float face = 4.5f * north;  // height of the earth face seen below the grass
+      // Height of the earth face seen below the grass: only where the bank
+      // really faces the viewer, so side banks carry no stray earth.
+      const float face = 4.5f * std::clamp((north - 0.25f) / 0.5f, 0.0f, 1.0f);
       const float grassEnd = -0.5f * face, waterStart = 0.5f * face;
-      if (d < grassEnd - 1) {
+      if (d < grassEnd - 2) {
         t.set(x, y, land.get(x, y));
+      } else if (d < grassEnd - 1) {
+        // The lip of the turf, lit where it looks up at the light.
+        t.set(x, y, north > 0.5f ? pal::grassLight : land.get(x, y));
       } else if (d < grassEnd) {
         t.set(x, y, edge);
       } else if (d < waterStart) {
