@@ -436,6 +436,104 @@ TEST(ArtPictures, ActorsHaveADarkOutlineAndAShadow) {
   }
 }
 
+// First row of a frame holding at least five figure pixels: the top of the
+// head or hat (a lone plume or feather tip does not count).
+int FigureTop(const Picture& sheet, int index) {
+  int fx = (index % 12) * 64, fy = (index / 12) * 64;
+  for (int y = 0; y < 64; ++y) {
+    int n = 0;
+    for (int x = 0; x < 64; ++x) n += !sheet.white(fx + x, fy + y);
+    if (n >= 5) return y;
+  }
+  return 64;
+}
+
+// Grown people and the man-shaped monsters stand at a grown man's height;
+// the two children of the town (the boy and the girl) are a head shorter.
+// Each townsperson is drawn as the maps place it (the who-is-who table of the
+// map tool's README), so a child drawn in a grown-up's slot shows here.
+TEST(ArtPictures, GrownFiguresStandTallAndChildrenAHeadShorter) {
+  struct Case {
+    const char* file;
+    int character;
+    bool child;
+    const char* who;
+  } cases[] = {
+      {"res/ImageList_char000.bmp", 0, false, "hero"},
+      {"res/ImageList_char001.bmp", 0, false, "townswoman"},
+      {"res/ImageList_char001.bmp", 1, false, "townsman"},
+      {"res/ImageList_char001.bmp", 2, false, "old man"},
+      {"res/ImageList_char001.bmp", 3, false, "doctor"},
+      {"res/ImageList_char001.bmp", 4, false, "minstrel"},
+      {"res/ImageList_char001.bmp", 5, false, "warrior"},
+      {"res/ImageList_char001.bmp", 6, true, "boy"},
+      {"res/ImageList_char001.bmp", 7, true, "girl"},
+      {"res/ImageList_char001.bmp", 8, false, "cloaked traveller"},
+      {"res/ImageList_char001.bmp", 9, false, "old woman"},
+      {"res/ImageList_char001.bmp", 10, false, "mother"},
+      {"res/ImageList_char001.bmp", 11, false, "miner"},
+      {"res/ImageList_char001.bmp", 12, false, "lady"},
+      {"res/ImageList_char001.bmp", 13, false, "market woman"},
+      {"res/ImageList_char001.bmp", 14, false, "farmer"},
+      {"res/ImageList_char002.bmp", 3, false, "goblin"},
+      {"res/ImageList_char002.bmp", 5, false, "skeleton"},
+      {"res/ImageList_char002.bmp", 6, false, "orc"},
+      {"res/ImageList_char002.bmp", 9, false, "dark knight"},
+      {"res/ImageList_char002.bmp", 10, false, "demon"},
+  };
+  std::map<std::string, Picture> sheets;
+  for (const Case& c : cases) {
+    if (!sheets.count(c.file)) sheets[c.file] = Load(c.file);
+    const Picture& p = sheets[c.file];
+    ASSERT_TRUE(p.ok) << p.error;
+    int base = 36 * (c.character / 3) + 4 * (c.character % 3);
+    for (int phase : {0, 12, 24})
+      for (int facing = 0; facing < 4; ++facing) {
+        int top = FigureTop(p, base + phase + facing);
+        if (c.child)
+          EXPECT_GE(top, 24) << c.file << " character " << c.character << " (" << c.who << ") frame "
+                             << base + phase + facing << " is as tall as a grown-up";
+        else
+          EXPECT_LE(top, 22) << c.file << " character " << c.character << " (" << c.who << ") frame "
+                             << base + phase + facing << " is a child's height";
+      }
+  }
+}
+
+// No monster is a flat silhouette: inside its outline the brightness steps
+// between neighbouring pixels (shading bands, folds, fur, eyes, armour) in
+// every facing and phase, at least once per four pixels of the figure.
+TEST(ArtPictures, MonstersAreShadedInsideTheirOutline) {
+  Picture p = Load("res/ImageList_char002.bmp");
+  ASSERT_TRUE(p.ok) << p.error;
+  auto lum = [](const uint8_t* c) { return 0.3f * c[0] + 0.59f * c[1] + 0.11f * c[2]; };
+  for (int n = 0; n < 12; ++n) {
+    int base = 36 * (n / 3) + 4 * (n % 3);
+    for (int phase : {0, 12, 24})
+      for (int facing = 0; facing < 4; ++facing) {
+        int index = base + phase + facing, fx = (index % 12) * 64, fy = (index / 12) * 64;
+        // Inside: a figure pixel whose four neighbours are figure pixels too.
+        auto inside = [&](int x, int y) {
+          if (x < 1 || y < 1 || x > 62 || y > 62) return false;
+          return !p.white(fx + x, fy + y) && !p.white(fx + x - 1, fy + y) && !p.white(fx + x + 1, fy + y) &&
+                 !p.white(fx + x, fy + y - 1) && !p.white(fx + x, fy + y + 1);
+        };
+        int pixels = 0, steps = 0;
+        for (int y = 1; y < 63; ++y)
+          for (int x = 1; x < 63; ++x) {
+            if (!inside(x, y)) continue;
+            ++pixels;
+            float l = lum(p.at(fx + x, fy + y));
+            if (inside(x + 1, y) && std::fabs(l - lum(p.at(fx + x + 1, fy + y))) >= 16) ++steps;
+            if (inside(x, y + 1) && std::fabs(l - lum(p.at(fx + x, fy + y + 1))) >= 16) ++steps;
+          }
+        EXPECT_GT(pixels, 200) << "monster " << n << " frame " << index;
+        EXPECT_GE(steps * 4, pixels) << "monster " << n << " frame " << index << " is flat inside: " << steps
+                                     << " brightness steps over " << pixels << " pixels";
+      }
+  }
+}
+
 // The hero's portrait on the status page stays inside its gold ring: the
 // ring is whole all the way round.
 TEST(ArtPictures, StatusPortraitStaysInsideItsRing) {

@@ -1,5 +1,6 @@
 // ImageList_char000 (the hero) and ImageList_char001 (the sixteen
-// townspeople). Character n of a sheet uses frames
+// townspeople, each drawn as the maps place them: see the who-is-who table of
+// tools/mapc/README.md). Character n of a sheet uses frames
 // 36 (n / 3) + 4 (n % 3) + phase (0, 12, 24) + facing (0 up, 1 right, 2 down, 3 left).
 #include "art.h"
 #include "people.h"
@@ -20,6 +21,8 @@ std::vector<Person> Townsfolk() {
   v[1].top = rgb(70, 110, 180);
   v[1].bottom = rgb(110, 90, 70);
   v[1].belt = rgb(90, 60, 40);
+  v[1].hat = Hat::Cap;
+  v[1].hatCol = rgb(70, 130, 84);
   // 2 old man: white beard, cane, stooped.
   v[2].hairStyle = HairStyle::Bald;
   v[2].hair = rgb(220, 220, 220);
@@ -44,6 +47,7 @@ std::vector<Person> Townsfolk() {
   v[4].bottom = rgb(60, 130, 80);
   v[4].cape = rgb(240, 190, 60);
   v[4].belt = rgb(240, 190, 60);
+  v[4].held = Held::Harp;
   // 5 warrior: helmet, shoulder armour, sword.
   v[5].hat = Hat::Helmet;
   v[5].hatCol = rgb(170, 176, 190);
@@ -60,25 +64,32 @@ std::vector<Person> Townsfolk() {
   v[6].hatCol = rgb(60, 100, 200);
   v[6].top = rgb(236, 140, 50);
   v[6].bottom = rgb(90, 80, 70);
-  // 7 townswoman: purple dress, long black hair, basket.
-  v[7].hair = rgb(40, 34, 50);
-  v[7].hairStyle = HairStyle::Long;
-  v[7].top = rgb(140, 80, 170);
-  v[7].bottom = rgb(110, 60, 140);
+  // 7 girl: red pigtails, red dress.
+  v[7].child = true;
+  v[7].hair = rgb(200, 80, 40);
+  v[7].hairStyle = HairStyle::Pigtails;
+  v[7].top = rgb(220, 60, 60);
+  v[7].bottom = rgb(200, 50, 60);
   v[7].skirt = true;
-  v[7].held = Held::Basket;
-  // 8 boy: spiky blond hair.
-  v[8].child = true;
-  v[8].hair = rgb(236, 200, 90);
-  v[8].hairStyle = HairStyle::Spiky;
-  v[8].top = rgb(60, 160, 200);
-  v[8].bottom = rgb(70, 70, 110);
-  // 9 young woman: pink dress, blonde ponytail.
-  v[9].hair = rgb(240, 210, 110);
-  v[9].hairStyle = HairStyle::Ponytail;
-  v[9].top = rgb(236, 130, 160);
-  v[9].bottom = rgb(210, 100, 140);
-  v[9].skirt = true;
+  // 8 traveller: a hooded cloak to the ankles, a walking staff.
+  v[8].hat = Hat::Hood;
+  v[8].hatCol = rgb(96, 78, 58);
+  v[8].robe = true;
+  v[8].top = rgb(96, 78, 58);
+  v[8].cape = rgb(74, 60, 46);
+  v[8].held = Held::Staff;
+  v[8].belt = rgb(150, 110, 60);
+  v[8].eyes = rgb(30, 30, 30);
+  // 9 old woman: grey bun, a knitted shawl over the shoulders, stooped, cane.
+  v[9].hair = rgb(190, 190, 196);
+  v[9].hairStyle = HairStyle::Bun;
+  v[9].top = rgb(120, 80, 120);
+  v[9].bottom = rgb(80, 70, 90);
+  v[9].robe = true;
+  v[9].shawl = rgb(200, 170, 110);
+  v[9].bent = true;
+  v[9].held = Held::Cane;
+  v[9].skin = rgb(236, 196, 160);
   // 10 mother: kerchief, apron, long blue skirt.
   v[10].hair = rgb(120, 70, 40);
   v[10].hat = Hat::Kerchief;
@@ -87,51 +98,49 @@ std::vector<Person> Townsfolk() {
   v[10].bottom = rgb(70, 90, 150);
   v[10].robe = true;
   v[10].apron = true;
-  // 11 thief: dark hood, dagger.
-  v[11].hat = Hat::Hood;
-  v[11].hatCol = rgb(50, 80, 60);
-  v[11].top = rgb(60, 60, 70);
-  v[11].bottom = rgb(50, 46, 56);
-  v[11].cape = rgb(50, 80, 60);
-  v[11].held = Held::Dagger;
-  v[11].belt = rgb(120, 90, 50);
-  v[11].eyes = rgb(30, 30, 30);
-  // 12 merchant: stout, cap, bag of wares.
-  v[12].stout = true;
-  v[12].hat = Hat::Cap;
-  v[12].hatCol = rgb(150, 50, 50);
-  v[12].top = rgb(170, 130, 70);
-  v[12].bottom = rgb(90, 70, 60);
-  v[12].beard = true;
-  v[12].beardCol = rgb(110, 70, 40);
-  v[12].held = Held::Bag;
-  v[12].belt = rgb(90, 60, 40);
-  // 13 girl: red pigtails, red dress.
-  v[13].child = true;
-  v[13].hair = rgb(200, 80, 40);
-  v[13].hairStyle = HairStyle::Pigtails;
-  v[13].top = rgb(220, 60, 60);
-  v[13].bottom = rgb(200, 50, 60);
+  // 11 miner: helmet with a lamp, pickaxe, beard.
+  v[11].hat = Hat::MinerHelmet;
+  v[11].hatCol = rgb(220, 180, 60);
+  v[11].beard = true;
+  v[11].beardCol = rgb(100, 64, 40);
+  v[11].top = rgb(120, 110, 90);
+  v[11].bottom = rgb(80, 76, 90);
+  v[11].held = Held::Pickaxe;
+  v[11].belt = rgb(70, 50, 30);
+  v[11].skin = rgb(224, 176, 136);
+  // 12 lady: a long gown of wine silk with a gold sash, long auburn hair.
+  v[12].hair = rgb(150, 60, 36);
+  v[12].hairStyle = HairStyle::Long;
+  v[12].robe = true;
+  v[12].top = rgb(150, 40, 90);
+  v[12].belt = rgb(236, 196, 80);
+  v[12].shawl = rgb(240, 226, 236);
+  // 13 market woman: kerchief, apron, basket of fruit.
+  v[13].hair = rgb(90, 56, 36);
+  v[13].hat = Hat::Kerchief;
+  v[13].hatCol = rgb(90, 150, 210);
+  v[13].top = rgb(70, 130, 100);
+  v[13].bottom = rgb(120, 84, 56);
   v[13].skirt = true;
-  // 14 old woman: grey bun, shawl, stooped, cane.
-  v[14].hair = rgb(190, 190, 196);
-  v[14].hairStyle = HairStyle::Bun;
-  v[14].top = rgb(120, 80, 120);
-  v[14].bottom = rgb(80, 70, 90);
-  v[14].robe = true;
-  v[14].bent = true;
-  v[14].held = Held::Cane;
-  v[14].skin = rgb(236, 196, 160);
-  // 15 miner: helmet with a lamp, pickaxe, beard.
-  v[15].hat = Hat::MinerHelmet;
-  v[15].hatCol = rgb(220, 180, 60);
+  v[13].apron = true;
+  v[13].held = Held::Basket;
+  // 14 farmer: wide straw hat, green shirt, brown breeches.
+  v[14].hat = Hat::Straw;
+  v[14].hatCol = rgb(226, 196, 110);
+  v[14].top = rgb(110, 150, 80);
+  v[14].bottom = rgb(120, 90, 60);
+  v[14].belt = rgb(80, 56, 36);
+  v[14].skin = rgb(228, 180, 140);
+  // 15 merchant (not placed): stout, cap, bag of wares.
+  v[15].stout = true;
+  v[15].hat = Hat::Cap;
+  v[15].hatCol = rgb(150, 50, 50);
+  v[15].top = rgb(170, 130, 70);
+  v[15].bottom = rgb(90, 70, 60);
   v[15].beard = true;
-  v[15].beardCol = rgb(100, 64, 40);
-  v[15].top = rgb(120, 110, 90);
-  v[15].bottom = rgb(80, 76, 90);
-  v[15].held = Held::Pickaxe;
-  v[15].belt = rgb(70, 50, 30);
-  v[15].skin = rgb(224, 176, 136);
+  v[15].beardCol = rgb(110, 70, 40);
+  v[15].held = Held::Bag;
+  v[15].belt = rgb(90, 60, 40);
   return v;
 }
 

@@ -2,6 +2,7 @@
 // monster type n for chasers; 0..11 grow more menacing, 12..14 are still
 // objects (12 the treasure chest), 15 the temple's guardian.
 #include <cmath>
+#include <functional>
 
 #include "art.h"
 #include "people.h"
@@ -157,92 +158,438 @@ Image Mushroom(int facing, int phase) {
   return Finish(f, facing);
 }
 
-// 4: wolf, on four legs.
+// 4: wolf: grey fur with a dark saddle along the back, a pale chest ruff
+// and muzzle, a bushy tail; the legs trot in diagonal pairs.
 Image Wolf(int facing, int phase) {
   Image f(64, 64);
   int fc = facing == 3 ? 1 : facing;
-  Col fur = rgb(130, 130, 146), belly = rgb(196, 196, 206), dark = rgb(80, 80, 96);
+  Col fur = rgb(128, 132, 150), saddle = rgb(66, 66, 86), pale = rgb(204, 202, 210), dark = rgb(30, 28, 36);
+  Col pink = rgb(206, 140, 150), eye = rgb(255, 214, 60);
   float s = phase == 1 ? 1 : phase == 2 ? -1 : 0;
+  // Darkens the fur a new shape laid down inside a region: the saddle keeps
+  // the body's light and shade, a few steps darker.
+  auto retone = [&](const Image& before, const std::function<bool(int, int)>& where, Col) {
+    Image now = f;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        Col c = now.get(x, y), o = before.get(x, y);
+        if (!c.a || !where(x, y) || (o.a && o.r == c.r && o.g == c.g && o.b == c.b)) continue;
+        bool inside = now.get(x - 1, y).a && now.get(x + 1, y).a && now.get(x, y - 1).a && now.get(x, y + 1).a;
+        if (inside) f.set(x, y, shade(c, 0.6f));
+      }
+  };
+  // Short strokes of darker fur, placed by a fixed hash so every build is the same.
+  auto strokes = [&](int x0, int y0, int w, int h, int seed, float dx, Col c) {
+    for (int k = 0; k < w * h / 14; ++k) {
+      int x = x0 + int(Rnd01(seed, k) * w), y = y0 + int(Rnd01(seed + 11, k) * h);
+      if (!f.get(x, y).a || !f.get(x + int(dx), y + 1).a) continue;
+      f.set(x, y, c);
+      f.set(x + int(dx), y + 1, c);
+    }
+  };
+  auto paw = [&](float x, float y, Col c) { ShadedEllipse(f, x, y, 2.6f, 1.6f, c); };
   if (fc == 1) {
-    // Far legs, tail, body, near legs, head.
-    ShadedCapsule(f, 21, 48, 19 - s * 4, 60, 2.2f, shade(fur, 0.75f));
-    ShadedCapsule(f, 40, 48, 42 + s * 4, 60, 2.2f, shade(fur, 0.75f));
-    ShadedPoly(f, {{14, 42}, {4, 36 + s * 2}, {7, 42}, {14, 47}}, fur);
-    ShadedEllipse(f, 30, 45, 15, 7, fur);
-    f.hline(22, 38, 51, belly);
-    ShadedCapsule(f, 23, 48, 24 + s * 4, 60, 2.4f, fur);
-    ShadedCapsule(f, 38, 48, 37 - s * 4, 60, 2.4f, fur);
-    ShadedEllipse(f, 45, 38, 7, 6, fur);
-    ShadedPoly(f, {{47, 37}, {56, 39}, {56, 42}, {47, 44}}, fur);  // snout
-    f.set(56, 39, rgb(30, 30, 30));
-    f.poly({{41, 34}, {42, 26}, {46, 33}}, fur);
-    f.poly({{42, 33}, {43, 28}, {45, 33}}, rgb(200, 140, 150));
-    GlowEye(f, 48, 36, rgb(250, 210, 60));
-    f.hline(49, 55, 43, rgb(60, 20, 20));
-    f.set(52, 44, rgb(250, 246, 230));
+    float st = s * 4;
+    Col farFur = shade(fur, 0.72f);
+    // Far legs (front and hind), moving against the near ones.
+    ShadedCapsule(f, 42, 46, 42 + st, 59, 1.9f, farFur);
+    paw(43 + st, 59.5f, shade(farFur, 0.8f));
+    ShadedCapsule(f, 18, 45, 20 - st, 52, 2.6f, farFur);
+    ShadedCapsule(f, 20 - st, 52, 17 - st, 59, 1.7f, farFur);
+    paw(18 - st, 59.5f, shade(farFur, 0.8f));
+    // Bushy tail, swinging a little, with a pale tip.
+    float tw = s * 1.5f;
+    ShadedPoly(f, {{15, 39}, {9, 40 + tw}, {4, 45 + tw}, {3, 50 + tw}, {6, 49 + tw}, {8, 46 + tw}, {12, 45}, {17, 44}}, fur);
+    f.poly({{3, 50 + tw}, {4, 47 + tw}, {6, 49 + tw}}, pale);
+    // Body with the saddle along the back and the pale belly.
+    Image before = f;
+    ShadedEllipse(f, 30, 43, 15.5f, 7.5f, fur);
+    retone(before, [&](int x, int y) { return y < 41 - int(Rnd01(x, 3) * 2.5f) + (x > 38 ? 1 : 0); }, saddle);
+    for (int x = 20; x < 42; ++x)
+      for (int y = 48; y < 51; ++y)
+        if (f.get(x, y).a && y >= 48 + int(Rnd01(x, 5) * 2)) f.set(x, y, y == 48 ? pale : shade(pale, 0.88f));
+    strokes(17, 38, 24, 9, 21, 1, shade(fur, 0.7f));
+    // Near legs: the hind leg bends back at the hock.
+    ShadedCapsule(f, 21, 44, 23 + st, 52, 3.2f, fur);
+    ShadedCapsule(f, 23 + st, 52, 20 + st, 59, 1.9f, fur);
+    paw(21 + st, 59.5f, shade(fur, 0.8f));
+    ShadedCapsule(f, 40, 44, 40 - st, 59, 2.2f, fur);
+    paw(41 - st, 59.5f, shade(fur, 0.8f));
+    // Neck ruff and head.
+    ShadedEllipse(f, 42, 38, 6.5f, 7.5f, fur);
+    for (int k = 0; k < 4; ++k)  // tufts hanging from the chest
+      f.poly({{41.0f + k * 2, 43}, {42.0f + k * 2, 47.5f - (k % 2)}, {43.5f + k * 2, 43}}, shade(pale, 0.9f));
+    ShadedEllipse(f, 47, 31, 6.5f, 5.5f, fur);
+    before = f;
+    ShadedPoly(f, {{50, 29}, {58, 31}, {59, 33}, {58, 36}, {50, 37}}, fur);  // snout
+    f.hline(51, 57, 36, pale);
+    f.hline(50, 56, 35, shade(pale, 0.9f));
+    f.rect(58, 31, 2, 2, dark);  // nose
+    f.hline(52, 58, 34, rgb(70, 24, 28));  // mouth
+    f.set(55, 35, rgb(250, 246, 230));     // fang
+    f.set(53, 35, rgb(250, 246, 230));
+    // Ears laid back, brow and a narrowed eye.
+    ShadedPoly(f, {{42, 29}, {43, 20}, {48, 27}}, saddle);
+    f.poly({{43.5f, 27}, {44, 23}, {46.5f, 27}}, pink);
+    ShadedPoly(f, {{45, 27}, {47, 21}, {50, 27}}, fur);
+    f.hline(49, 53, 28, saddle);
+    f.set(51, 29, eye);
+    f.set(52, 29, eye);
+    f.set(52, 30, shade(eye, 0.7f));
+    f.set(50, 29, dark);
+    f.set(45, 32, saddle);  // cheek fur
+    f.set(44, 33, saddle);
   } else if (fc == 2) {
-    ShadedCapsule(f, 25, 46, 25, 60 - (phase == 1 ? 2 : 0), 2.6f, fur);
-    ShadedCapsule(f, 39, 46, 39, 60 - (phase == 2 ? 2 : 0), 2.6f, fur);
-    ShadedEllipse(f, 32, 46, 10, 9, fur);
-    ShadedEllipse(f, 32, 48, 6, 6, belly);
-    ShadedEllipse(f, 32, 36, 9, 8, fur);
-    f.poly({{24, 32}, {23, 22}, {29, 29}}, fur);
-    f.poly({{40, 32}, {41, 22}, {35, 29}}, fur);
-    f.poly({{25, 30}, {24, 25}, {28, 29}}, rgb(200, 140, 150));
-    f.poly({{39, 30}, {40, 25}, {36, 29}}, rgb(200, 140, 150));
-    ShadedEllipse(f, 32, 40, 5, 4, belly);
-    f.rect(31, 38, 3, 2, rgb(30, 30, 30));
-    GlowEye(f, 28, 34, rgb(250, 210, 60));
-    GlowEye(f, 36, 34, rgb(250, 210, 60));
-    f.hline(30, 34, 43, rgb(60, 20, 20));
-    f.set(30, 44, rgb(250, 246, 230));
-    f.set(34, 44, rgb(250, 246, 230));
+    float l = phase == 1 ? 2 : 0, r = phase == 2 ? 2 : 0;
+    // Shoulders and back behind the head, the saddle showing over it.
+    Image before = f;
+    ShadedEllipse(f, 32, 45, 12, 9, fur);
+    retone(before, [&](int, int y) { return y < 40; }, saddle);
+    // Forelegs, lifting in turn, with pale paws.
+    ShadedCapsule(f, 26, 47, 26, 59 - l, 2.5f, fur);
+    ShadedCapsule(f, 38, 47, 38, 59 - r, 2.5f, shade(fur, 0.9f));
+    paw(26, 59.5f - l, pale);
+    paw(38, 59.5f - r, shade(pale, 0.9f));
+    // Pale chest ruff with a ragged lower edge.
+    ShadedEllipse(f, 32, 46, 6.5f, 6, pale);
+    for (int k = 0; k < 5; ++k) f.poly({{27.0f + k * 2.2f, 50}, {28.0f + k * 2.2f, 54 - (k % 2) * 1.5f}, {29.5f + k * 2.2f, 50}}, shade(pale, 0.88f));
+    // Ears, head, cheek ruff.
+    ShadedPoly(f, {{23, 31}, {22, 20}, {29, 27}}, saddle);
+    ShadedPoly(f, {{41, 31}, {42, 20}, {35, 27}}, shade(saddle, 0.9f));
+    f.poly({{24, 29}, {23.5f, 23}, {27, 27}}, pink);
+    f.poly({{40, 29}, {40.5f, 23}, {37, 27}}, pink);
+    before = f;
+    ShadedEllipse(f, 32, 34, 9, 8, fur);
+    retone(before, [&](int x, int y) { return y < 30 && std::abs(x - 32) < 5; }, saddle);
+    f.poly({{23, 34}, {20, 40}, {25, 38}}, fur);  // cheek tufts
+    f.poly({{41, 34}, {44, 40}, {39, 38}}, shade(fur, 0.85f));
+    // Muzzle, nose, mouth and fangs.
+    ShadedEllipse(f, 32, 39, 4.5f, 3.5f, pale);
+    f.rect(31, 36, 3, 2, dark);
+    f.hline(30, 34, 41, rgb(70, 24, 28));
+    f.set(30, 42, rgb(250, 246, 230));
+    f.set(34, 42, rgb(250, 246, 230));
+    // Eyes under a frowning brow.
+    f.hline(26, 29, 31, saddle);
+    f.hline(35, 38, 31, saddle);
+    f.set(29, 32, saddle);
+    f.set(35, 32, saddle);
+    f.set(27, 33, eye);
+    f.set(28, 33, eye);
+    f.set(36, 33, eye);
+    f.set(37, 33, eye);
+    f.set(28, 34, shade(eye, 0.6f));
+    f.set(36, 34, shade(eye, 0.6f));
   } else {
-    ShadedCapsule(f, 25, 46, 25, 60 - (phase == 1 ? 2 : 0), 2.6f, shade(fur, 0.85f));
-    ShadedCapsule(f, 39, 46, 39, 60 - (phase == 2 ? 2 : 0), 2.6f, shade(fur, 0.85f));
-    ShadedEllipse(f, 32, 45, 11, 10, fur);
-    ShadedEllipse(f, 32, 34, 8, 7, shade(fur, 0.9f));
-    f.poly({{25, 31}, {24, 22}, {30, 29}}, fur);
-    f.poly({{39, 31}, {40, 22}, {34, 29}}, fur);
-    ShadedPoly(f, {{30, 50}, {34, 50}, {36 + s * 3, 60}, {32 + s * 3, 61}}, fur);  // tail
-    f.vline(32, 38, 50, dark);
+    float l = phase == 1 ? 2 : 0, r = phase == 2 ? 2 : 0;
+    // Head and ears beyond the back.
+    ShadedPoly(f, {{25, 30}, {24, 20}, {30, 27}}, saddle);
+    ShadedPoly(f, {{39, 30}, {40, 20}, {34, 27}}, saddle);
+    ShadedEllipse(f, 32, 32, 8, 7, shade(fur, 0.9f));
+    // Hind legs.
+    ShadedCapsule(f, 25, 47, 25, 59 - l, 2.8f, shade(fur, 0.85f));
+    ShadedCapsule(f, 39, 47, 39, 59 - r, 2.8f, shade(fur, 0.78f));
+    paw(25, 59.5f - l, shade(fur, 0.7f));
+    paw(39, 59.5f - r, shade(fur, 0.65f));
+    // Back, with the dark saddle down its spine.
+    Image before = f;
+    ShadedEllipse(f, 32, 44, 11.5f, 10, fur);
+    retone(before, [&](int x, int y) { return std::abs(x - 32) < 5 + int(Rnd01(y, 7) * 2) && y < 50; }, saddle);
+    strokes(22, 36, 20, 14, 31, 1, shade(fur, 0.7f));
+    // The tail, raised and swishing, with a pale tip.
+    float tw = s * 3;
+    ShadedPoly(f, {{30, 46}, {34, 46}, {37 + tw * 0.5f, 50}, {38 + tw, 55}, {36 + tw, 60}, {33 + tw, 61}, {29 + tw, 59},
+                   {28 + tw, 54}, {28 + tw * 0.5f, 50}},
+               fur);
+    f.poly({{30 + tw, 59.5f}, {33 + tw, 56}, {36 + tw, 59.5f}, {33 + tw, 61}}, pale);
+    f.vline(int(33 + tw * 0.5f), 48, 54, saddle);
   }
-  return Finish(f, facing, fc == 1 ? 16.0f : 10.0f);
+  return Finish(f, facing, fc == 1 ? 18.0f : 11.0f);
 }
 
-// 7: wraith: a hooded cloak with nothing inside but two eyes.
+// 5: skeleton warrior: bare bones under a dented iron helm, a rag of a
+// loincloth, a notched sword and a round shield.
+Image Skeleton(int facing, int phase) {
+  Image f(64, 64);
+  int fc = facing == 3 ? 1 : facing;
+  Col bone = rgb(228, 220, 192), gap = rgb(44, 34, 42), iron = rgb(118, 116, 124), rag = rgb(120, 44, 44);
+  Col eye = rgb(255, 90, 60);
+  float bob = phase ? 1 : 0;
+  float cx = 32, ground = 61;
+  float hipY = 46 + bob, chestTop = 30 + bob, headCy = 23 + bob;
+  auto boneSeg = [&](float x0, float y0, float x1, float y1, float r, Col c) {
+    ShadedCapsule(f, x0, y0, x1, y1, r, c);
+    ShadedEllipse(f, x1, y1, r + 0.6f, r + 0.6f, c);  // the joint's knob
+  };
+  auto foot = [&](float x, float y, float dir, Col c) {
+    ShadedPoly(f, {{x - 1.5f, y - 2}, {x + 1.5f, y - 2}, {x + 1.5f + dir * 2.5f, y + 0.5f}, {x - 1.5f, y + 0.5f}}, c);
+  };
+  // Helm: a round iron cap with a brim and a nose guard, a rust stain.
+  auto helm = [&](float hx, bool side, bool back) {
+    Image h(64, 64);
+    ShadedEllipse(h, hx, headCy - 3, 8.2f, 6.5f, iron, false);
+    for (int y = int(headCy - 2); y < 64; ++y)
+      for (int x = 0; x < 64; ++x) h.set(x, y, kClear);
+    f.blit(h, 0, 0);
+    f.hline(int(hx - 8), int(hx + 8), int(headCy - 2), shade(iron, 0.55f));
+    f.hline(int(hx - 9), int(hx + 8), int(headCy - 3), shade(iron, 0.85f));
+    f.hline(int(hx - 5), int(hx + 1), int(headCy - 8), shade(iron, 1.35f));  // glint
+    f.set(int(hx + 3), int(headCy - 6), rgb(150, 90, 60));
+    f.set(int(hx + 4), int(headCy - 5), rgb(130, 76, 50));
+    if (!back && !side) f.rect(int(hx - 1), int(headCy - 2), 2, 4, shade(iron, 0.7f));
+    if (side) f.rect(int(hx + 5), int(headCy - 2), 2, 3, shade(iron, 0.7f));
+    if (!back) f.poly({{hx - 1, headCy - 9}, {hx + 1, headCy - 13}, {hx + 2, headCy - 9}}, rgb(170, 50, 40));
+    else f.poly({{hx - 1, headCy - 9}, {hx, headCy - 13}, {hx + 1, headCy - 9}}, rgb(170, 50, 40));
+  };
+  float s = phase == 1 ? 1 : phase == 2 ? -1 : 0;
+  if (fc == 1) {
+    // Profile, striding right: far limbs darker and behind.
+    float st = s * 4.5f;
+    Col farBone = shade(bone, 0.78f);
+    boneSeg(cx - 1, hipY + 1, cx - 1 - st * 0.6f, 54, 1.5f, farBone);
+    boneSeg(cx - 1 - st * 0.6f, 54, cx - 1 - st, ground - 2.5f, 1.3f, farBone);
+    foot(cx - 1 - st, ground - 0.5f, 1, farBone);
+    // Shield on the far arm, seen edge-on behind the body.
+    ShadedEllipse(f, cx - 6, chestTop + 10, 3, 8, rgb(120, 84, 50));
+    f.vline(int(cx - 7), int(chestTop + 3), int(chestTop + 17), rgb(150, 150, 156));
+    // Spine and ribs in profile.
+    ShadedCapsule(f, cx - 2, chestTop, cx - 2, hipY, 1.6f, bone);
+    Image rib(64, 64);
+    ShadedEllipse(rib, cx + 1, chestTop + 6, 5.5f, 6.5f, bone, false);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x)
+        if (rib.get(x, y).a && (int(y - chestTop - x * 0.35f + 20) % 3 == 0) && x > cx - 3) rib.set(x, y, gap);
+    f.blit(rib, 0, 0);
+    for (int k = 0; k < 3; ++k) f.set(int(cx - 2), int(hipY - 2 - k * 2), shade(bone, 0.6f));
+    ShadedPoly(f, {{cx - 5, hipY - 3}, {cx + 3, hipY - 3}, {cx + 4, hipY + 1}, {cx, hipY + 3}, {cx - 5, hipY + 1}}, bone);
+    ShadedPoly(f, {{cx - 5, hipY - 1}, {cx + 4, hipY - 1}, {cx + 3 + s, hipY + 6}, {cx - 2 + s, hipY + 7}, {cx - 6, hipY + 4}}, rag);
+    boneSeg(cx + 1, hipY + 2, cx + 1 + st * 0.6f, 54, 1.6f, bone);
+    boneSeg(cx + 1 + st * 0.6f, 54, cx + 1 + st, ground - 2.5f, 1.4f, bone);
+    foot(cx + 1 + st, ground - 0.5f, 1, bone);
+    // Neck, skull in profile with the jaw hanging open a little.
+    ShadedCapsule(f, cx, chestTop - 4, cx, chestTop + 1, 1.3f, bone);
+    ShadedEllipse(f, cx + 1, headCy, 6.2f, 6.5f, bone);
+    ShadedPoly(f, {{cx + 2, headCy + 2}, {cx + 8, headCy + 2}, {cx + 8, headCy + 5}, {cx + 2, headCy + 6}}, bone);
+    f.rect(int(cx + 3), int(headCy - 1), 3, 3, gap);  // socket
+    f.set(int(cx + 4), int(headCy), eye);
+    f.set(int(cx + 7), int(headCy + 1), gap);  // nose
+    f.hline(int(cx + 3), int(cx + 8), int(headCy + 4), gap);
+    for (int x = int(cx + 4); x <= int(cx + 8); x += 2) f.set(x, int(headCy + 5), gap);
+    f.set(int(cx - 1), int(headCy + 1), shade(bone, 0.6f));  // cheekbone seam
+    helm(cx, true, false);
+    // Sword arm reaching forward, the blade raised.
+    float hx = cx + 6 - st * 0.3f, hy = chestTop + 11;
+    boneSeg(cx, chestTop + 2, cx + 2, chestTop + 7, 1.3f, bone);
+    boneSeg(cx + 2, chestTop + 7, hx, hy, 1.2f, bone);
+    f.thickLine(hx + 1, hy - 1, hx + 10, hy - 12, 1.2f, rgb(190, 194, 204));
+    f.line(int(hx + 2), int(hy - 3), int(hx + 9), int(hy - 12), rgb(240, 242, 250));
+    f.set(int(hx + 6), int(hy - 7), rgb(120, 120, 128));  // a notch
+    f.thickLine(hx - 2, hy + 1, hx + 3, hy - 3, 1.0f, rgb(150, 110, 50));
+  } else {
+    bool front = fc == 2;
+    float lift[2] = {phase == 1 ? 2.5f : 0, phase == 2 ? 2.5f : 0};
+    // Legs: thigh, knee, shin, foot.
+    for (int i = 0; i < 2; ++i) {
+      float x = cx + (i ? 3.5f : -3.5f), fy = ground - 2.5f - lift[i];
+      boneSeg(x, hipY + 2, x + (i ? 0.5f : -0.5f), 54 - lift[i] * 0.5f, 1.6f, bone);
+      boneSeg(x + (i ? 0.5f : -0.5f), 54 - lift[i] * 0.5f, x, fy, 1.4f, bone);
+      ShadedEllipse(f, x + (i ? 0.5f : -0.5f), fy + 1.5f, 2.6f, 1.6f, shade(bone, 0.9f));
+    }
+    // Pelvis: two wings of the hip bone around the spine.
+    ShadedPoly(f, {{cx - 7, hipY - 3}, {cx - 1, hipY - 1}, {cx + 1, hipY - 1}, {cx + 7, hipY - 3}, {cx + 5, hipY + 2},
+                   {cx + 1, hipY + 4}, {cx - 1, hipY + 4}, {cx - 5, hipY + 2}},
+               bone);
+    f.set(int(cx - 3), int(hipY), gap);
+    f.set(int(cx + 2), int(hipY), gap);
+    // The loincloth's rag hangs in front (torn, swaying) or behind.
+    float sw = s * 1.0f;
+    ShadedPoly(f, {{cx - 6, hipY}, {cx + 6, hipY}, {cx + 4 + sw, hipY + 7}, {cx + 1 + sw, hipY + 5}, {cx - 1 + sw, hipY + 8},
+                   {cx - 4 + sw, hipY + 6}},
+               front ? rag : shade(rag, 0.85f));
+    // Spine between the ribs and the hips.
+    ShadedCapsule(f, cx, chestTop + 9, cx, hipY - 1, 1.6f, bone);
+    for (int y = int(chestTop + 11); y < int(hipY - 1); y += 2) f.hline(int(cx - 1), int(cx), y, shade(bone, 0.55f));
+    // Ribcage: a barrel wider at the top, ribs curving down to the sides
+    // with dark gaps between them; the sternum down the middle in front,
+    // the spine and shoulder blades behind.
+    Image rib(64, 64);
+    ShadedEllipse(rib, cx, chestTop + 5.5f, 7.5f, 6.5f, bone, false);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        if (!rib.get(x, y).a) continue;
+        float dx = std::abs(x + 0.5f - cx);
+        float curve = y - chestTop - dx * dx * 0.045f;  // ribs bow downward toward the sides
+        if (curve > 1.5f && int(curve) % 3 == 0 && dx > 1.5f) rib.set(x, y, gap);
+        if (y > chestTop + 9 && dx < 3.5f) rib.set(x, y, kClear);  // the belly opening
+      }
+    f.blit(rib, 0, 0);
+    if (front) {
+      f.vline(int(cx), int(chestTop + 2), int(chestTop + 9), shade(bone, 1.1f));
+      f.vline(int(cx) - 1, int(chestTop + 2), int(chestTop + 9), shade(bone, 0.8f));
+    } else {
+      f.vline(int(cx), int(chestTop), int(chestTop + 10), shade(bone, 0.6f));
+      ShadedEllipse(f, cx - 4, chestTop + 3, 2.5f, 3, shade(bone, 1.02f));
+      ShadedEllipse(f, cx + 4, chestTop + 3, 2.5f, 3, bone);
+    }
+    // Collar bones.
+    f.hline(int(cx - 7), int(cx + 6), int(chestTop), shade(bone, 1.05f));
+    // Arms: the sword hand and the shield arm swing with the stride.
+    float ly = chestTop + 14 + (phase == 1 ? -1.5f : phase == 2 ? 1 : 0);
+    float ry = chestTop + 14 + (phase == 2 ? -1.5f : phase == 1 ? 1 : 0);
+    float lx = cx - 10, rx = cx + 10;
+    boneSeg(cx - 8, chestTop + 1, cx - 9.5f, chestTop + 7, 1.3f, bone);
+    boneSeg(cx - 9.5f, chestTop + 7, lx, ly, 1.2f, bone);
+    boneSeg(cx + 8, chestTop + 1, cx + 9.5f, chestTop + 7, 1.3f, bone);
+    boneSeg(cx + 9.5f, chestTop + 7, rx, ry, 1.2f, bone);
+    ShadedEllipse(f, cx - 8, chestTop + 1, 2.2f, 2, bone);
+    ShadedEllipse(f, cx + 8, chestTop + 1, 2.2f, 2, bone);
+    Col wood = rgb(124, 86, 50);
+    if (front) {
+      // Sword point down in the right hand (the figure's left on screen).
+      f.thickLine(lx, ly, lx - 1, ly + 12, 1.2f, rgb(190, 194, 204));
+      f.vline(int(lx - 1), int(ly + 1), int(ly + 11), rgb(240, 242, 250));
+      f.set(int(lx - 1), int(ly + 6), rgb(120, 120, 128));
+      f.hline(int(lx - 3), int(lx + 2), int(ly), rgb(150, 110, 50));
+      // Round shield on the other arm: planks, an iron rim and boss.
+      ShadedEllipse(f, rx + 1, ry - 2, 5.5f, 6, wood);
+      f.ellipseRing(rx + 1, ry - 2, 5.5f, 6, shade(iron, 0.9f));
+      f.vline(int(rx + 1), int(ry - 7), int(ry + 3), shade(wood, 0.7f));
+      ShadedEllipse(f, rx + 1, ry - 2, 1.8f, 1.8f, iron);
+    } else {
+      // From behind: the shield slung on the left arm shows its back.
+      ShadedEllipse(f, lx - 1, ly - 2, 5, 6, shade(wood, 0.8f));
+      f.hline(int(lx - 5), int(lx + 3), int(ly - 2), shade(iron, 0.8f));
+      f.thickLine(rx, ry, rx + 2, ry - 10, 1.1f, rgb(190, 194, 204));
+    }
+    // Neck and skull.
+    ShadedCapsule(f, cx, chestTop - 3, cx, chestTop + 1, 1.4f, bone);
+    if (front) {
+      Image sk(64, 64);
+      ShadedEllipse(sk, cx, headCy, 7, 7, bone, false);
+      f.blit(sk, 0, 0);
+      ShadedBox(f, cx - 4.5f, headCy + 4, 9, 4.5f, shade(bone, 0.95f), 1.5f);  // the jaw
+      // Deep sockets with a red spark, the nose hole, a row of teeth.
+      f.rect(int(cx - 5), int(headCy), 4, 3, gap);
+      f.rect(int(cx + 1), int(headCy), 4, 3, gap);
+      f.set(int(cx - 3), int(headCy + 1), eye);
+      f.set(int(cx + 2), int(headCy + 1), eye);
+      f.set(int(cx - 4), int(headCy + 1), shade(eye, 0.6f));
+      f.set(int(cx + 3), int(headCy + 1), shade(eye, 0.6f));
+      f.set(int(cx), int(headCy + 3), gap);
+      f.set(int(cx - 1), int(headCy + 3), gap);
+      f.hline(int(cx - 4), int(cx + 3), int(headCy + 5), gap);
+      for (int x = int(cx - 3); x <= int(cx + 3); x += 2) f.set(x, int(headCy + 6), gap);
+    } else {
+      ShadedEllipse(f, cx, headCy, 7, 7, shade(bone, 0.95f));
+      f.vline(int(cx), int(headCy), int(headCy + 5), shade(bone, 0.7f));
+    }
+    helm(cx, false, !front);
+  }
+  return Finish(f, facing, 10);
+}
+
+// 7: wraith: a hooded, tattered cloak floating over the ground with nothing
+// inside but two green eyes and bony hands; the hem flutters as it glides.
 Image Wraith(int facing, int phase) {
   Image f(64, 64);
   int fc = facing == 3 ? 1 : facing;
-  Col cloak = rgb(60, 50, 90);
+  Col cloak = rgb(70, 58, 104), lining = rgb(24, 16, 36), bone = rgb(214, 212, 196), glow = rgb(140, 255, 200);
   float sway = phase == 1 ? -1.5f : phase == 2 ? 1.5f : 0;
-  float top = 20 + (phase == 2 ? 1 : 0);
-  std::vector<Pt> body{{32, top}, {42, top + 10}, {45 + sway, 52}};
-  for (int k = 0; k <= 6; ++k) {
-    float x = 45 + sway - k * 2.2f * (fc == 1 ? 1.1f : 1.2f) * 1.0f;
-    body.push_back({x - k * 0.1f, k % 2 ? 54.0f : 59.0f - (k == 3 ? 2 : 0)});
-  }
-  body.push_back({19 + sway, 52});
-  body.push_back({22, top + 10});
-  ShadedPoly(f, body, cloak);
-  // Hood opening.
-  if (fc != 0) {
-    float ox = fc == 1 ? 36 : 32;
-    f.ellipse(ox, top + 12, fc == 1 ? 4.5f : 6, 6, rgb(10, 6, 20));
-    Col g = rgb(140, 255, 200);
-    if (fc == 1) GlowEye(f, int(ox + 1), int(top + 11), g);
-    else {
-      GlowEye(f, int(ox - 3), int(top + 11), g);
-      GlowEye(f, int(ox + 2), int(top + 11), g);
+  float top = 17 + (phase == 2 ? 1 : 0);
+  float hem = 55;
+  // The tattered hem: points of uneven length that shift with the phase.
+  auto hemPoints = [&](float x0, float x1, float trail) {
+    std::vector<Pt> h;
+    int n = 7;
+    for (int k = 0; k <= n; ++k) {
+      float x = x1 - (x1 - x0) * k / n + sway * (k % 2 ? 0.5f : 1.0f);
+      float len = (k % 2) ? 0 : 3 + Rnd01(k, phase + 3) * 3;
+      h.push_back({x + trail * k / n, hem + len - (k % 2 ? 1 : 0)});
     }
-    // Bony hands.
-    float hx = fc == 1 ? 42 : 24;
-    f.thickLine(hx, 40, hx + (fc == 1 ? 5 : -3), 44 + sway, 1.2f, rgb(210, 210, 200));
-    if (fc == 2) f.thickLine(40, 40, 43, 44 - sway, 1.2f, rgb(210, 210, 200));
+    return h;
+  };
+  // Folds running down the cloak, a shade darker, with a lit edge.
+  auto folds = [&](std::initializer_list<float> xs, float y0) {
+    for (float x : xs) {
+      for (int y = int(y0); y < int(hem + 2); ++y) {
+        int px = int(x + (y - y0) * 0.08f * (x - 32) / 6 + sway * (y - y0) / 40);
+        if (f.get(px, y).a && f.get(px, y + 1).a) {
+          f.set(px, y, shade(cloak, 0.62f));
+          if (f.get(px - 1, y).a) f.set(px - 1, y, shade(cloak, 1.12f));
+        }
+      }
+    }
+  };
+  auto claw = [&](float x, float y, float dir) {
+    f.thickLine(x, y, x + dir * 3, y + 1, 1.0f, bone);
+    for (int k = -1; k <= 1; ++k) f.line(int(x + dir * 3), int(y + 1 + k), int(x + dir * 5), int(y + 2 + k * 1.5f), shade(bone, 0.85f));
+  };
+  if (fc == 1) {
+    // Profile gliding right: the hood's peak and the tatters stream behind.
+    std::vector<Pt> body{{31, top}, {37, top + 3}, {41, top + 10}, {43, top + 22}, {44 + sway, hem}};
+    auto h = hemPoints(20, 44 + sway, -4);
+    body.insert(body.end(), h.begin(), h.end());
+    body.push_back({18 + sway, 44});
+    body.push_back({21, top + 16});
+    body.push_back({24, top + 5});
+    ShadedPoly(f, body, cloak);
+    folds({27, 33, 38}, top + 14);
+    // Hood opening toward the right, a void with one eye.
+    f.ellipse(37, top + 10, 4, 5.5f, lining);
+    f.set(38, top + 9, glow);
+    f.set(39, top + 9, glow);
+    f.set(38, top + 10, shade(glow, 0.6f));
+    f.hline(33, 35, int(top + 5), shade(cloak, 1.3f));  // the hood's lit rim
+    // The sleeve reaching forward with a clawed hand.
+    float reach = phase == 1 ? 1.5f : 0;
+    ShadedPoly(f, {{33, top + 16}, {40, top + 17}, {46 + reach, top + 22}, {44 + reach, top + 26}, {35, top + 24}}, shade(cloak, 1.05f));
+    f.ellipse(45 + reach, top + 24, 2, 2.3f, lining);
+    claw(45 + reach, top + 24, 1);
   } else {
-    f.vline(32, int(top + 4), 50, shade(cloak, 0.7f));
+    bool front = fc == 2;
+    std::vector<Pt> body{{32, top - 1}, {36, top + 2}, {40, top + 9}, {44, top + 18}, {46 + sway, hem}};
+    auto h = hemPoints(18 + sway, 46 + sway, 0);
+    body.insert(body.end(), h.begin(), h.end());
+    body.push_back({20, top + 18});
+    body.push_back({24, top + 9});
+    body.push_back({28, top + 2});
+    ShadedPoly(f, body, cloak);
+    // Sleeves hanging from the shoulders.
+    float l = phase == 1 ? -1 : 0, r = phase == 2 ? -1 : 0;
+    ShadedPoly(f, {{22, top + 14}, {26, top + 16}, {24, top + 31 + l}, {17, top + 33 + l}, {18, top + 22}}, shade(cloak, 1.05f));
+    ShadedPoly(f, {{42, top + 14}, {38, top + 16}, {40, top + 31 + r}, {47, top + 33 + r}, {46, top + 22}}, cloak);
+    folds({27, 31, 36}, top + 18);
+    if (front) {
+      // Hood opening: a void with two eyes and their faint glow.
+      f.ellipse(32, top + 10, 5.5f, 6, lining);
+      f.hline(27, 37, int(top + 3), shade(cloak, 1.3f));
+      for (int ex : {29, 34}) {
+        f.set(ex, int(top + 9), glow);
+        f.set(ex + 1, int(top + 9), glow);
+        f.set(ex, int(top + 10), shade(glow, 0.6f));
+        f.set(ex + 1, int(top + 10), shade(glow, 0.6f));
+        f.set(ex, int(top + 8), mix(lining, glow, 0.35f));
+        f.set(ex + 1, int(top + 8), mix(lining, glow, 0.35f));
+      }
+      f.ellipse(20.5f, top + 33 + l, 2.2f, 1.6f, lining);
+      f.ellipse(43.5f, top + 33 + r, 2.2f, 1.6f, lining);
+      claw(20, top + 33 + l, -1);
+      claw(44, top + 33 + r, 1);
+      f.vline(32, int(top + 17), int(top + 26), shade(cloak, 0.5f));  // the cloak's opening
+    } else {
+      // From behind: the hood's back seam and a point falling between the
+      // shoulders.
+      f.vline(32, int(top + 1), int(top + 13), shade(cloak, 0.6f));
+      f.poly({{28, top + 12}, {36, top + 12}, {32, top + 19}}, shade(cloak, 0.8f));
+      f.line(28, int(top + 12), 32, int(top + 19), shade(cloak, 1.2f));
+    }
   }
-  return Finish(f, facing, 9);
+  // Wisps of pale mist under the hem, drifting with the phase.
+  for (int k = 0; k < 4; ++k) {
+    int x = 22 + k * 6 + (phase * 2 + k) % 4, y = int(hem + 5 + (k + phase) % 2);
+    if (!f.get(x, y).a && !f.get(x, y - 1).a) f.set(x, y, mix(glow, rgb(250, 250, 250), 0.4f));
+  }
+  return Finish(f, facing, 10);
 }
 
 // 8: stone golem: a walking heap of blocks with a sunken head.
@@ -397,24 +744,44 @@ Image Dragon(int facing, int phase) {
   return Finish(f, facing, fc == 1 ? 21.0f : 15.0f);
 }
 
-// 12: treasure chest; a glint moves over the lid through the phases.
+// 12: treasure chest: planked wood under a rounded lid, gilded bands with
+// rivets and a lock plate; a glint moves over the lid through the phases.
 Image Chest(int phase) {
   Image f(64, 64);
-  Col wood = rgb(150, 92, 44), band = rgb(220, 180, 70);
-  ShadedBox(f, 17, 44, 30, 17, wood, 1);
-  ShadedBox(f, 17, 34, 30, 11, shade(wood, 1.1f), 4);
-  f.hline(17, 46, 44, shade(wood, 0.5f));
-  for (int x : {21, 41}) {
-    f.rect(x, 34, 3, 27, band);
-    f.vline(x, 34, 60, shade(band, 1.3f));
+  Col wood = rgb(150, 92, 44), band = rgb(222, 182, 72), dark = rgb(60, 34, 18);
+  // Body: planks with dark seams and a little grain.
+  ShadedBox(f, 16, 43, 32, 18, wood, 1.5f);
+  for (int y : {48, 54}) f.hline(17, 46, y, shade(wood, 0.62f));
+  for (int k = 0; k < 10; ++k) {
+    int x = 18 + int(Rnd01(k, 41) * 27), y = 45 + int(Rnd01(k, 42) * 14);
+    if (f.get(x, y).a) f.hline(x, x + 2, y, shade(wood, 0.82f));
   }
-  f.rect(17, 57, 30, 2, band);
-  ShadedBox(f, 29, 41, 7, 8, band, 1);
-  f.rect(31, 44, 2, 3, rgb(40, 24, 10));
+  // Lid: a half barrel, lit from the upper left, its front edge casting a
+  // dark line onto the body.
+  Image lid(64, 64);
+  ShadedBox(lid, 16, 31, 32, 14, shade(wood, 1.12f), 5);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+      if (lid.get(x, y).a && y > 40) lid.set(x, y, kClear);
+  f.blit(lid, 0, 0);
+  ShadedBox(f, 16, 39, 32, 5, shade(wood, 1.02f), 1);  // the lid's front rim
+  f.hline(17, 46, 36, shade(wood, 0.75f));
+  f.hline(16, 47, 44, dark);
+  // Gilded bands down the corners and across the middle, with rivets.
+  for (int x : {19, 42}) {
+    ShadedBox(f, float(x), 32, 3.5f, 29, band, 1);
+    for (int y = 35; y < 60; y += 6) f.set(x + 1, y, shade(band, 1.35f));
+  }
+  ShadedBox(f, 16, 56, 32, 3, band, 1);
+  // Lock plate with a keyhole.
+  ShadedBox(f, 28.5f, 40, 7, 9, band, 1.5f);
+  f.rect(31, 43, 2, 2, dark);
+  f.set(31, 45, dark);
+  f.set(32, 45, shade(dark, 1.4f));
   ActorOutline(f);
-  GroundShadow(f, 32, 61, 15, 2.6f);
-  int gx[] = {24, 38, 44};
-  int gy[] = {36, 38, 48};
+  GroundShadow(f, 32, 61, 16, 2.6f);
+  int gx[] = {23, 37, 45};
+  int gy[] = {33, 34, 46};
   int x = gx[phase], y = gy[phase];
   f.set(x, y, rgb(250, 250, 250));
   f.set(x - 1, y, rgb(255, 250, 200));
@@ -467,14 +834,16 @@ Image Crystal(int phase) {
 
 std::vector<Person> Humanoids() {
   std::vector<Person> v(16);
-  // 3 goblin: small, green, pointed ears, dagger.
+  // 3 goblin: green, stooped, long pointed ears, a leather jerkin and a
+  // dagger; nearly the hero's height so it reads as a threat.
   Person& g = v[3];
-  g.child = true;
+  g.bent = true;
   g.skin = rgb(160, 196, 90);
   g.hairStyle = HairStyle::Bald;
   g.hair = rgb(90, 120, 60);
   g.pointyEars = true;
   g.fangs = true;
+  g.bigNose = true;
   g.glowEyes = rgb(255, 220, 60);
   g.top = rgb(130, 90, 60);
   g.bottom = rgb(100, 70, 50);
@@ -585,6 +954,7 @@ Image MakeMonsterSheet() {
           case 1: fr = Bat(facing, phase); break;
           case 2: fr = Mushroom(facing, phase); break;
           case 4: fr = Wolf(facing, phase); break;
+          case 5: fr = Skeleton(facing, phase); break;
           case 7: fr = Wraith(facing, phase); break;
           case 8: fr = Golem(facing, phase); break;
           case 11: fr = Dragon(facing, phase); break;

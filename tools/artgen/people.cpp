@@ -129,6 +129,17 @@ void Torso(Image& f, const Person& p, const Body& b, int facing) {
     f.hline(int(x), int(x + w - 1), by + 1, shade(p.belt, 0.7f));
     if (facing == 2) f.rect(int(b.cx - 1), by, 2, 2, rgb(230, 200, 90));
   }
+  if (p.shawl.a) {
+    // Draped over the shoulders: a point down the back, the ends meeting in
+    // front.
+    float t = b.torsoTop - 0.5f;
+    std::vector<Pt> sh;
+    if (facing == 1) sh = {{x - 1, t}, {x + w + 1, t}, {x + w + 1, t + 5}, {x + 2, t + 8}, {x - 1.5f, t + 6}};
+    else if (facing == 0) sh = {{x - 1.5f, t}, {x + w + 1.5f, t}, {x + w + 1, t + 4}, {b.cx, t + 11}, {x - 1, t + 4}};
+    else sh = {{x - 1.5f, t}, {x + w + 1.5f, t}, {x + w + 0.5f, t + 6}, {b.cx + 1, t + 9}, {b.cx - 1, t + 9}, {x - 0.5f, t + 6}};
+    ShadedPoly(f, sh, p.shawl);
+    if (facing == 2) f.vline(int(b.cx), int(t + 3), int(t + 8), shade(p.shawl, 0.6f));
+  }
   if (p.pauldrons) {
     if (facing == 1) {
       ShadedEllipse(f, b.cx, b.torsoTop + 2.5f, 4.5f, 3.5f, p.armour);
@@ -276,7 +287,10 @@ void HoodOver(Image& f, const Person& p, const Body& b, bool side) {
     for (int x = 0; x < 64; ++x) {
       float dx = (x + 0.5f - ox) / orx, dy = (y + 0.5f - oy) / ory;
       if (dx * dx + dy * dy < 1) h.set(x, y, kClear);
-      else if (dx * dx + dy * dy < 1.45f && h.get(x, y).a && y > oy - ory) h.set(x, y, shade(p.hatCol, 0.6f));
+      // The inner rim in shadow along the brow and cheeks only; below the
+      // chin it would read as a beard.
+      else if (dx * dx + dy * dy < 1.45f && h.get(x, y).a && y > oy - ory && y < oy + 1.5f)
+        h.set(x, y, shade(p.hatCol, 0.6f));
     }
   f.blit(h, 0, 0);
 }
@@ -326,8 +340,10 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
       // Strands.
       f.line(int(cx - 3), int(cy - 5), int(cx - 4), int(cy + 3), shade(hair, 0.78f));
       f.line(int(cx + 2), int(cy - 6), int(cx + 3), int(cy + 3), shade(hair, 0.78f));
-    } else {
+    } else if (!p.pointyEars) {
       f.ellipse(cx, cy + 3, r, 3, shade(p.hair, 1.0f));
+    } else {
+      f.hline(int(cx - 3), int(cx + 2), int(cy + 5), shade(p.skin, 0.7f));  // the nape's fold
     }
   } else if (side) {
     // Profile: hair over the top and back, the face toward the right.
@@ -343,7 +359,7 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
       if (p.hairStyle == HairStyle::Ponytail) ShadedCapsule(f, cx - 8, cy - 1, cx - 10, cy + 8, 2.5f, hair);
       if (p.hairStyle == HairStyle::Bun) ShadedEllipse(f, cx - 6, cy - 5, 3.5f, 3.5f, hair);
       if (p.hairStyle == HairStyle::Pigtails) ShadedEllipse(f, cx - r, cy + 4, 2.5f, 4.5f, hair);
-    } else if (p.hairStyle == HairStyle::Bald && !hood) {
+    } else if (p.hairStyle == HairStyle::Bald && !hood && !p.pointyEars) {
       f.ellipse(hx - 5, cy + 1, 3, 4, p.hair);
     }
     // The face in even light, the jaw line a shade darker, and an ear.
@@ -428,8 +444,12 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
       f.rect(int(hcx - 1), int(cy - r - 3), 2, 3, rgb(200, 40, 40));
       break;
     case Hat::Visor: {
-      ShadedEllipse(f, hcx, cy, r + 1.2f, r + 0.8f, hc);
+      // A great helm: a flat-topped barrel of plate with a ridge down the
+      // middle, an eye slit and breathing holes.
+      ShadedBox(f, hcx - r - 1, cy - r - 0.5f, 2 * r + 2, 2 * r + 2.5f, hc, 3.5f);
+      if (!side) f.vline(int(hcx), int(cy - r), int(cy + r), shade(hc, 1.3f));
       f.hline(int(hcx - r), int(hcx + r), int(cy - 3), shade(hc, 1.35f));
+      f.hline(int(hcx - r), int(hcx + r), int(cy + r + 1), shade(hc, 0.6f));
       if (!back) {
         int x0 = side ? int(hx + 1) : int(cx - 6), x1 = side ? int(hx + r) : int(cx + 5);
         f.hline(x0, x1, int(cy + 1), rgb(16, 10, 16));
@@ -468,9 +488,23 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
       f.rect(int(hcx - r - 1), int(cy - 3), int(2 * r + 3), 2, shade(hc, 0.8f));
       if (!back) ShadedEllipse(f, side ? hcx + 5 : hcx, cy - 7, 2.2f, 2.2f, rgb(255, 240, 150));
       break;
+    case Hat::Straw: {
+      // A wide flat brim with a low crown and a band; the weave in dots.
+      float brimY = cy - 3.5f;
+      ShadedEllipse(f, hcx, brimY, r + (side ? 6.5f : 5.5f), back ? 3.2f : 2.6f, hc);
+      ShadedEllipse(f, hcx, brimY - 2.5f, r - 2, 3.6f, shade(hc, 1.05f));
+      f.hline(int(hcx - r + 2), int(hcx + r - 3), int(brimY - 0.5f), rgb(170, 60, 40));
+      for (int k = -int(r) - 4; k <= int(r) + 4; k += 3)
+        if (f.get(int(hcx + k), int(brimY + 1)).a) f.set(int(hcx + k), int(brimY + 1), shade(hc, 0.8f));
+      break;
+    }
     case Hat::Kerchief:
       ShadedEllipse(f, hcx, cy - 3.5f, r + 0.6f, r * 0.66f, hc);
       f.hline(int(hcx - r), int(hcx + r), int(cy - 1), shade(hc, 0.8f));
+      // The knotted ends hang at the nape.
+      if (back) ShadedPoly(f, {{cx - 3, cy - 1}, {cx + 3, cy - 1}, {cx + 1, cy + 5}, {cx - 1, cy + 5}}, shade(hc, 0.9f));
+      else if (side) ShadedPoly(f, {{hcx - r + 1, cy - 2}, {hcx - r + 3, cy}, {hcx - r, cy + 4}}, shade(hc, 0.85f));
+      for (int k = -6; k <= 6; k += 4) f.set(int(hcx + k), int(cy - 5 + (k & 2 ? 1 : 0)), shade(hc, 1.4f));
       break;
     default:
       break;
@@ -561,15 +595,30 @@ void CreatureDetails(Image& f, const Person& p, const Body& b, int facing) {
       f.poly({{cx + r - 1, cy - 1}, {cx + r + 6, cy - 5}, {cx + r - 1, cy + 3}}, shade(e, 0.85f));
     }
   }
+  if (p.bigNose && !back) {
+    Col n = shade(p.skin, 0.9f);
+    if (side) {
+      ShadedPoly(f, {{hx + r - 2, cy}, {hx + r + 3, cy + 2.5f}, {hx + r + 1, cy + 4}, {hx + r - 2, cy + 3.5f}}, n);
+    } else {
+      ShadedPoly(f, {{cx - 1.5f, cy + 1}, {cx + 1.5f, cy + 1}, {cx + 2, cy + 4.5f}, {cx, cy + 5.5f}, {cx - 2, cy + 4.5f}}, n);
+      f.set(int(cx - 1), int(cy + 5), shade(p.skin, 0.55f));
+      f.set(int(cx + 1), int(cy + 5), shade(p.skin, 0.55f));
+    }
+  }
   if (p.fangs && !back) {
     Col tooth = rgb(250, 246, 230);
     if (side) {
       f.hline(int(hx + 4), int(hx + 7), int(cy + 5), rgb(60, 20, 20));
       f.set(int(hx + 6), int(cy + 6), tooth);
     } else {
-      f.hline(int(cx - 3), int(cx + 2), int(cy + 5), rgb(60, 20, 20));
-      f.set(int(cx - 3), int(cy + 6), tooth);
-      f.set(int(cx + 2), int(cy + 6), tooth);
+      int my = int(cy + (p.bigNose ? 6 : 5)), half = p.bigNose ? 4 : 3;
+      f.hline(int(cx - half), int(cx + half - 1), my, rgb(60, 20, 20));
+      f.set(int(cx - half), my + 1, tooth);
+      f.set(int(cx + half - 1), my + 1, tooth);
+      if (p.bigNose) {
+        f.set(int(cx - half), my - 1, rgb(60, 20, 20));  // the corners turn up in a grin
+        f.set(int(cx + half - 1), my - 1, rgb(60, 20, 20));
+      }
     }
   }
   if (p.hat == Hat::Horns) {
@@ -641,7 +690,7 @@ Image DrawRight(const Person& p, int facing, int phase) {
       if (carries) HeldItem(f, p, b, facing, rx + 1, ry);
       Arm(f, p, b, b.cx - halfW + 1, lx - 0.5f, ly, false);
       Arm(f, p, b, b.cx + halfW - 1, rx + 0.5f, ry, false);
-      if (p.held == Held::Sword) HeldItem(f, p, b, facing, lx - 0.5f, ly);
+      if (p.held == Held::Sword || p.held == Held::Dagger) HeldItem(f, p, b, facing, lx - 0.5f, ly);
     } else {
       Arm(f, p, b, b.cx - halfW + 1, lx - 0.5f, ly, false);
       Arm(f, p, b, b.cx + halfW - 1, rx + 0.5f, ry, false);

@@ -5,7 +5,7 @@
 #include "image.h"
 
 enum class HairStyle { Short, Long, Bald, Bun, Pigtails, Spiky, Ponytail };
-enum class Hat { None, Cap, Feather, Helmet, Hood, Headband, Bandana, Crown, MinerHelmet, Veil, Kerchief, Horns, Visor };
+enum class Hat { None, Cap, Feather, Helmet, Hood, Headband, Bandana, Crown, MinerHelmet, Veil, Kerchief, Horns, Visor, Straw };
 enum class Held { None, Sword, Staff, Harp, Bag, Pickaxe, Spear, Cane, Book, Basket, Dagger, Axe, Club, Halberd };
 
 struct Person {
@@ -28,6 +28,7 @@ struct Person {
   bool apron = false;
   Col apronCol = rgb(244, 240, 226);
   Col belt{0, 0, 0, 0};
+  Col shawl{0, 0, 0, 0};         // a shawl or stole over the shoulders
   bool pauldrons = false;        // shoulder armour
   Col armour = rgb(170, 176, 190);
   bool bent = false;             // old person's stoop
@@ -36,6 +37,7 @@ struct Person {
   Col glowEyes{0, 0, 0, 0};      // glowing eyes instead of dark ones
   bool pointyEars = false;
   bool fangs = false;
+  bool bigNose = false;          // a long hooked nose (goblins)
   Col wings{0, 0, 0, 0};         // bat wings behind the body
   Col tail{0, 0, 0, 0};
   bool giant = false;            // a hulking, taller build
