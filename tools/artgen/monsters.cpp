@@ -77,50 +77,91 @@ Image Slime(int facing, int phase, Col body) {
   return Finish(f, facing, rx - 1);
 }
 
-// 1: bat. Wings flap through the phases; it hovers above the ground.
+// A leathery wing spread from the shoulder at (x0, y0) toward dir: an arm
+// bone to the wrist, three fingers fanning out to the tip, and a scalloped
+// membrane between them; lift raises the wrist and tips.
+void BatWing(Image& f, float x0, float y0, float dir, float span, float lift, Col c) {
+  Pt wrist{x0 + dir * span * 0.42f, y0 - 7 + lift};
+  Pt tips[4] = {{x0 + dir * span, y0 - 3 + lift * 0.9f},
+                {x0 + dir * span * 0.86f, y0 + 5 + lift * 0.6f},
+                {x0 + dir * span * 0.6f, y0 + 7 + lift * 0.3f},
+                {x0 + dir * 2, y0 + 5}};
+  std::vector<Pt> w{{x0, y0 - 2}, wrist, tips[0]};
+  for (int k = 0; k < 3; ++k) {
+    // A curved edge between finger tips, bowed in toward the wrist.
+    for (int i = 1; i <= 4; ++i) {
+      float t = i / 5.0f;
+      float x = tips[k].x + (tips[k + 1].x - tips[k].x) * t, y = tips[k].y + (tips[k + 1].y - tips[k].y) * t;
+      float bow = std::sin(t * 3.14159f) * 2.6f;
+      w.push_back({x + (wrist.x - x) * bow * 0.06f, y - bow});
+    }
+    w.push_back(tips[k + 1]);
+  }
+  ShadedPoly(f, w, c);
+  Col bone = shade(c, 0.55f);
+  f.line(int(x0), int(y0 - 2), int(wrist.x), int(wrist.y), shade(c, 1.45f));  // the arm, lit along its top
+  f.line(int(x0), int(y0 - 1), int(wrist.x), int(wrist.y + 1), bone);
+  for (int k = 0; k < 3; ++k) f.line(int(wrist.x), int(wrist.y), int(tips[k].x), int(tips[k].y), bone);
+  f.set(int(wrist.x), int(wrist.y) - 1, rgb(230, 220, 210));  // the thumb's claw
+}
+
+// 1: bat: furry body, big ears, red eyes and fangs; the wings beat through
+// the phases (level, raised, lowered) and the body bobs with them.
 Image Bat(int facing, int phase) {
   Image f(64, 64);
   int fc = facing == 3 ? 1 : facing;
-  Col body = rgb(110, 70, 140), wing = rgb(80, 50, 110);
+  Col body = rgb(112, 72, 142), wing = rgb(84, 52, 116), belly = rgb(150, 110, 170);
   float cy = 44 + (phase == 1 ? -2 : phase == 2 ? 1 : 0);
   float lift = phase == 0 ? 0 : phase == 1 ? -8 : 6;
-  auto wingPoly = [&](float dir, Col c) {
-    std::vector<Pt> w{{32 + dir * 3, cy - 2}, {32 + dir * 14, cy - 9 + lift}, {32 + dir * 24, cy - 4 + lift},
-                      {32 + dir * 20, cy + 2 + lift * 0.4f}, {32 + dir * 16, cy}, {32 + dir * 12, cy + 5},
-                      {32 + dir * 8, cy + 2}, {32 + dir * 4, cy + 5}};
-    ShadedPoly(f, w, c);
-    f.line(int(32 + dir * 3), int(cy - 2), int(32 + dir * 14), int(cy - 9 + lift), shade(c, 1.4f));
-  };
+  Col red = rgb(255, 60, 60), tooth = rgb(250, 246, 230);
   if (fc == 1) {
-    wingPoly(-1, shade(wing, 0.8f));
+    BatWing(f, 31, cy - 2, -1, 22, lift * 0.8f, shade(wing, 0.8f));
     ShadedEllipse(f, 33, cy, 7, 6, body);
+    ShadedEllipse(f, 35, cy + 2, 3.5f, 3, belly, false);
     ShadedEllipse(f, 38, cy - 4, 4.5f, 4, body);
-    f.poly({{35, cy - 7}, {35, cy - 13}, {38, cy - 8}}, body);
-    GlowEye(f, 40, int(cy - 5), rgb(255, 60, 60));
-    f.set(42, int(cy - 1), rgb(250, 246, 230));
-    wingPoly(1, wing);
+    ShadedPoly(f, {{35, cy - 6}, {34, cy - 14}, {39, cy - 7}}, body);
+    f.line(35, int(cy - 8), 35, int(cy - 12), rgb(200, 130, 160));
+    f.set(41, int(cy - 5), red);
+    f.set(41, int(cy - 4), shade(red, 0.6f));
+    f.set(42, int(cy - 2), tooth);
+    f.set(43, int(cy - 3), shade(body, 0.5f));  // the snout
+    BatWing(f, 34, cy - 2, -1, 18, lift, wing);
   } else {
-    wingPoly(-1, wing);
-    wingPoly(1, wing);
+    bool front = fc == 2;
+    BatWing(f, 29, cy - 2, -1, 24, lift, front ? wing : shade(wing, 0.9f));
+    BatWing(f, 35, cy - 2, 1, 24, lift, front ? shade(wing, 0.92f) : wing);
     ShadedEllipse(f, 32, cy + 1, 7, 7, body);
+    if (front) {
+      ShadedEllipse(f, 32, cy + 3, 4, 4, belly, false);
+      for (int k = 0; k < 3; ++k) f.set(30 + k * 2, int(cy + 2 + k % 2), shade(belly, 0.8f));  // tufts
+    }
     ShadedEllipse(f, 32, cy - 5, 5.5f, 4.5f, body);
-    f.poly({{27, cy - 7}, {26, cy - 14}, {30, cy - 8}}, body);
-    f.poly({{37, cy - 7}, {38, cy - 14}, {34, cy - 8}}, body);
-    if (fc == 2) {
-      GlowEye(f, 30, int(cy - 6), rgb(255, 60, 60));
-      GlowEye(f, 34, int(cy - 6), rgb(255, 60, 60));
-      f.set(30, int(cy - 2), rgb(250, 246, 230));
-      f.set(33, int(cy - 2), rgb(250, 246, 230));
-      f.ellipse(32, cy + 3, 3, 3, shade(body, 1.3f));
+    ShadedPoly(f, {{27, cy - 6}, {25, cy - 15}, {31, cy - 8}}, body);
+    ShadedPoly(f, {{37, cy - 6}, {39, cy - 15}, {33, cy - 8}}, body);
+    if (front) {
+      f.line(27, int(cy - 8), 26, int(cy - 12), rgb(200, 130, 160));  // inner ears
+      f.line(37, int(cy - 8), 38, int(cy - 12), rgb(200, 130, 160));
+      GlowEye(f, 30, int(cy - 6), red);
+      GlowEye(f, 34, int(cy - 6), red);
+      f.hline(29, 31, int(cy - 7), shade(body, 0.5f));  // a frown
+      f.hline(33, 35, int(cy - 7), shade(body, 0.5f));
+      f.rect(31, int(cy - 4), 2, 1, shade(body, 0.45f));  // the snout
+      f.set(30, int(cy - 2), tooth);
+      f.set(33, int(cy - 2), tooth);
+    } else {
+      f.vline(32, int(cy - 3), int(cy + 6), shade(body, 0.75f));
     }
   }
-  // Little feet.
-  f.set(30, int(cy + 8), shade(body, 0.6f));
-  f.set(34, int(cy + 8), shade(body, 0.6f));
+  // Little clawed feet tucked under.
+  f.set(30, int(cy + 8), shade(body, 0.55f));
+  f.set(34, int(cy + 8), shade(body, 0.55f));
+  f.set(30, int(cy + 9), rgb(230, 220, 210));
+  f.set(34, int(cy + 9), rgb(230, 220, 210));
   return Finish(f, facing, 6);
 }
 
-// 2: walking toadstool.
+// 2: walking toadstool: a spotted cap over cream gills, a grumpy face,
+// stubby arms and legs that step in turn.
 Image Mushroom(int facing, int phase) {
   Image f(64, 64);
   int fc = facing == 3 ? 1 : facing;
@@ -136,24 +177,57 @@ Image Mushroom(int facing, int phase) {
     ShadedCapsule(f, 36, 52, 36, 59 - (phase == 2 ? 2 : 0), 2.2f, stalk);
   }
   ShadedBox(f, 24, 40 + bob, 16, 15, stalk, 5);
-  // Cap with spots.
+  // Stubby arms swinging against the legs.
+  float sw = phase == 1 ? 1.5f : phase == 2 ? -1.5f : 0;
+  if (fc == 1) {
+    ShadedCapsule(f, 33, 51 + bob, 37 - sw, 54 + bob, 1.6f, shade(stalk, 0.92f));
+  } else {
+    ShadedCapsule(f, 23, 49 + bob, 20, 53 + bob + sw, 1.6f, stalk);
+    ShadedCapsule(f, 41, 49 + bob, 44, 53 + bob - sw, 1.6f, shade(stalk, 0.9f));
+  }
+  // Gills: the cream underside of the cap, ribbed, in its shadow.
+  if (fc != 0) {
+    Image g(64, 64);
+    ShadedEllipse(g, 32, 40.5f + bob, 15, 3.2f, rgb(214, 196, 160), false);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x)
+        if (g.get(x, y).a && (y < 40 + bob || x % 3 == 0)) g.set(x, y, y < 40 + bob ? kClear : rgb(168, 146, 116));
+    f.blit(g, 0, 0);
+  }
+  // Cap with spots, its rim curling under.
   Image c(64, 64);
   ShadedEllipse(c, 32, 38 + bob, 16, 11, cap, false);
   for (int x = 0; x < 64; ++x)
     for (int y = int(40 + bob); y < 64; ++y) c.set(x, y, kClear);
+  c.hline(17, 46, int(39 + bob), shade(cap, 0.72f));
   c.hline(17, 46, int(40 + bob), shade(cap, 0.5f));
-  float spx[] = {24, 33, 41, 28, 37};
-  float spy[] = {33, 30, 34, 37, 37};
-  for (int i = 0; i < 5; ++i)
-    if (!(fc == 0 && i > 2)) c.ellipse(spx[i], spy[i] + bob, 2.2f, 1.8f, rgb(250, 244, 236));
+  float spx[] = {24, 33, 41, 28, 37, 20, 44};
+  float spy[] = {33, 30, 34, 37, 37, 37, 37};
+  float spr[] = {2.2f, 2.6f, 2.0f, 1.6f, 1.8f, 1.2f, 1.2f};
+  for (int i = 0; i < 7; ++i)
+    if (!(fc == 0 && (i == 3 || i == 4))) {
+      c.ellipse(spx[i], spy[i] + bob, spr[i], spr[i] * 0.8f, rgb(250, 244, 236));
+      c.set(int(spx[i] + spr[i] * 0.5f), int(spy[i] + bob + spr[i] * 0.5f), rgb(214, 200, 196));
+    }
   f.blit(c, 0, 0);
+  // Eyes with a glint under a cross brow, and a grumpy mouth.
+  Col ink = rgb(30, 20, 20);
+  auto eye = [&](int x, int y) {
+    f.rect(x, y, 2, 4, ink);
+    f.set(x, y, rgb(250, 250, 250));
+  };
   if (fc == 2) {
-    f.rect(28, int(44 + bob), 2, 3, rgb(30, 20, 20));
-    f.rect(34, int(44 + bob), 2, 3, rgb(30, 20, 20));
-    f.hline(30, 33, int(49 + bob), rgb(120, 60, 50));
+    eye(27, int(44 + bob));
+    eye(35, int(44 + bob));
+    f.line(26, int(42 + bob), 29, int(43 + bob), ink);
+    f.line(37, int(42 + bob), 34, int(43 + bob), ink);
+    f.hline(30, 33, int(50 + bob), rgb(120, 60, 50));
+    f.set(29, int(51 + bob), rgb(120, 60, 50));
+    f.set(34, int(51 + bob), rgb(120, 60, 50));
   } else if (fc == 1) {
-    f.rect(36, int(44 + bob), 2, 3, rgb(30, 20, 20));
-    f.hline(37, 39, int(49 + bob), rgb(120, 60, 50));
+    eye(36, int(44 + bob));
+    f.line(35, int(42 + bob), 38, int(43 + bob), ink);
+    f.hline(37, 39, int(50 + bob), rgb(120, 60, 50));
   }
   return Finish(f, facing);
 }
