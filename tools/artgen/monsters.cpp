@@ -908,8 +908,8 @@ Image Crystal(int phase) {
 
 std::vector<Person> Humanoids() {
   std::vector<Person> v(16);
-  // 3 goblin: green, stooped, long pointed ears, a leather jerkin and a
-  // dagger; nearly the hero's height so it reads as a threat.
+  // 3 goblin: green, stooped, long pointed ears, a hooked nose, a red rag
+  // of a tunic and a dagger; nearly the hero's height so it reads as a threat.
   Person& g = v[3];
   g.bent = true;
   g.skin = rgb(160, 196, 90);
@@ -919,8 +919,8 @@ std::vector<Person> Humanoids() {
   g.fangs = true;
   g.bigNose = true;
   g.glowEyes = rgb(255, 220, 60);
-  g.top = rgb(130, 90, 60);
-  g.bottom = rgb(100, 70, 50);
+  g.top = rgb(150, 64, 52);
+  g.bottom = rgb(96, 72, 56);
   g.shoes = rgb(80, 60, 40);
   g.held = Held::Dagger;
   g.belt = rgb(70, 50, 30);
@@ -937,10 +937,12 @@ std::vector<Person> Humanoids() {
   k.held = Held::Sword;
   k.hat = Hat::Helmet;
   k.hatCol = rgb(120, 110, 100);
-  // 6 orc: big, dark green, axe.
+  // 6 orc: broad, dark olive skin, a black crest of hair, tusks, axe.
   Person& o = v[6];
   o.stout = true;
-  o.skin = rgb(128, 146, 100);
+  o.skin = rgb(112, 130, 86);
+  o.crest = true;
+  o.tusks = true;
   o.hairStyle = HairStyle::Bald;
   o.hair = rgb(40, 36, 40);
   o.pointyEars = true;

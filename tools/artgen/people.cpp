@@ -621,6 +621,33 @@ void CreatureDetails(Image& f, const Person& p, const Body& b, int facing) {
       }
     }
   }
+  if (p.crest) {
+    // A ridge of stiff hair from the brow to the nape, in hair colour.
+    Col h = p.hair;
+    if (side) {
+      for (int k = 0; k < 4; ++k) {
+        float x = hx + 3 - k * 3.2f, y = cy - r + 1 + k * 0.8f;
+        ShadedPoly(f, {{x - 2, y + 2}, {x + 1.5f, y + 2}, {x - 1.5f - k * 0.5f, y - 5 + k * 0.5f}}, h);
+      }
+    } else {
+      ShadedBox(f, cx - 1.5f, cy - r - 1, 3, back ? r + 4 : 5, h, 1);
+      for (int k = -1; k <= 1; ++k) f.poly({{cx + k * 1.5f - 1.2f, cy - r}, {cx + k * 2.5f, cy - r - 5 + std::abs(k)}, {cx + k * 1.5f + 1.2f, cy - r}}, h);
+    }
+  }
+  if (p.tusks && !back) {
+    Col t = rgb(240, 232, 206);
+    if (side) {
+      f.set(int(hx + 5), int(cy + 4), t);
+      f.set(int(hx + 5), int(cy + 3), t);
+      f.set(int(hx + 6), int(cy + 2), shade(t, 1.1f));
+    } else {
+      for (int sx : {-3, 2}) {
+        f.set(int(cx + sx), int(cy + 5), t);
+        f.set(int(cx + sx), int(cy + 4), t);
+        f.set(int(cx + sx + (sx < 0 ? -1 : 1)), int(cy + 3), shade(t, 1.1f));
+      }
+    }
+  }
   if (p.hat == Hat::Horns) {
     Col h = p.hatCol;
     auto horn = [&](float x, float dir) {

@@ -38,6 +38,8 @@ struct Person {
   bool pointyEars = false;
   bool fangs = false;
   bool bigNose = false;          // a long hooked nose (goblins)
+  bool tusks = false;            // tusks rising from the lower jaw (orcs)
+  bool crest = false;            // a crest of stiff hair over a bald head
   Col wings{0, 0, 0, 0};         // bat wings behind the body
   Col tail{0, 0, 0, 0};
   bool giant = false;            // a hulking, taller build
