@@ -429,24 +429,41 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
       f.thickLine(hcx - 3, cy - 7, hcx - 11, cy - 16, 1.2f, rgb(250, 246, 236));
       f.line(int(hcx - 4), int(cy - 8), int(hcx - 10), int(cy - 15), rgb(220, 80, 80));
       break;
-    case Hat::Helmet:
-      ShadedEllipse(f, hcx, cy - 2, r + 1, r - 0.5f, hc);
-      if (!back) {
-        if (side) f.rect(int(hx + 1), int(cy), 8, 5, kClear);
-        else {
-          Image cut(64, 64);
-          f.rect(int(cx - 6), int(cy - 1), 12, 7, p.skin);
-          Eyes(f, p, cx, cy + 1, true, 3.5f);
-          f.vline(int(cx), int(cy - 2), int(cy + 3), shade(hc, 0.8f));
-        }
+    case Hat::Helmet: {
+      // A round steel cap sitting down to the brow: a riveted brim, a nose
+      // guard and cheek plates in front, a mail curtain over the nape.
+      Image h(64, 64);
+      float cut = back ? cy + 1 : cy - 1;
+      ShadedEllipse(h, hcx, cy - 2.5f, r + 1, r - 0.3f, hc, false);
+      for (int y = int(std::ceil(cut)); y < 64; ++y)
+        for (int x = 0; x < 64; ++x) h.set(x, y, kClear);
+      f.blit(h, 0, 0);
+      int brim = int(cut) - 1;
+      f.hline(int(hcx - r - 0.5f), int(hcx + r), brim, shade(hc, 0.72f));
+      f.hline(int(hcx - r + 1), int(hcx + r - 1), brim - 1, shade(hc, 1.2f));
+      for (int x = int(hcx - r + 1); x <= int(hcx + r - 1); x += 3) f.set(x, brim, shade(hc, 1.35f));
+      if (back) {
+        Col mail = shade(hc, 0.8f);
+        for (int y = brim + 1; y <= int(cy + 5); ++y)
+          for (int x = int(cx - r + 1); x <= int(cx + r - 1); ++x)
+            if (f.get(x, y).a) f.set(x, y, ((x + y) & 1) ? mail : shade(mail, 0.7f));
+      } else if (side) {
+        ShadedBox(f, hx - 2, brim, 4, 6, shade(hc, 0.9f), 1);  // cheek plate over the ear
+        f.vline(int(hx + r - 1), brim, brim + 3, shade(hc, 0.85f));
+      } else {
+        f.vline(int(cx), brim, brim + 4, shade(hc, 0.85f));
+        f.vline(int(cx) - 1, brim, brim + 3, shade(hc, 1.15f));
+        ShadedBox(f, cx - r - 0.5f, brim, 2.5f, 6, shade(hc, 0.95f), 1);
+        ShadedBox(f, cx + r - 2, brim, 2.5f, 6, shade(hc, 0.85f), 1);
       }
-      f.hline(int(hcx - r), int(hcx + r), int(cy - 2), shade(hc, 1.3f));
+      f.hline(int(hcx - 4), int(hcx + 1), int(cy - r + 0.5f), shade(hc, 1.4f));  // glint on the dome
       f.rect(int(hcx - 1), int(cy - r - 3), 2, 3, rgb(200, 40, 40));
       break;
+    }
     case Hat::Visor: {
       // A great helm: a flat-topped barrel of plate with a ridge down the
       // middle, an eye slit and breathing holes.
-      ShadedBox(f, hcx - r - 1, cy - r - 0.5f, 2 * r + 2, 2 * r + 2.5f, hc, 3.5f);
+      ShadedBox(f, hcx - r - 0.5f, cy - r - 1, 2 * r + 1, 2 * r + 3, hc, 3.5f);
       if (!side) f.vline(int(hcx), int(cy - r), int(cy + r), shade(hc, 1.3f));
       f.hline(int(hcx - r), int(hcx + r), int(cy - 3), shade(hc, 1.35f));
       f.hline(int(hcx - r), int(hcx + r), int(cy + r + 1), shade(hc, 0.6f));
