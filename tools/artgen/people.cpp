@@ -337,6 +337,9 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
         ShadedEllipse(f, cx - r - 1, cy + 3, 2.5f, 4.5f, hair);
         ShadedEllipse(f, cx + r + 1, cy + 3, 2.5f, 4.5f, hair);
       }
+      if (p.hairStyle == HairStyle::Spiky)
+        for (int k = -1; k <= 1; ++k)
+          f.poly({{cx + k * 5 - 3.0f, cy - 5}, {cx + k * 6.5f, cy - 12 + std::abs(k)}, {cx + k * 5 + 3.0f, cy - 5}}, hair);
       // Strands.
       f.line(int(cx - 3), int(cy - 5), int(cx - 4), int(cy + 3), shade(hair, 0.78f));
       f.line(int(cx + 2), int(cy - 6), int(cx + 3), int(cy + 3), shade(hair, 0.78f));
@@ -486,8 +489,10 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
       f.rect(int(hcx - r), int(cy - 4), int(2 * r + 1), 2, hc);
       if (side) f.thickLine(hcx - r, cy - 3, hcx - r - 4, cy + 4, 0.9f, hc);
       if (back) {
-        f.line(int(cx), int(cy - 3), int(cx - 2), int(cy + 3), hc);
-        f.line(int(cx), int(cy - 3), int(cx + 2), int(cy + 3), shade(hc, 0.8f));
+        // The knot and its two tails hanging over the nape.
+        f.rect(int(cx - 1), int(cy - 5), 3, 3, shade(hc, 0.8f));
+        f.thickLine(cx - 0.5f, cy - 2, cx - 3, cy + 6, 0.8f, hc);
+        f.thickLine(cx + 1.5f, cy - 2, cx + 3, cy + 5, 0.8f, shade(hc, 0.8f));
       }
       break;
     case Hat::Bandana:
