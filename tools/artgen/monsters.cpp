@@ -760,8 +760,12 @@ Image Dragon(int facing, int phase) {
   };
   if (fc == 1) {
     wingAt(24, 38, -1, shade(wing, 0.8f));
-    ShadedPoly(f, {{14, 48}, {3, 52 + s}, {1, 47 + s}, {16, 42}}, scale);  // tail
-    f.poly({{1, 47 + s}, {-2, 44 + s}, {4, 46 + s}}, horn);
+    // The tail: tapering, trailing low behind, a spade at the tip.
+    Pt tail[5] = {{17, 46}, {12, 51}, {7, 54}, {4, 53 + s}, {3, 50 + s * 1.5f}};
+    for (int k = 0; k < 4; ++k)
+      ShadedCapsule(f, tail[k].x, tail[k].y, tail[k + 1].x, tail[k + 1].y, 3.2f - k * 0.6f, scale, k == 0);
+    ShadedPoly(f, {{3, 51 + s * 1.5f}, {0.5f, 47.5f + s * 1.5f}, {3, 44 + s * 1.5f}, {5.5f, 47.5f + s * 1.5f}}, wing);
+    for (int k = 0; k < 3; ++k) f.set(int(tail[k].x), int(tail[k].y) - 2, horn);  // ridge spines
     ShadedCapsule(f, 22, 50, 20 - s * 3, 60, 3, shade(scale, 0.75f));
     ShadedCapsule(f, 38, 50, 40 + s * 3, 60, 3, shade(scale, 0.75f));
     ShadedEllipse(f, 30, 46, 14, 9, scale);
@@ -814,6 +818,12 @@ Image Dragon(int facing, int phase) {
     f.poly({{37, 25}, {43, 14}, {35, 22}}, horn);
     wingAt(26, 40, -1, wing);
     wingAt(38, 40, 1, wing);
+  }
+  // Claws at the front of each foot.
+  for (int x = 0; x < 64; ++x) {
+    if (!f.get(x, 60).a || f.get(x, 61).a) continue;
+    bool foot = f.get(x, 59).a && f.get(x, 58).a;
+    if (foot && (fc == 1 ? (x % 3 == 0) : (x % 2 == 0)) && fc != 0) f.set(x, 61, horn);
   }
   return Finish(f, facing, fc == 1 ? 21.0f : 15.0f);
 }
