@@ -726,14 +726,37 @@ Image Golem(int facing, int phase) {
     ShadedBox(f, 44, 33 + bob - r, 9, 21, st, 3);
     ShadedEllipse(f, 15.5f, 55 + bob - l, 5.5f, 4, dk);
     ShadedEllipse(f, 48.5f, 55 + bob - r, 5.5f, 4, dk);
-    ShadedBox(f, 26, 20 + bob, 12, 10, st, 3);
+    // The trunk is built of blocks: mortar seams in a brick bond, each
+    // block's upper edge catching the light.
+    for (int row = 0; row < 2; ++row) {
+      int y = int(37 + row * 8 + bob);
+      f.hline(20, 43, y, shade(st, 0.66f));
+      f.hline(20, 43, y + 1, shade(st, 1.12f));
+      for (int x = 23 + (row % 2) * 7; x < 43; x += 14) f.vline(x, y - 7, y, shade(st, 0.7f));
+    }
+    for (int x : {15, 48}) {  // seams across the arms
+      f.hline(x - 3, x + 3, int(42 + bob - (x < 32 ? l : r)), shade(st, 0.58f));
+      f.hline(x - 3, x + 3, int(43 + bob - (x < 32 ? l : r)), shade(st, 1.12f));
+    }
+    ShadedBox(f, 25, 19 + bob, 14, 11, st, 3);
     if (fc == 2) {
-      f.hline(27, 36, int(25 + bob), rgb(40, 30, 30));
-      GlowEye(f, 29, 24 + int(bob), rgb(255, 160, 40));
-      GlowEye(f, 34, 24 + int(bob), rgb(255, 160, 40));
+      // A heavy brow over deep-set glowing eyes, a slit of a mouth.
+      f.hline(26, 37, int(22 + bob), shade(st, 1.25f));
+      f.hline(26, 37, int(23 + bob), shade(st, 0.5f));
+      for (int ex : {28, 34}) {
+        f.rect(ex, int(24 + bob), 3, 2, rgb(40, 26, 20));
+        f.set(ex + 1, int(24 + bob), rgb(255, 200, 80));
+        f.set(ex, int(24 + bob), rgb(255, 150, 40));
+        f.set(ex + 2, int(24 + bob), rgb(255, 150, 40));
+      }
+      f.hline(29, 35, int(27 + bob), rgb(50, 36, 34));
       // A rune glowing in the chest.
       f.poly({{32, 34 + bob}, {36, 39 + bob}, {32, 44 + bob}, {28, 39 + bob}}, rgb(255, 170, 60));
       f.poly({{32, 36 + bob}, {34, 39 + bob}, {32, 42 + bob}, {30, 39 + bob}}, rgb(255, 240, 170));
+    } else {
+      // The rune on its back, as the profile shows it.
+      f.poly({{32, 31 + bob}, {35, 35 + bob}, {32, 39 + bob}, {29, 35 + bob}}, rgb(255, 170, 60));
+      f.poly({{32, 33 + bob}, {33.5f, 35 + bob}, {32, 37 + bob}, {30.5f, 35 + bob}}, rgb(255, 240, 170));
     }
     cracks(19, 28, 26, 22, 5);
     moss(20, 28 + int(bob), 10);
