@@ -77,34 +77,6 @@ Image Slime(int facing, int phase, Col body) {
   return Finish(f, facing, rx - 1);
 }
 
-// A leathery wing spread from the shoulder at (x0, y0) toward dir: an arm
-// bone to the wrist, three fingers fanning out to the tip, and a scalloped
-// membrane between them; lift raises the wrist and tips.
-void BatWing(Image& f, float x0, float y0, float dir, float span, float lift, Col c) {
-  Pt wrist{x0 + dir * span * 0.42f, y0 - 7 + lift};
-  Pt tips[4] = {{x0 + dir * span, y0 - 3 + lift * 0.9f},
-                {x0 + dir * span * 0.86f, y0 + 5 + lift * 0.6f},
-                {x0 + dir * span * 0.6f, y0 + 7 + lift * 0.3f},
-                {x0 + dir * 2, y0 + 5}};
-  std::vector<Pt> w{{x0, y0 - 2}, wrist, tips[0]};
-  for (int k = 0; k < 3; ++k) {
-    // A curved edge between finger tips, bowed in toward the wrist.
-    for (int i = 1; i <= 4; ++i) {
-      float t = i / 5.0f;
-      float x = tips[k].x + (tips[k + 1].x - tips[k].x) * t, y = tips[k].y + (tips[k + 1].y - tips[k].y) * t;
-      float bow = std::sin(t * 3.14159f) * 2.6f;
-      w.push_back({x + (wrist.x - x) * bow * 0.06f, y - bow});
-    }
-    w.push_back(tips[k + 1]);
-  }
-  ShadedPoly(f, w, c);
-  Col bone = shade(c, 0.55f);
-  f.line(int(x0), int(y0 - 2), int(wrist.x), int(wrist.y), shade(c, 1.45f));  // the arm, lit along its top
-  f.line(int(x0), int(y0 - 1), int(wrist.x), int(wrist.y + 1), bone);
-  for (int k = 0; k < 3; ++k) f.line(int(wrist.x), int(wrist.y), int(tips[k].x), int(tips[k].y), bone);
-  f.set(int(wrist.x), int(wrist.y) - 1, rgb(230, 220, 210));  // the thumb's claw
-}
-
 // 1: bat: furry body, big ears, red eyes and fangs; the wings beat through
 // the phases (level, raised, lowered) and the body bobs with them.
 Image Bat(int facing, int phase) {
@@ -115,7 +87,7 @@ Image Bat(int facing, int phase) {
   float lift = phase == 0 ? 0 : phase == 1 ? -8 : 6;
   Col red = rgb(255, 60, 60), tooth = rgb(250, 246, 230);
   if (fc == 1) {
-    BatWing(f, 31, cy - 2, -1, 22, lift * 0.8f, shade(wing, 0.8f));
+    MembraneWing(f, 31, cy - 2, -1, 22, lift * 0.8f, shade(wing, 0.8f));
     ShadedEllipse(f, 33, cy, 7, 6, body);
     ShadedEllipse(f, 35, cy + 2, 3.5f, 3, belly, false);
     ShadedEllipse(f, 38, cy - 4, 4.5f, 4, body);
@@ -125,11 +97,11 @@ Image Bat(int facing, int phase) {
     f.set(41, int(cy - 4), shade(red, 0.6f));
     f.set(42, int(cy - 2), tooth);
     f.set(43, int(cy - 3), shade(body, 0.5f));  // the snout
-    BatWing(f, 34, cy - 2, -1, 18, lift, wing);
+    MembraneWing(f, 34, cy - 2, -1, 18, lift, wing);
   } else {
     bool front = fc == 2;
-    BatWing(f, 29, cy - 2, -1, 24, lift, front ? wing : shade(wing, 0.9f));
-    BatWing(f, 35, cy - 2, 1, 24, lift, front ? shade(wing, 0.92f) : wing);
+    MembraneWing(f, 29, cy - 2, -1, 24, lift, front ? wing : shade(wing, 0.9f));
+    MembraneWing(f, 35, cy - 2, 1, 24, lift, front ? shade(wing, 0.92f) : wing);
     ShadedEllipse(f, 32, cy + 1, 7, 7, body);
     if (front) {
       ShadedEllipse(f, 32, cy + 3, 4, 4, belly, false);
@@ -1014,7 +986,7 @@ std::vector<Person> Humanoids() {
   d.cape = rgb(120, 20, 30);
   d.held = Held::Sword;
   d.belt = rgb(150, 120, 50);
-  // 10 demon: red, horned, winged.
+  // 10 demon: red, horned, bat-winged, with a trident.
   Person& e = v[10];
   e.stout = true;
   e.skin = rgb(200, 60, 50);
@@ -1030,7 +1002,7 @@ std::vector<Person> Humanoids() {
   e.shoes = rgb(40, 20, 20);
   e.wings = rgb(90, 30, 50);
   e.tail = rgb(170, 46, 40);
-  e.held = Held::Staff;
+  e.held = Held::Trident;
   // 15 guardian of the temple: gilded giant with a halberd.
   Person& u = v[15];
   u.giant = true;

@@ -171,6 +171,16 @@ void HeldItem(Image& f, const Person& p, const Body& b, int facing, float hx, fl
       ShadedCapsule(f, hx + 1, hy - 2, hx + 2, b.ground - 1, 1.0f, wood, true);
       f.thickLine(hx - 1, hy - 2, hx + 2, hy - 3, 1.0f, wood);
       break;
+    case Held::Trident: {
+      ShadedCapsule(f, hx, hy - 24, hx, b.ground - 2, 1.0f, rgb(70, 50, 50), true);
+      Col iron = rgb(150, 150, 166);
+      f.hline(int(hx - 4), int(hx + 4), int(hy - 24), iron);
+      for (int k : {-4, 0, 4}) {
+        f.vline(int(hx + k), int(hy - 30 + (k ? 1 : 0)), int(hy - 24), iron);
+        f.set(int(hx + k), int(hy - 31 + (k ? 1 : 0)), shade(iron, 1.4f));
+      }
+      break;
+    }
     case Held::Spear:
       ShadedCapsule(f, hx, hy - 26, hx, b.ground - 2, 1.0f, wood, true);
       f.poly({{hx - 2.5f, hy - 25}, {hx + 0.5f, hy - 33}, {hx + 3.5f, hy - 25}}, metal);
@@ -536,27 +546,13 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
 
 // Bat wings from the shoulders; the tips rise and fall with the phase.
 void Wings(Image& f, const Person& p, const Body& b, int facing, int phase) {
-  float lift = phase == 0 ? 0 : phase == 1 ? -5 : 4;
-  float sy = b.torsoTop + 2;
-  auto wing = [&](float dir, Col c) {
-    float x0 = b.cx + dir * 3;
-    std::vector<Pt> w{{x0, sy},
-                      {x0 + dir * 12, sy - 10 + lift},
-                      {x0 + dir * 22, sy - 6 + lift},
-                      {x0 + dir * 18, sy + 2 + lift * 0.5f},
-                      {x0 + dir * 14, sy + 1},
-                      {x0 + dir * 10, sy + 8},
-                      {x0 + dir * 6, sy + 5},
-                      {x0 + dir * 2, sy + 12}};
-    ShadedPoly(f, w, c);
-    f.line(int(x0), int(sy), int(x0 + dir * 12), int(sy - 10 + lift), shade(c, 1.35f));
-    f.line(int(x0 + dir * 12), int(sy - 10 + lift), int(x0 + dir * 14), int(sy + 1), shade(c, 0.6f));
-  };
+  float lift = phase == 0 ? 0 : phase == 1 ? -6 : 4;
+  float sy = b.torsoTop + 4;
   if (facing == 1) {
-    wing(-1, shade(p.wings, 0.85f));
+    MembraneWing(f, b.cx - 2, sy, -1, 20, lift, shade(p.wings, 0.85f));
   } else {
-    wing(-1, p.wings);
-    wing(1, p.wings);
+    MembraneWing(f, b.cx - 3, sy, -1, 21, lift, p.wings);
+    MembraneWing(f, b.cx + 3, sy, 1, 21, lift, shade(p.wings, 0.92f));
   }
 }
 
@@ -607,6 +603,14 @@ void CreatureDetails(Image& f, const Person& p, const Body& b, int facing) {
         f.set(x + 1, y, rgb(100, 160, 80));
       }
     }
+  }
+  if (p.tail.a && !side && !back) {
+    // Bare chest: the shadow under the breast muscles and down the belly.
+    Col d = shade(p.top, 0.7f);
+    f.hline(int(cx - 5), int(cx - 1), int(b.torsoTop + 6), d);
+    f.hline(int(cx + 1), int(cx + 4), int(b.torsoTop + 6), d);
+    f.vline(int(cx), int(b.torsoTop + 3), int(b.hip - 4), d);
+    f.hline(int(cx - 3), int(cx + 2), int(b.torsoTop + 10), d);
   }
   if (p.pointyEars) {
     Col e = p.skin;
@@ -673,8 +677,12 @@ void CreatureDetails(Image& f, const Person& p, const Body& b, int facing) {
   if (p.hat == Hat::Horns) {
     Col h = p.hatCol;
     auto horn = [&](float x, float dir) {
+      // Dark at the root, pale toward the point.
       std::vector<Pt> pts{{x - 2.5f, cy - r + 4}, {x + 2.5f, cy - r + 3}, {x + dir * 6, cy - r - 9}};
-      ShadedPoly(f, pts, h);
+      FlatPoly(f, pts, mix(h, rgb(90, 40, 40), 0.6f));
+      float mx = x + dir * 2.4f, my = cy - r - 1.5f;
+      FlatPoly(f, {{mx - 1.8f, my + 1}, {mx + 1.8f, my + 0.5f}, {x + dir * 6, cy - r - 9}}, h);
+      f.set(int(mx - dir), int(my), shade(h, 1.2f));
     };
     if (side) horn(hx - 1, -1);
     else {
@@ -743,7 +751,7 @@ Image DrawRight(const Person& p, int facing, int phase) {
     } else {
       Arm(f, p, b, b.cx - halfW + 1, lx - 0.5f, ly, false);
       Arm(f, p, b, b.cx + halfW - 1, rx + 0.5f, ry, false);
-      if (carries && (p.held == Held::Staff || p.held == Held::Spear || p.held == Held::Pickaxe ||
+      if (carries && (p.held == Held::Staff || p.held == Held::Spear || p.held == Held::Trident || p.held == Held::Pickaxe ||
                       p.held == Held::Axe || p.held == Held::Halberd || p.held == Held::Club))
         HeldItem(f, p, b, facing, lx - 0.5f, ly);
     }
@@ -786,4 +794,32 @@ void GroundShadow(Image& f, float cx, float cy, float rx, float ry) {
 Image DrawPerson(const Person& p, int facing, int phase) {
   if (facing == 3) return DrawRight(p, 1, phase).mirrored();
   return DrawRight(p, facing, phase);
+}
+
+// A leathery wing spread from the shoulder at (x0, y0) toward dir: an arm
+// bone to the wrist, three fingers fanning out to the tip, and a scalloped
+// membrane between them; lift raises the wrist and tips.
+void MembraneWing(Image& f, float x0, float y0, float dir, float span, float lift, Col c) {
+  Pt wrist{x0 + dir * span * 0.42f, y0 - 7 + lift};
+  Pt tips[4] = {{x0 + dir * span, y0 - 3 + lift * 0.9f},
+                {x0 + dir * span * 0.86f, y0 + 5 + lift * 0.6f},
+                {x0 + dir * span * 0.6f, y0 + 7 + lift * 0.3f},
+                {x0 + dir * 2, y0 + 5}};
+  std::vector<Pt> w{{x0, y0 - 2}, wrist, tips[0]};
+  for (int k = 0; k < 3; ++k) {
+    // A curved edge between finger tips, bowed in toward the wrist.
+    for (int i = 1; i <= 4; ++i) {
+      float t = i / 5.0f;
+      float x = tips[k].x + (tips[k + 1].x - tips[k].x) * t, y = tips[k].y + (tips[k + 1].y - tips[k].y) * t;
+      float bow = std::sin(t * 3.14159f) * 2.6f;
+      w.push_back({x + (wrist.x - x) * bow * 0.06f, y - bow});
+    }
+    w.push_back(tips[k + 1]);
+  }
+  ShadedPoly(f, w, c);
+  Col bone = shade(c, 0.55f);
+  f.line(int(x0), int(y0 - 2), int(wrist.x), int(wrist.y), shade(c, 1.45f));  // the arm, lit along its top
+  f.line(int(x0), int(y0 - 1), int(wrist.x), int(wrist.y + 1), bone);
+  for (int k = 0; k < 3; ++k) f.line(int(wrist.x), int(wrist.y), int(tips[k].x), int(tips[k].y), bone);
+  f.set(int(wrist.x), int(wrist.y) - 1, rgb(230, 220, 210));  // the thumb's claw
 }

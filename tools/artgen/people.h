@@ -6,7 +6,7 @@
 
 enum class HairStyle { Short, Long, Bald, Bun, Pigtails, Spiky, Ponytail };
 enum class Hat { None, Cap, Feather, Helmet, Hood, Headband, Bandana, Crown, MinerHelmet, Veil, Kerchief, Horns, Visor, Straw };
-enum class Held { None, Sword, Staff, Harp, Bag, Pickaxe, Spear, Cane, Book, Basket, Dagger, Axe, Club, Halberd };
+enum class Held { None, Sword, Staff, Harp, Bag, Pickaxe, Spear, Cane, Book, Basket, Dagger, Axe, Club, Halberd, Trident };
 
 struct Person {
   Col skin = rgb(246, 204, 164);
@@ -58,3 +58,7 @@ Person HeroLook();
 // translucency). The shadow only fills pixels the figure leaves empty.
 void ActorOutline(Image& f);
 void GroundShadow(Image& f, float cx, float cy, float rx, float ry);
+
+// A leathery wing spread from the shoulder at (x0, y0) toward dir (-1 left,
+// 1 right), span pixels wide; lift raises the wrist and tips.
+void MembraneWing(Image& f, float x0, float y0, float dir, float span, float lift, Col c);
