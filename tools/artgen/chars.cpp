@@ -23,13 +23,13 @@ std::vector<Person> Townsfolk() {
   v[1].belt = rgb(90, 60, 40);
   v[1].hat = Hat::Cap;
   v[1].hatCol = rgb(70, 130, 84);
-  // 2 old man: white beard, cane, stooped.
+  // 2 old man: white beard, walking staff, stooped.
   v[2].hairStyle = HairStyle::Bald;
   v[2].hair = rgb(220, 220, 220);
   v[2].beard = true;
   v[2].robe = true;
   v[2].top = rgb(130, 100, 70);
-  v[2].held = Held::Cane;
+  v[2].held = Held::Stick;
   v[2].bent = true;
   v[2].skin = rgb(236, 196, 160);
   // 3 doctor: pale coat, grey hair, black bag.
@@ -77,7 +77,7 @@ std::vector<Person> Townsfolk() {
   v[8].robe = true;
   v[8].top = rgb(96, 78, 58);
   v[8].cape = rgb(74, 60, 46);
-  v[8].held = Held::Staff;
+  v[8].held = Held::Stick;
   v[8].belt = rgb(150, 110, 60);
   v[8].eyes = rgb(30, 30, 30);
   // 9 old woman: grey bun, a knitted shawl over the shoulders, stooped, cane.

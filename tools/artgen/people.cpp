@@ -167,6 +167,14 @@ void HeldItem(Image& f, const Person& p, const Body& b, int facing, float hx, fl
       ShadedCapsule(f, hx, hy - 22, hx, b.ground - 1, 1.2f, wood, true);
       ShadedEllipse(f, hx, hy - 23, 2.8f, 2.8f, rgb(120, 200, 250));
       break;
+    case Held::Stick:
+      // A plain walking staff taller than its bearer, knotted at the top,
+      // held out beside the body.
+      hx += facing == 1 ? 3 : 1.5f;
+      ShadedCapsule(f, hx, hy - 27, hx, b.ground - 1, 1.1f, wood, true);
+      ShadedEllipse(f, hx, hy - 27, 1.8f, 1.6f, shade(wood, 0.9f));
+      f.set(int(hx), int(hy - 16), shade(wood, 0.6f));
+      break;
     case Held::Cane:
       ShadedCapsule(f, hx + 1, hy - 2, hx + 2, b.ground - 1, 1.0f, wood, true);
       f.thickLine(hx - 1, hy - 2, hx + 2, hy - 3, 1.0f, wood);
@@ -391,7 +399,12 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
     if (hood) HoodOver(f, p, b, true);
     Eyes(f, p, hx + 4, cy + 1, false, 0);
     f.set(int(hx + r), int(cy + 2), shade(p.skin, 0.85f));  // nose
-    if (p.beard) ShadedEllipse(f, hx + 3, cy + 6, 5, 4, p.beardCol);
+    if (p.beard) {
+      // From the cheek down to a point over the chest, a moustache above.
+      ShadedPoly(f, {{hx + 0.5f, cy + 2.5f}, {hx + 7, cy + 3.5f}, {hx + 6, cy + 7}, {hx + 2, cy + 11.5f}, {hx - 0.5f, cy + 6}}, p.beardCol);
+      f.hline(int(hx + 5), int(hx + 8), int(cy + 3), shade(p.beardCol, 0.8f));
+      f.line(int(hx + 2), int(cy + 5), int(hx + 3), int(cy + 9), shade(p.beardCol, 0.8f));
+    }
   } else {
     // Front.
     if (!hood && p.hairStyle != HairStyle::Bald) {
@@ -422,8 +435,16 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
     f.set(int(cx - 5), int(cy + 4), mix(p.skin, rgb(240, 120, 120), 0.35f));
     f.set(int(cx + 4), int(cy + 4), mix(p.skin, rgb(240, 120, 120), 0.35f));
     if (p.beard) {
-      ShadedEllipse(f, cx, cy + 6, 6, 4.5f, p.beardCol);
-      f.hline(int(cx - 2), int(cx + 1), int(cy + 4), shade(p.beardCol, 0.7f));
+      // Full from cheek to cheek, tapering to a point over the chest; a
+      // moustache over the mouth and a few strands.
+      ShadedPoly(f, {{cx - 6.5f, cy + 2}, {cx + 6, cy + 2}, {cx + 5, cy + 7}, {cx + 1, cy + 12}, {cx - 1.5f, cy + 12},
+                     {cx - 5.5f, cy + 7}},
+                 p.beardCol);
+      f.hline(int(cx - 3), int(cx + 2), int(cy + 4), shade(p.beardCol, 0.72f));
+      f.set(int(cx - 4), int(cy + 5), shade(p.beardCol, 0.72f));
+      f.set(int(cx + 3), int(cy + 5), shade(p.beardCol, 0.72f));
+      f.line(int(cx - 2), int(cy + 7), int(cx - 1), int(cy + 10), shade(p.beardCol, 0.85f));
+      f.line(int(cx + 2), int(cy + 7), int(cx + 1), int(cy + 10), shade(p.beardCol, 0.85f));
     }
   }
 
@@ -751,7 +772,7 @@ Image DrawRight(const Person& p, int facing, int phase) {
     } else {
       Arm(f, p, b, b.cx - halfW + 1, lx - 0.5f, ly, false);
       Arm(f, p, b, b.cx + halfW - 1, rx + 0.5f, ry, false);
-      if (carries && (p.held == Held::Staff || p.held == Held::Spear || p.held == Held::Trident || p.held == Held::Pickaxe ||
+      if (carries && (p.held == Held::Staff || p.held == Held::Stick || p.held == Held::Spear || p.held == Held::Trident || p.held == Held::Pickaxe ||
                       p.held == Held::Axe || p.held == Held::Halberd || p.held == Held::Club))
         HeldItem(f, p, b, facing, lx - 0.5f, ly);
     }

@@ -6,7 +6,7 @@
 
 enum class HairStyle { Short, Long, Bald, Bun, Pigtails, Spiky, Ponytail };
 enum class Hat { None, Cap, Feather, Helmet, Hood, Headband, Bandana, Crown, MinerHelmet, Veil, Kerchief, Horns, Visor, Straw };
-enum class Held { None, Sword, Staff, Harp, Bag, Pickaxe, Spear, Cane, Book, Basket, Dagger, Axe, Club, Halberd, Trident };
+enum class Held { None, Sword, Staff, Harp, Bag, Pickaxe, Spear, Cane, Book, Basket, Dagger, Axe, Club, Halberd, Trident, Stick };
 
 struct Person {
   Col skin = rgb(246, 204, 164);
