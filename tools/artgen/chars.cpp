@@ -141,6 +141,7 @@ std::vector<Person> Townsfolk() {
   v[15].beardCol = rgb(110, 70, 40);
   v[15].held = Held::Bag;
   v[15].belt = rgb(90, 60, 40);
+  for (int n : {0, 7, 9, 10, 12, 13}) v[n].lashes = true;
   return v;
 }
 

@@ -267,11 +267,18 @@ void Eyes(Image& f, const Person& p, float x, float y, bool both, float sep) {
     f.set(ex, int(y) + 1, e);
     f.set(ex, int(y) - 1, shade(p.skin, 0.7f));  // brow shadow
   };
+  // Lashes: a dark flick at the outer corner of each eye.
+  auto lash = [&](int ex, int dir) {
+    if (p.lashes) f.set(ex + dir, int(y) - 1, e);
+  };
   if (both) {
     eye(int(x - sep));
     eye(int(x + sep - 1));
+    lash(int(x - sep), -1);
+    lash(int(x + sep - 1), 1);
   } else {
     eye(int(x));
+    lash(int(x), 1);
   }
   (void)both;
 }
@@ -434,6 +441,7 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
     Eyes(f, p, cx, cy + 1, true, 3.5f);
     f.set(int(cx - 5), int(cy + 4), mix(p.skin, rgb(240, 120, 120), 0.35f));
     f.set(int(cx + 4), int(cy + 4), mix(p.skin, rgb(240, 120, 120), 0.35f));
+    if (p.lashes) f.hline(int(cx - 1), int(cx), int(cy + 5), mix(p.skin, rgb(200, 70, 80), 0.55f));  // lips
     if (p.beard) {
       // Full from cheek to cheek, tapering to a point over the chest; a
       // moustache over the mouth and a few strands.

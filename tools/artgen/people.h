@@ -33,6 +33,7 @@ struct Person {
   Col armour = rgb(170, 176, 190);
   bool bent = false;             // old person's stoop
   Col eyes = rgb(40, 30, 50);
+  bool lashes = false;           // a woman's or girl's face: lashes and lips
   // Creatures built on the same figure.
   Col glowEyes{0, 0, 0, 0};      // glowing eyes instead of dark ones
   bool pointyEars = false;
