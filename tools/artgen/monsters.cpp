@@ -287,6 +287,11 @@ Image Wolf(int facing, int phase) {
     f.set(44, 33, saddle);
   } else if (fc == 2) {
     float l = phase == 1 ? 2 : 0, r = phase == 2 ? 2 : 0;
+    // Hind legs behind and outside the forelegs, stepping against them.
+    ShadedCapsule(f, 22, 46, 22, 58 - r, 2.3f, shade(fur, 0.7f));
+    ShadedCapsule(f, 42, 46, 42, 58 - l, 2.3f, shade(fur, 0.66f));
+    paw(22, 58.5f - r, shade(fur, 0.6f));
+    paw(42, 58.5f - l, shade(fur, 0.56f));
     // Shoulders and back behind the head, the saddle showing over it.
     Image before = f;
     ShadedEllipse(f, 32, 45, 12, 9, fur);
