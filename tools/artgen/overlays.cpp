@@ -5,65 +5,10 @@
 #include "art.h"
 #include "tilekit.h"
 
-namespace {
-
-void Eave(Image& t, bool thatch, int end) {
-  // The lower rim of a roof hanging over the top of the wall row.
-  Image o = Layer();
-  if (!thatch) {
-    for (int x = 0; x < 32; ++x) {
-      for (int y = 0; y < 5; ++y) o.set(x, y, (y == 4) ? shade(pal::roofRed, 0.55f) : (x % 8 == 0 ? shade(pal::roofRed, 0.75f) : shade(pal::roofRed, 0.95f + (y == 0) * 0.2f)));
-      // Scalloped tile ends.
-      if (x % 8 != 0 && x % 8 != 7) o.set(x, 5, shade(pal::roofRed, 0.65f));
-    }
-    for (int x = 0; x < 32; ++x) o.blend(x, 6, rgb(0, 0, 0, 90));
-    for (int x = 0; x < 32; ++x) o.blend(x, 7, rgb(0, 0, 0, 50));
-  } else {
-    for (int x = 0; x < 32; ++x) {
-      int e = 5 + int(Rnd(x, 0, 4001) * 3);
-      for (int y = 0; y < e; ++y) o.set(x, y, y == e - 1 ? rgb(120, 86, 40) : shade(pal::thatch, Rnd(x, y, 4002) < 0.3f ? 0.8f : 1.0f));
-      o.blend(x, e, rgb(0, 0, 0, 90));
-      o.blend(x, e + 1, rgb(0, 0, 0, 50));
-    }
-  }
-  // Round off the ends.
-  if (end == 1)
-    for (int y = 0; y < 10; ++y)
-      for (int x = 0; x < 3; ++x) o.set(x, y, kClear);
-  if (end == 2)
-    for (int y = 0; y < 10; ++y)
-      for (int x = 29; x < 32; ++x) o.set(x, y, kClear);
-  t.blit(o, 0, 0);
-}
-
-void Arch(Image& t, int part) {
-  Image o = Layer();
-  Col s = rgb(170, 166, 160);
-  if (part == 1) {
-    Bricks(o, 0, 0, 32, 12, 8, 6, s, shade(s, 0.7f), 4101);
-    o.rect(13, 0, 6, 13, shade(s, 1.15f));
-    o.frame(13, 0, 6, 13, shade(s, 0.7f));
-  } else {
-    Bricks(o, 0, 0, 32, 32, 8, 6, s, shade(s, 0.7f), 4102);
-    // Cut the opening: quarter circle toward the middle of the gate.
-    float cx = part == 0 ? 32.0f : 0.0f;
-    for (int y = 0; y < 32; ++y)
-      for (int x = 0; x < 32; ++x) {
-        float dx = x + 0.5f - cx, dy = y + 0.5f - 40.0f;
-        if (dx * dx + dy * dy < 28 * 28) o.set(x, y, kClear);
-        if (part == 0 && x < 4) o.set(x, y, kClear);
-        if (part == 2 && x > 27) o.set(x, y, kClear);
-      }
-    for (int y = 0; y < 32; ++y) {  // pillar
-      int px = part == 0 ? 4 : 20;
-      if (y >= 14) o.rect(px, y, 8, 1, y == 14 ? shade(s, 1.2f) : shade(s, 0.95f));
-    }
-  }
-  o.outline(0.3f);
-  t.blit(o, 0, 0);
-}
-
-}  // namespace
+// The roof eaves are painted with the roofs (tiles_town.cpp), in their tones.
+void RoofEave(Image& t, bool thatch, int end);
+// The arch over the town gate, in the stones of the town wall (tiles_town.cpp).
+void GateArch(Image& t, int part);
 
 static TileRegistry& Ground() {
   static TileRegistry r = [] {
@@ -121,15 +66,15 @@ void RegisterOverlays(TileRegistry& r) {
     o.outline(0.3f);
     t.blit(o, 0, 0);
   };
-  r["eave_red_l"] = [](Image& t) { Eave(t, false, 1); };
-  r["eave_red_m"] = [](Image& t) { Eave(t, false, 0); };
-  r["eave_red_r"] = [](Image& t) { Eave(t, false, 2); };
-  r["eave_thatch_l"] = [](Image& t) { Eave(t, true, 1); };
-  r["eave_thatch_m"] = [](Image& t) { Eave(t, true, 0); };
-  r["eave_thatch_r"] = [](Image& t) { Eave(t, true, 2); };
-  r["arch_l"] = [](Image& t) { Arch(t, 0); };
-  r["arch_m"] = [](Image& t) { Arch(t, 1); };
-  r["arch_r"] = [](Image& t) { Arch(t, 2); };
+  r["eave_red_l"] = [](Image& t) { RoofEave(t, false, 1); };
+  r["eave_red_m"] = [](Image& t) { RoofEave(t, false, 0); };
+  r["eave_red_r"] = [](Image& t) { RoofEave(t, false, 2); };
+  r["eave_thatch_l"] = [](Image& t) { RoofEave(t, true, 1); };
+  r["eave_thatch_m"] = [](Image& t) { RoofEave(t, true, 0); };
+  r["eave_thatch_r"] = [](Image& t) { RoofEave(t, true, 2); };
+  r["arch_l"] = [](Image& t) { GateArch(t, 0); };
+  r["arch_m"] = [](Image& t) { GateArch(t, 1); };
+  r["arch_r"] = [](Image& t) { GateArch(t, 2); };
   r["lamp_top"] = [](Image& t) {
     Image o = Layer();
     for (int y = 0; y < 32; ++y)

@@ -2,6 +2,7 @@
 // furniture and paving.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "tilekit.h"
 
@@ -74,119 +75,458 @@ void Sign(Image& t, const std::function<void(Image&)>& icon, bool stoneWall = fa
   Stamp(t, o);
 }
 
-void RoofRed(Image& t, int piece) {
-  // piece: 0 tl 1 t 2 tr 3 l 4 m 5 r 6 bl 7 b 8 br 9 chimney
-  Col base = pal::roofRed;
+// ---- roofs ----
+// A roof is painted as light values (0 dark .. 1 bright) turned into one of
+// a few tones of its material, so every roof keeps one clean palette.
+struct Tones {
+  std::vector<Col> c;
+  Col at(float v) const {
+    const int n = int(c.size());
+    return c[std::clamp(int(v * n), 0, n - 1)];
+  }
+};
+
+const Tones& RedTiles() {
+  static const Tones t{{rgb(58, 20, 32), rgb(100, 30, 40), rgb(140, 42, 42), rgb(178, 60, 46), rgb(208, 88, 56),
+                        rgb(234, 132, 86)}};
+  return t;
+}
+
+const Tones& Straw() {
+  static const Tones t{{rgb(66, 42, 26), rgb(108, 72, 36), rgb(148, 106, 50), rgb(186, 144, 70), rgb(214, 176, 96),
+                        rgb(238, 208, 136)}};
+  return t;
+}
+
+// Pieces of a roof box: col 0 left gable, 1 middle, 2 right gable; row 0
+// ridge, 1 slope, 2 eave.
+struct RoofPiece {
+  int col, row;
+};
+RoofPiece PieceOf(int piece) { return {piece % 3, piece / 3}; }
+
+// Light across the slope: bright under the ridge, darker toward the eave. The
+// middle rows are even, so a roof of any height joins without a step.
+float SlopeLight(int row, int y) {
+  if (row == 0) return 0.14f * (1.0f - y / 31.0f);
+  if (row == 2) return -0.13f * y / 31.0f;
+  return 0.0f;
+}
+
+// Clay pantiles in courses eight pixels high: each tile is rounded across
+// (lit on its left, a dark channel between tiles), its lower lip catches the
+// light and throws a shadow on the course below.
+float PantileLight(int x, int y, int course, int seed) {
+  static const float kAcross[8] = {0.22f, 0.46f, 0.64f, 0.60f, 0.54f, 0.48f, 0.40f, 0.30f};
+  const int bx = x & 7, by = y & 7;
+  float v = kAcross[bx];
+  if (by == 0) v -= 0.28f;
+  else if (by == 1) v -= 0.12f;
+  else if (by == 7) v = (bx == 0 || bx == 7) ? 0.22f : 0.74f;
+  const float r = Rnd(x >> 3, course, seed);
+  v += (r - 0.5f) * 0.1f;
+  if (r > 0.93f) v -= 0.1f;  // a weathered tile here and there
+  return v;
+}
+
+// The rounded ridge tiles along the top of a red roof, in 16-pixel caps
+// that overlap like scales: each cap swells at its left end.
+constexpr int kRidge = 11;
+float RidgeCapLight(int x, int y) {
+  static const float kDown[kRidge] = {0.0f, 0.74f, 0.92f, 0.99f, 0.88f, 0.74f, 0.62f, 0.50f, 0.36f, 0.06f, 0.1f};
+  float v = kDown[y];
+  const int sx = x & 15;
+  if (y > 0 && y < 9 && sx == 15) v = 0.06f;
+  else if (y > 0 && y < 9 && sx < 3) v += 0.08f;
+  else if (y > 0 && y < 9 && sx > 12) v -= 0.1f;
+  return v;
+}
+
+// Gable edges: the verge tiles turn down over the wall, lit on the left
+// gable, in shadow on the right.
+bool VergeLight(int col, int x, float& v) {
+  static const float kLeft[4] = {0.0f, 0.84f, 0.68f, 0.24f};
+  static const float kRight[4] = {0.16f, 0.40f, 0.28f, 0.0f};
+  if (col == 0 && x < 4) return v = kLeft[x], true;
+  if (col == 2 && x > 27) return v = kRight[x - 28], true;
+  return false;
+}
+
+void PaintValues(Image& t, const Tones& tones, const std::function<float(int, int)>& value) {
   for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) {
-      int row = y / 6, off = (row & 1) * 4;
-      int bx = (x + off) % 8, by = y % 6;
-      Col c = shade(base, 0.95f + Rnd((x + off) / 8, row, 2101) * 0.1f);
-      if (by == 5) c = shade(base, 0.62f);
-      else if (by == 4) c = shade(base, 0.82f);
-      else if (by == 0) c = shade(base, 1.15f);
-      if (bx == 0 && by < 5) c = shade(base, 0.75f);
-      t.set(x, y, c);
+    for (int x = 0; x < 32; ++x) t.set(x, y, tones.at(value(x, y)));
+}
+
+// A brick chimney standing on the slope just below the ridge, with its cast
+// shadow falling to the lower right.
+void Chimney(Image& t, const Tones& roof, bool stone, const std::function<float(int, int)>& value) {
+  for (int y = 6; y < 26; ++y)
+    for (int x = 21; x < 26; ++x)
+      if (x - 21 <= (y - 6) / 2 + 2) t.set(x, y, roof.at(value(x, y) - 0.24f));
+  const Col brick = stone ? rgb(150, 144, 134) : rgb(168, 100, 78), mortar = stone ? rgb(96, 92, 88) : rgb(108, 70, 60);
+  Bricks(t, 11, 5, 10, 17, 5, 3, brick, mortar, stone ? 2105 : 2102);
+  t.vline(11, 5, 21, shade(brick, 1.25f));
+  t.vline(20, 5, 21, shade(brick, 0.62f));
+  t.vline(21, 5, 21, rgb(40, 24, 28));
+  t.vline(10, 5, 21, rgb(40, 24, 28));
+  // Flashing where the stack meets the tiles.
+  t.hline(10, 21, 21, rgb(110, 112, 120));
+  t.hline(10, 21, 22, rgb(60, 58, 70));
+  // Coping stone with the dark flue.
+  t.rect(9, 1, 14, 4, rgb(176, 170, 164));
+  t.hline(9, 22, 1, rgb(214, 210, 202));
+  t.hline(9, 22, 4, rgb(96, 90, 92));
+  t.rect(12, 2, 8, 2, rgb(34, 26, 30));
+  t.hline(9, 22, 0, rgb(40, 24, 28));
+  t.vline(8, 1, 4, rgb(40, 24, 28));
+  t.vline(23, 1, 4, rgb(40, 24, 28));
+}
+
+float RedValue(RoofPiece p, int x, int y) {
+  float v;
+  if (p.row == 0 && y < kRidge) v = RidgeCapLight(x, y);
+  else v = PantileLight(x, y, y / 8 + p.row * 4, 2101) + SlopeLight(p.row, y);
+  if (p.row == 0 && y == kRidge) v -= 0.2f;  // the ridge's shadow on the tiles
+  if (p.row == 0 && y < kRidge && x > 0 && x < 31) return v;
+  float verge;
+  if (VergeLight(p.col, x, verge)) v = verge + SlopeLight(p.row, y) + (p.row == 0 && y == 0 ? -1.0f : 0.0f);
+  return v;
+}
+
+// piece: 0 tl 1 t 2 tr 3 l 4 m 5 r 6 bl 7 b 8 br; 9 the chimney (on the ridge
+// row); 10 a dormer window (on the slope).
+void RoofRed(Image& t, int piece) {
+  RoofPiece p = PieceOf(piece);
+  if (piece == 9) p = {1, 0};
+  if (piece == 10) p = {1, 1};
+  auto value = [p](int x, int y) { return RedValue(p, x, y); };
+  PaintValues(t, RedTiles(), value);
+  if (piece == 9) Chimney(t, RedTiles(), false, value);
+  if (piece == 10) {
+    // A small gabled dormer: its own little tiled roof, plaster cheeks and a
+    // window catching the sky; its shadow falls on the tiles to the right.
+    for (int y = 6; y < 31; ++y)
+      for (int x = 27; x < 31; ++x) t.set(x, y, RedTiles().at(value(x, y) - 0.24f));
+    t.rect(7, 10, 19, 20, rgb(226, 212, 178));
+    t.vline(7, 10, 29, rgb(246, 238, 212));
+    t.vline(25, 10, 29, rgb(176, 160, 128));
+    Window(t, 11, 14, 11, 10);
+    t.hline(6, 26, 30, rgb(58, 20, 32));
+    t.vline(6, 10, 29, rgb(58, 20, 32));
+    t.vline(26, 10, 29, rgb(58, 20, 32));
+    for (int y = 1; y < 14; ++y) {
+      const int half = 1 + (y - 1) * 12 / 12;
+      for (int dx = -half; dx <= half; ++dx) {
+        const int x = 16 + dx;
+        float v = PantileLight(x * 2 + 1, y * 2, y / 4, 2106) * 0.7f + 0.24f + (dx < 0 ? 0.06f : -0.06f);
+        if (std::abs(dx) >= half - 1) v = dx < 0 ? 0.84f : 0.3f;
+        if (std::abs(dx) == half) v = 0.0f;
+        t.set(x, y, RedTiles().at(v));
+      }
     }
-  int col = piece % 3, row = piece / 3;
-  if (piece == 9) col = 1, row = 1;
-  if (row == 0) {  // ridge
-    t.rect(0, 0, 32, 6, shade(base, 0.7f));
-    t.hline(0, 31, 1, shade(base, 1.1f));
-    for (int x = 2; x < 32; x += 6) t.rect(x, 2, 3, 3, shade(base, 0.85f));
-    t.hline(0, 31, 6, shade(base, 0.5f));
+    t.set(16, 0, RedTiles().at(0.0f));
   }
-  if (row == 2) {  // lower edge with the eave board
-    t.rect(0, 26, 32, 4, rgb(236, 226, 200));
-    t.hline(0, 31, 26, rgb(250, 246, 230));
-    t.rect(0, 30, 32, 2, rgb(70, 40, 36));
+}
+
+// Straw laid in courses: strands run down the slope, each course ends in a
+// ragged row of lighter butt ends over the shadow of the next.
+float ThatchLight(int x, int y, int course) {
+  // Bundles four strands wide, each laid a little higher or lower.
+  const int lift = int(Rnd(x >> 2, course, 2208) * 3);
+  const int by = (y + lift) & 7;
+  const int end = 6 + (Rnd(x >> 1, course, 2202) < 0.4f ? 1 : 0);
+  float v = 0.42f + by * 0.035f + (Rnd(x, course, 2201) - 0.5f) * 0.16f;
+  if (by > end) v = 0.16f;
+  else if (by == end) v += 0.12f;
+  if (by == 0) v -= 0.1f;
+  return v;
+}
+
+// The thatch ridge: a thick rounded roll bound with crossed spars, its lower
+// edge cut into points.
+float ThatchRidgeLight(int x, int y, bool& inside) {
+  const int k = x & 7;
+  const int edge = 11 + (k < 4 ? k : 8 - k) / 2;
+  inside = y <= edge;
+  if (!inside) return 0;
+  if (y == 0 || y == edge) return y == 0 ? 0.0f : 0.1f;
+  static const float kDown[14] = {0.0f, 0.72f, 0.86f, 0.94f, 0.90f, 0.82f, 0.74f, 0.66f, 0.58f, 0.50f, 0.44f, 0.38f, 0.34f, 0.3f};
+  float v = kDown[std::min(y, 13)];
+  if (y >= 2 && y <= 8 && (((x + y) & 7) == 0 || ((x - y) & 7) == 0)) v -= 0.3f;
+  if (y == 9) v -= 0.24f;  // the binding rod along the roll
+  return v + (Rnd(x, y, 2207) - 0.5f) * 0.06f;
+}
+
+float ThatchValue(RoofPiece p, int x, int y) {
+  float v = ThatchLight(x, y, y / 8 + p.row * 4) + SlopeLight(p.row, y);
+  if (p.row == 0) {
+    bool ridge, above1, above2;
+    const float r = ThatchRidgeLight(x, y, ridge);
+    ThatchRidgeLight(x, y - 1, above1);
+    ThatchRidgeLight(x, y - 2, above2);
+    // The roll, and its shadow on the straw below its points.
+    if (ridge) v = r;
+    else if (above1) v -= 0.3f;
+    else if (above2) v -= 0.14f;
   }
-  Col trim = rgb(236, 226, 200);
-  if (col == 0) {
-    t.rect(0, 0, 3, 32, trim);
-    t.vline(3, 0, 31, shade(base, 0.5f));
-    t.vline(0, 0, 31, rgb(120, 90, 80));
-  }
-  if (col == 2) {
-    t.rect(29, 0, 3, 32, shade(trim, 0.8f));
-    t.vline(28, 0, 31, shade(base, 0.5f));
-    t.vline(31, 0, 31, rgb(90, 60, 60));
-  }
-  if (piece == 9) {
-    Image o = Layer();
-    ShadedBox(o, 11, 2, 11, 20, rgb(150, 120, 110), 1, false);
-    Bricks(o, 12, 6, 9, 15, 5, 3, rgb(160, 110, 90), rgb(110, 80, 70), 2102);
-    o.rect(10, 2, 13, 4, rgb(90, 80, 80));
-    o.rect(12, 3, 9, 2, rgb(30, 24, 24));
-    Stamp(t, o);
-  }
+  // The straw rolls round the gables: a thick lit bulge on the left, a
+  // shaded one on the right.
+  static const float kLeft[5] = {0.0f, 0.70f, 0.76f, 0.62f, 0.30f};
+  static const float kRight[5] = {0.22f, 0.34f, 0.40f, 0.30f, 0.0f};
+  const bool top = p.row == 0 && y == 0;
+  if (p.col == 0 && x < 5) v = top ? 0.0f : kLeft[x] + SlopeLight(p.row, y) + (Rnd(x, y, 2204) - 0.5f) * 0.08f;
+  if (p.col == 2 && x > 26) v = top ? 0.0f : kRight[x - 27] + SlopeLight(p.row, y) + (Rnd(x, y, 2205) - 0.5f) * 0.08f;
+  return v;
 }
 
 void RoofThatch(Image& t, int piece) {
-  Col base = pal::thatch;
-  Mottle(t, base, 8, 0.12f, 2201, 3);
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) {
-      // Straw strands: short vertical strokes in layered bands.
-      int band = y / 8;
-      float r = Rnd(x, band, 2202);
-      if (r < 0.35f) t.set(x, y, shade(base, 0.8f + (y % 8) * 0.02f));
-      else if (r > 0.85f) t.set(x, y, shade(base, 1.2f));
-      if (y % 8 == 7) t.set(x, y, shade(base, 0.62f));
-    }
-  int col = piece % 3, row = piece / 3;
-  if (piece == 9) col = 1, row = 1;
-  if (row == 0) {
-    t.rect(0, 0, 32, 5, rgb(150, 112, 60));
-    t.hline(0, 31, 0, rgb(190, 150, 80));
-    for (int x = 3; x < 32; x += 8) t.vline(x, 0, 4, rgb(110, 80, 40));
-    t.hline(0, 31, 5, rgb(120, 86, 40));
-  }
-  if (row == 2) {
-    for (int x = 0; x < 32; ++x) {
-      int e = 27 + int(Rnd(x, 0, 2203) * 3);
-      for (int y = e; y < 32; ++y) t.set(x, y, y == e ? shade(base, 1.1f) : rgb(80, 56, 30));
-    }
-  }
-  if (col == 0) {
-    for (int y = 0; y < 32; ++y) {
-      int e = 2 + int(Rnd(0, y, 2204) * 2);
-      for (int x = 0; x < e; ++x) t.set(x, y, rgb(120, 86, 40));
-    }
-  }
-  if (col == 2) {
-    for (int y = 0; y < 32; ++y) {
-      int e = 2 + int(Rnd(1, y, 2204) * 2);
-      for (int x = 32 - e; x < 32; ++x) t.set(x, y, rgb(96, 66, 32));
-    }
-  }
-  if (piece == 9) {
-    Image o = Layer();
-    ShadedBox(o, 12, 3, 9, 18, rgb(140, 130, 120), 1, false);
-    Bricks(o, 13, 6, 7, 14, 4, 3, rgb(150, 146, 136), rgb(100, 96, 90), 2205);
-    o.rect(11, 3, 11, 3, rgb(90, 84, 80));
-    Stamp(t, o);
+  RoofPiece p = PieceOf(piece);
+  if (piece == 9) p = {1, 0};
+  if (piece == 10) p = {1, 1};
+  auto value = [p](int x, int y) { return ThatchValue(p, x, y); };
+  PaintValues(t, Straw(), value);
+  if (piece == 9) Chimney(t, Straw(), true, value);
+  if (piece == 10) {
+    // An eyebrow window: the straw swells in an arch over a small window
+    // set into the slope.
+    for (int y = 2; y < 28; ++y)
+      for (int x = 1; x < 31; ++x) {
+        const float dx = (x + 0.5f - 16) / 15.0f, dy = (y + 0.5f - 27) / 24.0f;
+        const float d = dx * dx + dy * dy;
+        if (d > 1.0f) continue;
+        float v = ThatchLight(x, y + 4, 40) + 0.16f - dy * 0.1f - dx * 0.06f;
+        if (d > 0.9f) v = y < 20 ? 0.82f : 0.5f;
+        t.set(x, y, Straw().at(v));
+      }
+    for (int x = 2; x < 30; ++x)
+      if (t.get(x, 28).a) t.set(x, 28, Straw().at(0.12f));
+    Window(t, 10, 16, 13, 8);
+    for (int x = 6; x < 27; ++x) t.set(x, 13, Straw().at(0.1f));
+    for (int x = 8; x < 25; ++x) t.set(x, 14, Straw().at(0.3f));
   }
 }
 
-void Cobbles(Image& t, int seed) {
-  Mottle(t, rgb(120, 112, 108), 8, 0.1f, seed, 2);
-  // Rounded stones on a staggered 8x6 grid.
-  for (int row = 0; row < 6; ++row)
-    for (int col = 0; col < 5; ++col) {
-      float cx = col * 8 + (row & 1) * 4 + 0.5f, cy = row * 6 - 1.5f + 3;
-      Col c = shade(rgb(168, 160, 150), 0.88f + Rnd(col, row, seed) * 0.22f);
-      Image s(32, 32);
-      ShadedEllipse(s, cx, cy, 3.6f, 2.6f, c, false);
-      for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) {
-          for (int wx = -32; wx <= 32; wx += 32)
-            for (int wy = -32; wy <= 32; wy += 32) {
-              Col p = s.get(x - wx, y - wy);
-              if (p.a) t.set(x, y, p);
-            }
-        }
+// ---- the town wall ----
+const Tones& WallStone() {
+  static const Tones t{{rgb(38, 38, 52), rgb(66, 66, 82), rgb(94, 94, 110), rgb(122, 122, 136), rgb(150, 150, 160),
+                        rgb(178, 178, 186), rgb(206, 206, 210)}};
+  return t;
+}
+
+// Dressed blocks in staggered courses: lit top and left edges, a shadowed
+// lower edge, dark mortar.
+float AshlarLight(int x, int y, int height, int width, int course, int seed, float tone) {
+  const int off = (course & 1) * (width / 2);
+  const int bx = (x + off) % width, by = y;
+  const int block = ((x + off) & 31) / width;
+  float v = tone + (Rnd(block, course, seed) - 0.5f) * 0.14f + (Rnd(x, y + course * 8, seed + 1) - 0.5f) * 0.05f;
+  if (by == height - 1 || bx == width - 1) return 0.1f;
+  if (by == 0 || bx == 0) v += 0.13f;
+  else if (by == height - 2 || bx == width - 2) v -= 0.1f;
+  return v;
+}
+
+// The face of the town wall: coping stones overhanging the top, three
+// courses of blocks darkening toward the ground, a projecting footing and
+// grass growing against it.
+float WallFaceLight(int x, int y) {
+  if (y < 4) {
+    static const float kCoping[4] = {0.80f, 0.66f, 0.26f, 0.08f};
+    float v = kCoping[y];
+    if (y < 2 && (x & 15) == 0) v -= 0.24f;
+    return v;
+  }
+  if (y < 25) {
+    const int c = (y - 4) / 7;
+    return AshlarLight(x, (y - 4) % 7, 7, 16, c, 2401, 0.48f) - (y - 4) * 0.004f;
+  }
+  if (y == 25) return 0.58f;
+  if (y == 26) return 0.24f;
+  if (y < 30) return AshlarLight(x, y - 27, 4, 32, 5, 2403, 0.34f);
+  return y == 30 ? 0.16f : 0.06f;
+}
+
+void WallFootGrass(Image& t, int seed) {
+  for (int i = 0; i < 9; ++i) {
+    const int x = int(Rnd(i, 0, seed) * 32), h = 2 + int(Rnd(i, 1, seed) * 3);
+    for (int k = 0; k < h; ++k) {
+      t.set(x, 31 - k, k == h - 1 ? pal::grassLight : pal::grassDark);
+      if (k < h - 1 && Rnd(i, 2, seed) < 0.5f) t.set(x + 1, 31 - k, pal::grass);
     }
+  }
+}
+
+void TownWallFace(Image& t) {
+  PaintValues(t, WallStone(), WallFaceLight);
+  WallFootGrass(t, 2404);
+}
+
+// The walkway on top of the wall, seen from above: big worn flagstones
+// that read the same whether the wall runs across or down the map.
+float WallTopLight(int x, int y) {
+  const int row = y >> 4, off = (row & 1) * 8;
+  const int bx = (x + off) & 15, by = y & 15;
+  const int slab = ((x + off) & 31) >> 4;
+  float v = 0.66f + (Rnd(slab, row, 2402) - 0.5f) * 0.12f + (Rnd(x, y, 2405) < 0.06f ? -0.1f : 0.0f);
+  if (bx == 15 || by == 15) return 0.2f;
+  if (bx == 0 || by == 0) v += 0.12f;
+  else if (bx == 14 || by == 14) v -= 0.14f;
+  return v;
+}
+
+// A tower flanking the gate: a pier of big quoins standing out of the wall,
+// lit on its left side, with a torch on an iron bracket.
+void GateTower(Image& t) {
+  PaintValues(t, WallStone(), [](int x, int y) {
+    float v;
+    if (y < 5) {
+      static const float kCap[5] = {0.92f, 0.80f, 0.66f, 0.24f, 0.08f};
+      v = kCap[y];
+    } else if (y < 26) {
+      const int c = (y - 5) / 7, width = (c & 1) ? 20 : 32;
+      const int bx = (c & 1) ? (x + 6) % 32 : x;
+      v = AshlarLight(bx % width, (y - 5) % 7, 7, width, c, 2406, 0.62f);
+      if ((c & 1) && bx >= 20) v = AshlarLight(bx - 20, (y - 5) % 7, 7, 12, c + 10, 2406, 0.62f);
+    } else {
+      v = WallFaceLight(x, y - 1);
+    }
+    if (y >= 3) {
+      if (x == 0 || x == 31) v = 0.04f;
+      else if (x < 4) v += 0.2f;
+      else if (x > 26) v -= 0.26f;
+    }
+    return v;
+  });
+  WallFootGrass(t, 2407);
+  // Torch: bracket, pitch-black head and its flame, and the glow on the stone.
+  for (int y = 4; y < 22; ++y)
+    for (int x = 6; x < 26; ++x) {
+      const float d = std::hypot(x - 15.5f, (y - 10.0f) * 1.3f);
+      if (d < 10) t.blend(x, y, rgb(255, 200, 110, int(70 * (1 - d / 10))));
+    }
+  t.rect(14, 16, 4, 2, rgb(40, 36, 40));
+  t.rect(15, 18, 2, 4, rgb(54, 50, 56));
+  t.rect(13, 12, 6, 4, rgb(96, 62, 36));
+  t.hline(13, 18, 12, rgb(130, 90, 52));
+  ShadedEllipse(t, 16, 9, 3.2f, 4.2f, rgb(250, 150, 40), false);
+  t.ellipse(16, 10, 1.6f, 2.4f, rgb(255, 236, 150));
+  t.set(16, 4, rgb(250, 150, 40));
+}
+
+// ---- cobbled streets ----
+// Setts in courses eight pixels high, each course set at its own offset.
+// Only the colours of stones inside the tile depend on the variant, so any
+// two variants join without a seam.
+void Cobbles(Image& t, int seed) {
+  static const Col kStone[4] = {rgb(160, 154, 144), rgb(168, 158, 142), rgb(150, 148, 146), rgb(158, 150, 146)};
+  const Col joint = rgb(78, 72, 74);
+  for (int c = 0; c < 4; ++c) {
+    // Stones of 6 to 10 pixels across, the course turned by its own offset.
+    int edges[8], n = 0, pos = 0;
+    while (pos < 32) {
+      edges[n++] = pos;
+      pos += 6 + int(Rnd(n, c, 2704) * 5);
+      if (32 - pos < 5) pos = 32;
+    }
+    edges[n] = 32;
+    const int off = int(Rnd(c, 0, 2700) * 11);
+    for (int x = 0; x < 32; ++x) {
+      const int sx = (x + off) & 31;
+      int stone = 0;
+      while (edges[stone + 1] <= sx) ++stone;
+      const int bx = sx - edges[stone], w = edges[stone + 1] - edges[stone];
+      // The stone cut by the tile's sides looks the same in every variant.
+      const bool cut = x - bx < 0 || x + (w - 1 - bx) > 31;
+      const int stoneSeed = cut ? 2700 : seed;
+      const float r = Rnd(stone, c, stoneSeed);
+      const Col base = kStone[int(Rnd(stone, c + 9, stoneSeed) * 4)];
+      for (int by = 0; by < 8; ++by) {
+        const int y = c * 8 + by;
+        const bool corner = (bx == 0 || bx == w - 2) && (by == 0 || by == 6);
+        if (bx == w - 1 || by == 7 || corner) {
+          t.set(x, y, joint);
+          continue;
+        }
+        float f = 0.9f + r * 0.16f;
+        if (by == 0 || bx == 0) f += 0.12f;
+        else if (by == 6 || bx == w - 2) f -= 0.16f;
+        else if (by == 1 && bx < w / 2) f += 0.05f;
+        t.set(x, y, shade(base, f));
+      }
+    }
+  }
+}
+
+void CobblesWorn(Image& t) {
+  Cobbles(t, 2702);
+  // Moss in a few joints and a darker, smoothed stone or two.
+  for (int i = 0; i < 5; ++i) {
+    const int c = int(Rnd(i, 0, 2703) * 4), x = 2 + int(Rnd(i, 1, 2703) * 28);
+    const int y = c * 8 + 7;
+    t.set(x, y, rgb(84, 128, 64));
+    t.set(x + 1, y, rgb(104, 150, 72));
+  }
+}
+
+// A kerb of long dressed stones along the sides of a street where it meets
+// grass: a lit top face, a dark gutter toward the setts and the setts' own
+// shadow under it. sides: bit 0 north, 1 south, 2 west, 3 east.
+void Kerb(Image& t, int sides) {
+  const Col kerb = rgb(182, 176, 166);
+  // Light across the kerb from its outer edge inward: outer edge, top face,
+  // inner face, gutter.
+  static const float kAcross[5] = {0.62f, 1.12f, 1.02f, 0.84f, 0.5f};
+  auto put = [&](int x, int y, int across, int along) {
+    float f = kAcross[across];
+    if ((along & 15) == 15 && across > 0 && across < 4) f = 0.6f;
+    else if ((along & 15) == 0 && across > 0 && across < 4) f += 0.06f;
+    f += (Rnd(along >> 4, across + sides * 8, 2710) - 0.5f) * 0.06f;
+    t.set(x, y, across == 4 ? rgb(60, 56, 60) : shade(kerb, f));
+  };
+  for (int i = 0; i < 32; ++i)
+    for (int k = 0; k < 7; ++k) {
+      // The setts next to the gutter lie in the kerb's shadow.
+      if (k >= 5) continue;
+      if (sides & 1) put(i, k, k, i);
+      if (sides & 2) put(i, 31 - k, k, i);
+      if (sides & 4) put(k, i, k, i);
+      if (sides & 8) put(31 - k, i, k, i);
+    }
+  auto dim = [&](int x, int y) {
+    Col c = t.get(x, y);
+    t.set(x, y, shade(c, 0.8f));
+  };
+  for (int i = 0; i < 32; ++i) {
+    if ((sides & 1) && i >= ((sides & 4) ? 5 : 0) && i < ((sides & 8) ? 27 : 32)) dim(i, 5);
+    if ((sides & 4) && i >= ((sides & 1) ? 6 : 0) && i < ((sides & 2) ? 27 : 32)) dim(5, i);
+  }
+  // Where two kerbs meet, one square corner stone.
+  auto corner = [&](int x0, int y0) {
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 5; ++x) {
+        float f = 1.08f;
+        if (x == 0 || y == 0) f = 1.2f;
+        if (x == 4 || y == 4) f = 0.76f;
+        t.set(x0 + x, y0 + y, shade(kerb, f));
+      }
+  };
+  if ((sides & 5) == 5) corner(0, 0);
+  if ((sides & 9) == 9) corner(27, 0);
+  if ((sides & 6) == 6) corner(0, 27);
+  if ((sides & 10) == 10) corner(27, 27);
+}
+
+// An iron drain grate let into the street.
+void CobblesDrain(Image& t) {
+  Cobbles(t, 2720);
+  t.rect(8, 10, 17, 12, rgb(130, 126, 120));
+  t.hline(8, 24, 10, rgb(178, 174, 166));
+  t.vline(8, 10, 21, rgb(170, 166, 158));
+  t.hline(8, 24, 21, rgb(84, 80, 80));
+  t.vline(24, 10, 21, rgb(90, 86, 86));
+  t.rect(10, 12, 13, 8, rgb(30, 28, 34));
+  for (int x = 11; x < 23; x += 2) t.vline(x, 12, 19, rgb(92, 94, 104));
+  t.hline(10, 22, 12, rgb(70, 72, 82));
 }
 
 void FountainQuarter(Image& t, int q) {
@@ -222,6 +562,113 @@ void FountainQuarter(Image& t, int q) {
 }
 
 }  // namespace
+
+// The lower rim of a roof hanging over the top of the wall row (an overlay,
+// so it covers a hero standing at the door): the last course of tiles or
+// the straw's fringe. end: 1 left end, 2 right end, 0 middle.
+void RoofEave(Image& t, bool thatch, int end) {
+  Image o = Layer();
+  const Tones& tones = thatch ? Straw() : RedTiles();
+  for (int x = 0; x < 32; ++x) {
+    const int fromEnd = end == 1 ? x : end == 2 ? 31 - x : 99;
+    if (fromEnd < 5) {
+      // The verge turns down at a gable end, its corner rounded off.
+      static const float kLeft[5] = {0.0f, 0.72f, 0.58f, 0.30f, 0.30f};
+      static const float kRight[5] = {0.0f, 0.18f, 0.32f, 0.24f, 0.30f};
+      const int bottom = (thatch ? 7 : 5) - (fromEnd == 0 ? 2 : fromEnd == 1 ? 1 : 0);
+      const float v = fromEnd == 0 ? 0.0f : (end == 1 ? kLeft : kRight)[fromEnd] - 0.1f;
+      for (int y = 0; y < bottom; ++y) o.set(x, y, tones.at(v));
+      o.set(x, bottom, tones.at(0.0f));
+    } else if (!thatch) {
+      // The tiles' rounded lips.
+      static const int kBy[5] = {0, 1, 4, 5, 7};
+      for (int y = 0; y < 5; ++y) o.set(x, y, tones.at(PantileLight(x, kBy[y], 90, 2101) - 0.16f));
+      if ((x & 7) != 0 && (x & 7) != 7) o.set(x, 5, tones.at(0.0f));
+    } else {
+      // Ragged butt ends of the straw catching the light.
+      const int bottom = 5 + int(Rnd(x >> 1, 7, 4001) * 3);
+      for (int y = 0; y < bottom; ++y) {
+        const float v = y == bottom - 1 ? 0.62f : 0.2f + y * 0.05f + (Rnd(x, 90, 2201) - 0.5f) * 0.16f;
+        o.set(x, y, tones.at(v));
+      }
+      o.set(x, bottom, tones.at(0.0f));
+    }
+  }
+  t.blit(o, 0, 0);
+}
+
+// The gate through the town wall (overlays over the street in the wall's
+// top row): the walkway runs on over the gate, and under its coping a ring
+// of wedge stones spans the opening, springing from the wall at the gate's
+// two ends. part: 0 left end, 1 middle (repeated), 2 right end.
+void GateArch(Image& t, int part) {
+  Image o = Layer();
+  // The ends: the opening and the ring's outer edge are quarter ellipses
+  // round the gate's middle; the middle pieces are straight.
+  constexpr float kOpenX = 27, kOpenY = 15, kRingX = 35, kRingY = 23;
+  auto ellipse = [](float x, float y, float rx, float ry) {
+    const float dx = (x + 0.5f - 32.0f) / rx, dy = (y + 0.5f - 32.0f) / ry;
+    return dx * dx + dy * dy;
+  };
+  constexpr float kQuarter = 1.5707963f;
+  for (int y = 0; y < 32; ++y)
+    for (int xx = 0; xx < 32; ++xx) {
+      const int x = part == 2 ? 31 - xx : xx;  // the right end mirrors the left
+      const bool open = part == 1 ? y >= 17 : ellipse(x, y, kOpenX, kOpenY) < 1.0f;
+      if (open) continue;
+      const bool ring = part == 1 ? y >= 9 : ellipse(x, y, kRingX, kRingY) < 1.0f;
+      float v;
+      if (y < 6) {
+        v = WallTopLight(xx, y);
+      } else if (y < 9) {
+        static const float kCoping[3] = {0.84f, 0.60f, 0.1f};
+        v = kCoping[y - 6] - ((y < 8 && (xx & 15) == 0) ? 0.24f : 0.0f);
+      } else if (ring) {
+        // Wedge stones, lit along the ring's outer edge.
+        int stone;
+        float depth;
+        if (part == 1) {
+          stone = xx / 8;
+          depth = (y - 9) / 8.0f;
+          const int bx = xx & 7;
+          v = 0.64f - depth * 0.18f + (bx == 0 ? 0.1f : bx == 6 ? -0.1f : 0.0f);
+          if (bx == 7) v = 0.1f;
+        } else {
+          const float a = std::atan2((32.0f - y) / kOpenY, (32.0f - x) / kOpenX);
+          stone = int(a / kQuarter * 5);
+          const float inner = std::sqrt(ellipse(x, y, kOpenX, kOpenY)), outer = std::sqrt(ellipse(x, y, kRingX, kRingY));
+          depth = std::clamp((outer - 0.72f) / 0.28f, 0.0f, 1.0f);
+          v = 0.7f - depth * 0.2f - (inner < 1.12f ? 0.12f : 0.0f);
+        }
+        v += (Rnd(stone, part, 4103) - 0.5f) * 0.1f;
+      } else {
+        v = AshlarLight(xx, (y - 9) % 7, 7, 16, (y - 9) / 7, 4102, 0.46f);
+      }
+      o.set(xx, y, WallStone().at(v));
+    }
+  // Joints between the wedge stones of the ends, drawn as clean lines.
+  if (part != 1)
+    for (int k = 1; k < 5; ++k) {
+      const float a = kQuarter * k / 5;
+      const float ux = -std::cos(a), uy = -std::sin(a);
+      for (float r = 0.98f; r <= 1.6f; r += 0.02f) {
+        const int x = int(32.0f + ux * kOpenX * r), y = int(32.0f + uy * kOpenY * r);
+        if (ellipse(x, y, kRingX, kRingY) >= 1.0f || y < 9) break;
+        o.set(part == 2 ? 31 - x : x, y, WallStone().at(0.12f));
+      }
+    }
+  // A dark rim along the opening, and the shade of the passage under it in
+  // the dither a keyed overlay can show.
+  Image rim = Layer();
+  for (int y = 1; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      if (o.get(x, y).a == 0 && o.get(x, y - 1).a != 0) {
+        rim.set(x, y, WallStone().at(0.0f));
+        if (y + 1 < 32) rim.set(x, y + 1, ((x + y) & 1) ? WallStone().at(0.0f) : kClear);
+      }
+  o.blit(rim, 0, 0);
+  t.blit(o, 0, 0);
+}
 
 void RegisterTownTiles(TileRegistry& r) {
   r["house_wall"] = [](Image& t) { HouseWall(t); };
@@ -303,19 +750,9 @@ void RegisterTownTiles(TileRegistry& r) {
       }
     });
   };
-  r["town_wall"] = [](Image& t) {
-    Bricks(t, 0, 0, 32, 32, 16, 8, rgb(150, 150, 158), rgb(92, 92, 100), 2401);
-    t.rect(0, 0, 32, 3, rgb(180, 180, 188));
-    t.hline(0, 31, 3, rgb(80, 80, 90));
-    for (int x = 0; x < 32; ++x) t.blend(x, 31, rgb(20, 30, 20, 120));
-  };
-  r["town_wall_top"] = [](Image& t) {
-    Bricks(t, 0, 0, 32, 32, 16, 16, rgb(176, 174, 180), rgb(110, 108, 116), 2402);
-    t.rect(0, 0, 32, 4, rgb(140, 138, 146));
-    t.rect(0, 28, 32, 4, rgb(140, 138, 146));
-    t.hline(0, 31, 4, rgb(90, 88, 96));
-    t.hline(0, 31, 27, rgb(200, 198, 204));
-  };
+  r["town_wall"] = [](Image& t) { TownWallFace(t); };
+  r["town_wall_top"] = [](Image& t) { PaintValues(t, WallStone(), WallTopLight); };
+  r["town_wall_tower"] = [](Image& t) { GateTower(t); };
 
   // ---- street furniture ----
   r["well"] = [](Image& t) {
@@ -461,8 +898,8 @@ void RegisterTownTiles(TileRegistry& r) {
   r["fountain_bl"] = [](Image& t) { FountainQuarter(t, 2); };
   r["fountain_br"] = [](Image& t) { FountainQuarter(t, 3); };
 
-  const char* redNames[] = {"tl", "t", "tr", "l", "m", "r", "bl", "b", "br", "chimney"};
-  for (int i = 0; i < 10; ++i) {
+  const char* redNames[] = {"tl", "t", "tr", "l", "m", "r", "bl", "b", "br", "chimney", "dormer"};
+  for (int i = 0; i < 11; ++i) {
     r[std::string("roof_red_") + redNames[i]] = [i](Image& t) { RoofRed(t, i); };
     r[std::string("roof_thatch_") + redNames[i]] = [i](Image& t) { RoofThatch(t, i); };
   }
@@ -480,14 +917,15 @@ void RegisterTownTiles(TileRegistry& r) {
     t.rect(4, 30, 24, 2, rgb(150, 146, 140));
   };
   r["cobbles"] = [](Image& t) { Cobbles(t, 2701); };
-  r["cobbles_2"] = [](Image& t) {
-    Cobbles(t, 2702);
-    for (int i = 0; i < 4; ++i) {
-      int x = int(Rnd(i, 0, 2703) * 30), y = int(Rnd(i, 1, 2703) * 30);
-      t.set(x, y, rgb(90, 140, 70));
-      t.set(x + 1, y, rgb(110, 160, 80));
-    }
-  };
+  r["cobbles_2"] = [](Image& t) { CobblesWorn(t); };
+  r["cobbles_drain"] = [](Image& t) { CobblesDrain(t); };
+  const std::pair<const char*, int> kerbs[] = {{"n", 1}, {"s", 2}, {"w", 4}, {"e", 8},
+                                               {"nw", 5}, {"ne", 9}, {"sw", 6}, {"se", 10}};
+  for (const auto& [side, bits] : kerbs)
+    r[std::string("cobbles_") + side] = [bits = bits](Image& t) {
+      Cobbles(t, 2701);
+      Kerb(t, bits);
+    };
   r["plaza"] = [](Image& t) {
     Bricks(t, 0, 0, 32, 32, 16, 16, rgb(200, 190, 170), rgb(150, 140, 126), 2704);
     t.rect(15, 15, 3, 3, rgb(180, 170, 150));
