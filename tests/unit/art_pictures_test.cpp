@@ -584,4 +584,120 @@ TEST(ArtPictures, EveryCatalogueIconIsDrawn) {
   }
 }
 
+// The town's ground pieces, looked up by catalogue name in Tile001.
+struct TownTiles {
+  Picture sheet = Load("Tile001");
+  std::map<std::string, int> value;
+  TownTiles() {
+    for (auto& e : ReadCatalogue())
+      if (!e.overlay) value[e.name] = e.value;
+  }
+  bool has(const std::string& name) const { return value.count(name) != 0; }
+  const uint8_t* at(const std::string& name, int x, int y) const {
+    const int v = value.at(name);
+    return sheet.at((v % 16) * 32 + x, (v / 16) * 32 + y);
+  }
+  int luma(const std::string& name, int x, int y) const {
+    const uint8_t* c = at(name, x, y);
+    return (c[0] * 30 + c[1] * 59 + c[2] * 11) / 100;
+  }
+  double mean(const std::string& name) const {
+    double sum = 0;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) sum += luma(name, x, y);
+    return sum / 1024;
+  }
+  bool same(const std::string& a, const std::string& b, int x, int y) const {
+    const uint8_t *p = at(a, x, y), *q = at(b, x, y);
+    return p[0] == q[0] && p[1] == q[1] && p[2] == q[2];
+  }
+};
+
+// A roof reads as a slope lit from above and the upper left: the ridge row
+// brightest, the eave row darkest, the left gable brighter than the right.
+TEST(ArtPictures, RoofsDarkenFromTheRidgeToTheEave) {
+  TownTiles t;
+  ASSERT_TRUE(t.sheet.ok) << t.sheet.error;
+  const std::pair<const char*, const char*> brighterThan[] = {
+      {"_t", "_m"}, {"_m", "_b"}, {"_tl", "_bl"}, {"_tr", "_br"}, {"_l", "_r"}};
+  for (const std::string roof : {"roof_red", "roof_thatch"})
+    for (const auto& [light, dark] : brighterThan) {
+      ASSERT_TRUE(t.has(roof + light) && t.has(roof + dark)) << roof;
+      EXPECT_GT(t.mean(roof + light), t.mean(roof + dark) + 4) << roof + light << " against " << roof + dark;
+    }
+}
+
+// A chimney stands on the ridge row and a dormer on the slope, each in
+// place of the plain piece: all round its border it must be that piece, or
+// the ridge and the courses break at its sides; inside it must differ.
+TEST(ArtPictures, ChimneysAndDormersJoinTheRoofAroundThem) {
+  TownTiles t;
+  ASSERT_TRUE(t.sheet.ok) << t.sheet.error;
+  const std::pair<const char*, const char*> standIns[] = {
+      {"roof_red_chimney", "roof_red_t"},       {"roof_red_dormer", "roof_red_m"},
+      {"roof_thatch_chimney", "roof_thatch_t"}, {"roof_thatch_dormer", "roof_thatch_m"}};
+  for (const auto& [piece, plain] : standIns) {
+    ASSERT_TRUE(t.has(piece) && t.has(plain)) << piece;
+    int borderDiffs = 0, insideDiffs = 0;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        const bool border = x == 0 || y == 0 || x == 31 || y == 31;
+        (border ? borderDiffs : insideDiffs) += !t.same(piece, plain, x, y);
+      }
+    EXPECT_EQ(borderDiffs, 0) << piece << " breaks the roof at its border";
+    EXPECT_GT(insideDiffs, 100) << piece << " hardly differs from " << plain;
+  }
+}
+
+// Street pieces: the kerb runs along exactly the sides the name gives,
+// brighter than the setts; along every other side the piece is the plain
+// street, so it joins the street next to it.
+TEST(ArtPictures, StreetKerbsRunAlongTheirNamedSides) {
+  TownTiles t;
+  ASSERT_TRUE(t.sheet.ok) << t.sheet.error;
+  const std::string plain = "cobbles";
+  // A band three pixels deep along a side, leaving out the corners.
+  auto band = [](char side, int i, int d) {
+    switch (side) {
+      case 'n': return std::pair<int, int>{i, d};
+      case 's': return std::pair<int, int>{i, 31 - d};
+      case 'w': return std::pair<int, int>{d, i};
+      default: return std::pair<int, int>{31 - d, i};
+    }
+  };
+  for (const char* sides : {"n", "s", "w", "e", "nw", "ne", "sw", "se"}) {
+    const std::string piece = plain + "_" + sides;
+    ASSERT_TRUE(t.has(piece)) << piece;
+    for (char side : std::string("nswe")) {
+      const bool kerb = std::string(sides).find(side) != std::string::npos;
+      double light = 0, street = 0;
+      int differ = 0;
+      for (int i = 7; i < 25; ++i)
+        for (int d = 0; d < 3; ++d) {
+          const auto [x, y] = band(side, i, d);
+          light += t.luma(piece, x, y);
+          street += t.luma(plain, x, y);
+          differ += !t.same(piece, plain, x, y);
+        }
+      if (kerb) EXPECT_GT(light / 54, street / 54 + 12) << piece << ": no kerb along side " << side;
+      else EXPECT_EQ(differ, 0) << piece << ": side " << side << " is not the plain street";
+    }
+  }
+}
+
+// Variants of the street lie side by side in any order: the setts cut by a
+// tile's left and right sides are the same stones in each.
+TEST(ArtPictures, StreetVariantsJoinSideBySide) {
+  TownTiles t;
+  ASSERT_TRUE(t.sheet.ok) << t.sheet.error;
+  for (const char* variant : {"cobbles_2", "cobbles_drain"}) {
+    ASSERT_TRUE(t.has(variant)) << variant;
+    int sideDiffs = 0, insideDiffs = 0;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) (x == 0 || x == 31 ? sideDiffs : insideDiffs) += !t.same(variant, "cobbles", x, y);
+    EXPECT_EQ(sideDiffs, 0) << variant << " leaves a seam beside the plain street";
+    EXPECT_GT(insideDiffs, 0) << variant << " is the plain street";
+  }
+}
+
 }  // namespace

@@ -167,8 +167,8 @@ void Chimney(Image& t, const Tones& roof, bool stone, const std::function<float(
   Bricks(t, 11, 5, 10, 17, 5, 3, brick, mortar, stone ? 2105 : 2102);
   t.vline(11, 5, 21, shade(brick, 1.25f));
   t.vline(20, 5, 21, shade(brick, 0.62f));
-  t.vline(21, 5, 21, rgb(40, 24, 28));
-  t.vline(10, 5, 21, rgb(40, 24, 28));
+  t.vline(21, 5, 21, roof.at(0.0f));
+  t.vline(10, 5, 21, roof.at(0.0f));
   // Flashing where the stack meets the tiles.
   t.hline(10, 21, 21, rgb(110, 112, 120));
   t.hline(10, 21, 22, rgb(60, 58, 70));
@@ -177,9 +177,10 @@ void Chimney(Image& t, const Tones& roof, bool stone, const std::function<float(
   t.hline(9, 22, 1, rgb(214, 210, 202));
   t.hline(9, 22, 4, rgb(96, 90, 92));
   t.rect(12, 2, 8, 2, rgb(34, 26, 30));
-  t.hline(9, 22, 0, rgb(40, 24, 28));
-  t.vline(8, 1, 4, rgb(40, 24, 28));
-  t.vline(23, 1, 4, rgb(40, 24, 28));
+  // Outlined in the roof's darkest tone, the ridge's own outline along the top.
+  t.hline(9, 22, 0, roof.at(0.0f));
+  t.vline(8, 1, 4, roof.at(0.0f));
+  t.vline(23, 1, 4, roof.at(0.0f));
 }
 
 float RedValue(RoofPiece p, int x, int y) {
@@ -224,7 +225,6 @@ void RoofRed(Image& t, int piece) {
         t.set(x, y, RedTiles().at(v));
       }
     }
-    t.set(16, 0, RedTiles().at(0.0f));
   }
 }
 
