@@ -880,20 +880,40 @@ void RegisterNatureTiles(TileRegistry& r) {
   r["bush"] = [](Image& t) { Bush(t, false); };
   r["bush_flowers"] = [](Image& t) { Bush(t, true); };
   r["hedge"] = [](Image& t) {
+    // A clipped hedge: a lit, bumpy top over a shaded front of packed leaf
+    // clusters; the bumps and clusters repeat every 32 pixels, so a run of
+    // hedge joins without seams.
     Grass(t, 0);
-    Shadow(t, 16, 28, 16, 3);
-    Image o = Layer();
-    ShadedBox(o, -2, 6, 36, 21, rgb(56, 124, 52), 4, false);
-    for (int i = 0; i < 24; ++i) {
-      int x = int(Rnd(i, 0, 81) * 32), y = 7 + int(Rnd(i, 1, 81) * 18);
-      o.set(x, y, i % 3 ? rgb(90, 164, 76) : rgb(36, 90, 40));
-    }
-    o.outline(0.3f);
-    for (int y = 0; y < 32; ++y) {  // no outline on the open sides
-      if (o.get(0, y).a && o.get(0, y).g < 70) o.set(0, y, o.get(1, y));
-      if (o.get(31, y).a && o.get(31, y).g < 70) o.set(31, y, o.get(30, y));
-    }
-    t.blit(o, 0, 0);
+    Shadow(t, 16, 28, 18, 3);
+    const Col tones[5] = {rgb(28, 70, 36), rgb(44, 100, 46), rgb(62, 130, 56), rgb(88, 158, 70), rgb(126, 188, 92)};
+    auto top = [](int x) {
+      return 5 + int(1.4f * std::abs(std::sin((x + 2) * 3.14159f / 8)) + 1.2f * std::abs(std::sin((x + 9) * 3.14159f / 16)));
+    };
+    for (int x = 0; x < 32; ++x)
+      for (int y = top(x); y < 27; ++y) {
+        int k = y < 13 ? 3 : y < 22 ? 2 : 1;  // top face, front, its foot in shade
+        if (y == top(x)) k = 4;
+        if (y == 26) k = 0;
+        t.set(x, y, tones[k]);
+      }
+    for (int row = 0; row < 5; ++row)
+      for (int i = 0; i < 7; ++i) {
+        const int cx = i * 5 + (row & 1) * 2 + int(Rnd(i, row, 82) * 2), cy = 8 + row * 4 + int(Rnd(i, row, 83) * 2);
+        const int base = cy < 13 ? 3 : 2;
+        auto put = [&](int dx, int dy, int k) {
+          const int x = (cx + dx) & 31, y = cy + dy;
+          if (y >= top(x) + 1 && y < 26) t.set(x, y, tones[std::clamp(k, 0, 4)]);
+        };
+        put(-1, -1, base + 1);
+        put(0, -1, base + 1);
+        put(0, 0, base + 1);
+        put(-1, 0, base);
+        put(1, 0, base);
+        put(0, 1, base - 1);
+        put(1, 1, base - 2);
+        put(2, 1, base - 2);
+      }
+    for (int x = 0; x < 32; ++x) t.set(x, top(x) - 1, tones[0]);
   };
   r["fence_h"] = [](Image& t) { Fence(t, 0); };
   r["fence_v"] = [](Image& t) { Fence(t, 1); };
@@ -1020,17 +1040,33 @@ void RegisterNatureTiles(TileRegistry& r) {
   r["bridge_h"] = [](Image& t) { Bridge(t, false); };
   r["bridge_h_s"] = [](Image& t) { Bridge(t, true); };
   r["field"] = [](Image& t) {
-    Mottle(t, rgb(132, 92, 58), 8, 0.12f, 1040, 2);
+    // Ridged furrows lit along their tops, with rows of young cabbages on
+    // the ridges, each ridge's plants set half a step from the last.
+    static const Col kSoil[8] = {rgb(84, 56, 38),   rgb(108, 74, 48),  rgb(172, 128, 86), rgb(152, 110, 72),
+                                 rgb(142, 102, 66), rgb(128, 88, 56),  rgb(118, 80, 52),  rgb(98, 66, 44)};
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x) {
-        int m = y % 8;
-        if (m == 0 || m == 1) t.set(x, y, rgb(104, 70, 44));
-        else if (m == 3) t.set(x, y, rgb(160, 118, 78));
-        if (m == 5 && (x % 6) == 2) {
-          t.set(x, y - 1, rgb(110, 170, 70));
-          t.set(x, y, rgb(80, 140, 56));
-          t.set(x + 1, y - 1, rgb(140, 190, 80));
-        }
+        Col c = kSoil[y & 7];
+        const float r = Rnd(x, y, 1040);
+        if (r < 0.08f) c = shade(c, 0.88f);
+        else if (r > 0.94f) c = shade(c, 1.1f);
+        t.set(x, y, c);
+      }
+    const Col leaf[4] = {rgb(40, 96, 44), rgb(70, 140, 60), rgb(108, 176, 76), rgb(160, 208, 110)};
+    for (int row = 0; row < 4; ++row)
+      for (int k = 0; k < 4; ++k) {
+        const int cx = k * 8 + (row & 1) * 4 + int(Rnd(k, row, 1041) * 2), cy = row * 8 + 3;
+        auto put = [&](int dx, int dy, Col c) { t.set((cx + dx) & 31, cy + dy, c); };
+        put(1, 2, kSoil[0]);  // the plant's shadow on the ridge
+        put(2, 1, kSoil[0]);
+        put(-1, 0, leaf[1]);
+        put(1, 0, leaf[1]);
+        put(0, -1, leaf[2]);
+        put(-1, -1, leaf[3]);
+        put(0, 0, leaf[2]);
+        put(0, 1, leaf[0]);
+        put(1, 1, leaf[0]);
+        put(-1, 1, leaf[1]);
       }
   };
   r["wood_deck"] = [](Image& t) { Planks(t, 0, 0, 32, 32, 8, false, rgb(170, 120, 72), 1050); };
