@@ -34,9 +34,49 @@ void HouseWall(Image& t, int edge = 0) {
   }
 }
 
+// Village walls of rough-dressed stones in uneven courses: warm greys,
+// each stone lit on its upper left, the top in the shadow of the eaves and
+// the foot darkened by the ground.
 void StoneHouseWall(Image& t) {
-  Bricks(t, 0, 0, 32, 32, 11, 6, rgb(160, 154, 144), rgb(104, 98, 94), 2010);
-  t.rect(0, 0, 32, 2, rgb(70, 60, 60));
+  static const Col kStone[4] = {rgb(168, 160, 146), rgb(150, 146, 140), rgb(176, 166, 148), rgb(158, 150, 144)};
+  static const int kCourse[5] = {7, 6, 7, 6, 6};
+  const Col mortar = rgb(92, 84, 80);
+  int y0 = 0;
+  for (int c = 0; c < 5; ++c) {
+    const int h = kCourse[c];
+    int edges[8], n = 0, pos = 0;
+    while (pos < 32) {
+      edges[n++] = pos;
+      pos += 7 + int(Rnd(n, c, 2011) * 6);
+      if (32 - pos < 6) pos = 32;
+    }
+    edges[n] = 32;
+    const int off = int(Rnd(c, 0, 2012) * 13);
+    for (int x = 0; x < 32; ++x) {
+      const int sx = (x + off) & 31;
+      int stone = 0;
+      while (edges[stone + 1] <= sx) ++stone;
+      const int bx = sx - edges[stone], w = edges[stone + 1] - edges[stone];
+      const Col base = kStone[int(Rnd(stone, c, 2013) * 4)];
+      const float r = Rnd(stone, c, 2014);
+      for (int by = 0; by < h; ++by) {
+        const int y = y0 + by;
+        if (bx == w - 1 || by == h - 1 || ((bx == 0 || bx == w - 2) && (by == 0 || by == h - 2))) {
+          t.set(x, y, mortar);
+          continue;
+        }
+        float f = 0.9f + r * 0.16f;
+        if (by == 0 || bx == 0) f += 0.12f;
+        else if (by == h - 2 || bx == w - 2) f -= 0.14f;
+        // The eaves' shadow over the top, the ground's at the foot.
+        if (y < 4) f -= 0.22f - y * 0.04f;
+        if (y > 27) f -= 0.12f;
+        t.set(x, y, shade(base, f));
+      }
+    }
+    y0 += h;
+  }
+  for (int x = 0; x < 32; ++x) t.set(x, 31, rgb(70, 62, 60));
 }
 
 void Window(Image& t, int x, int y, int w, int h) {
@@ -236,7 +276,7 @@ float ThatchLight(int x, int y, int course) {
   const int by = (y + lift) & 7;
   const int end = 6 + (Rnd(x >> 1, course, 2202) < 0.4f ? 1 : 0);
   float v = 0.42f + by * 0.035f + (Rnd(x, course, 2201) - 0.5f) * 0.16f;
-  if (by > end) v = 0.16f;
+  if (by > end) v = 0.22f;
   else if (by == end) v += 0.12f;
   if (by == 0) v -= 0.1f;
   return v;
@@ -250,9 +290,10 @@ float ThatchRidgeLight(int x, int y, bool& inside) {
   inside = y <= edge;
   if (!inside) return 0;
   if (y == 0 || y == edge) return y == 0 ? 0.0f : 0.1f;
-  static const float kDown[14] = {0.0f, 0.72f, 0.86f, 0.94f, 0.90f, 0.82f, 0.74f, 0.66f, 0.58f, 0.50f, 0.44f, 0.38f, 0.34f, 0.3f};
+  static const float kDown[14] = {0.0f, 0.58f, 0.68f, 0.72f, 0.68f, 0.62f, 0.56f, 0.5f, 0.44f, 0.38f, 0.34f, 0.3f, 0.26f, 0.24f};
   float v = kDown[std::min(y, 13)];
-  if (y >= 2 && y <= 8 && (((x + y) & 7) == 0 || ((x - y) & 7) == 0)) v -= 0.3f;
+  // Hazel spars pinned across the roll in a diamond pattern, catching the light.
+  if (y >= 2 && y <= 8 && (((x + y) & 7) == 0 || ((x - y) & 7) == 0)) v += 0.26f;
   if (y == 9) v -= 0.24f;  // the binding rod along the roll
   return v + (Rnd(x, y, 2207) - 0.5f) * 0.06f;
 }
