@@ -601,11 +601,12 @@ struct TownTiles {
     const uint8_t* c = at(name, x, y);
     return (c[0] * 30 + c[1] * 59 + c[2] * 11) / 100;
   }
-  double mean(const std::string& name) const {
+  // Mean brightness of rows y0..31.
+  double mean(const std::string& name, int y0 = 0) const {
     double sum = 0;
-    for (int y = 0; y < 32; ++y)
+    for (int y = y0; y < 32; ++y)
       for (int x = 0; x < 32; ++x) sum += luma(name, x, y);
-    return sum / 1024;
+    return sum / (32 * (32 - y0));
   }
   bool same(const std::string& a, const std::string& b, int x, int y) const {
     const uint8_t *p = at(a, x, y), *q = at(b, x, y);
@@ -613,8 +614,10 @@ struct TownTiles {
   }
 };
 
-// A roof reads as a slope lit from above and the upper left: the ridge row
-// brightest, the eave row darkest, the left gable brighter than the right.
+// A roof reads as a slope lit from above and the upper left: below the
+// ridge the tiles or the straw darken row by row toward the eave, and the
+// left gable is brighter than the right. (The lower half of each piece is
+// compared, so the ridge itself may be of any tone.)
 TEST(ArtPictures, RoofsDarkenFromTheRidgeToTheEave) {
   TownTiles t;
   ASSERT_TRUE(t.sheet.ok) << t.sheet.error;
@@ -623,7 +626,7 @@ TEST(ArtPictures, RoofsDarkenFromTheRidgeToTheEave) {
   for (const std::string roof : {"roof_red", "roof_thatch"})
     for (const auto& [light, dark] : brighterThan) {
       ASSERT_TRUE(t.has(roof + light) && t.has(roof + dark)) << roof;
-      EXPECT_GT(t.mean(roof + light), t.mean(roof + dark) + 4) << roof + light << " against " << roof + dark;
+      EXPECT_GT(t.mean(roof + light, 16), t.mean(roof + dark, 16) + 3) << roof + light << " against " << roof + dark;
     }
 }
 

@@ -148,7 +148,7 @@ RoofPiece PieceOf(int piece) { return {piece % 3, piece / 3}; }
 // Light across the slope: bright under the ridge, darker toward the eave. The
 // middle rows are even, so a roof of any height joins without a step.
 float SlopeLight(int row, int y) {
-  if (row == 0) return 0.14f * (1.0f - y / 31.0f);
+  if (row == 0) return 0.18f * (1.0f - y / 31.0f);
   if (row == 2) return -0.13f * y / 31.0f;
   return 0.0f;
 }
