@@ -874,18 +874,36 @@ void RegisterTownTiles(TileRegistry& r) {
     Stamp(t, o);
   };
   r["market_stall"] = [](Image& t) {
+    // A market stall: a striped awning with a scalloped valance on two
+    // posts, over a plank counter with baskets of produce.
     ObjectFloor(t, [](Image& t) { Cobbles(t, 2507); });
+    Shadow(t, 16, 28, 15, 3, 80);
     Image o = Layer();
-    for (int x : {3, 26}) ShadedBox(o, float(x), 8, 3, 22, pal::timber, 0.5f, false);
-    ShadedBox(o, 2, 18, 28, 8, rgb(170, 120, 70), 1, false);
-    // Striped awning.
-    for (int x = 0; x < 32; ++x)
-      for (int y = 1; y < 10; ++y) o.set(x, y, ((x / 4) & 1) ? rgb(240, 236, 226) : rgb(200, 60, 60));
-    for (int x = 0; x < 32; x += 4) o.ellipse(x + 2.0f, 10, 2, 1.5f, ((x / 4) & 1) ? rgb(240, 236, 226) : rgb(200, 60, 60));
-    // Goods.
-    int gx[] = {6, 11, 16, 21};
-    Col gc[] = {rgb(230, 60, 50), rgb(250, 180, 40), rgb(120, 190, 60), rgb(230, 60, 50)};
-    for (int i = 0; i < 4; ++i) ShadedEllipse(o, float(gx[i] + 2), 17, 2.5f, 2.2f, gc[i], false);
+    for (int x : {3, 26}) ShadedBox(o, float(x), 6, 3, 24, pal::timber, 0.5f, false);
+    // Counter.
+    Planks(o, 2, 19, 28, 9, 3, false, rgb(172, 118, 66), 2508);
+    o.rect(1, 17, 30, 3, rgb(196, 146, 88));
+    o.hline(1, 30, 17, rgb(224, 184, 122));
+    o.hline(1, 30, 20, rgb(104, 66, 38));
+    // Baskets of produce on the counter.
+    const Col goods[4] = {rgb(214, 50, 46), rgb(240, 160, 40), rgb(110, 178, 62), rgb(150, 70, 160)};
+    for (int i = 0; i < 4; ++i) {
+      const float cx = 6.5f + i * 6.5f;
+      for (int k = 0; k < 3; ++k) ShadedEllipse(o, cx - 1.8f + k * 1.8f, 13.5f + (k == 1 ? -1 : 0), 1.9f, 1.9f, goods[i], false);
+      ShadedBox(o, cx - 3, 14, 6, 4, rgb(150, 104, 58), 1, false);
+    }
+    // Awning: stripes five pixels wide, lit at the top, with a scalloped
+    // lower edge.
+    const Col red = rgb(204, 56, 52), cream = rgb(244, 236, 216);
+    for (int x = 1; x < 31; ++x)
+      for (int y = 0; y < 8; ++y) {
+        const Col c = ((x - 1) / 5) & 1 ? cream : red;
+        o.set(x, y, shade(c, y < 2 ? 1.12f : y > 5 ? 0.86f : 1.0f));
+      }
+    for (int s = 0; s < 6; ++s) {
+      const Col c = s & 1 ? cream : red;
+      o.ellipse(3.5f + s * 5, 8.0f, 2.5f, 2.0f, shade(c, 0.8f));
+    }
     Stamp(t, o);
   };
   r["planter"] = [](Image& t) {
