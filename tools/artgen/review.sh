@@ -100,4 +100,9 @@ pair water_river_mountains 2 900 0 640 480
 pair water_bridge 2 1056 992 512 352
 pair water_village_stream 3 1400 0 640 480
 pair water_town_pond 1 1000 1400 640 320
+pair town_gate_and_wall 1 768 64 544 224
+pair town_roofs_and_streets 1 224 256 576 320
+pair town_field_and_fortune_teller 1 224 1280 544 320
+pair village_stone_house 3 1376 672 288 192
+pair village_chief_house 3 832 736 416 256
 echo "art review: written to $out"
