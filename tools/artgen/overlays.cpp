@@ -9,6 +9,8 @@
 void RoofEave(Image& t, bool thatch, int end);
 // The arch over the town gate, in the stones of the town wall (tiles_town.cpp).
 void GateArch(Image& t, int part);
+// The well's little tiled roof, in the town roofs' tones (tiles_town.cpp).
+void WellRoof(Image& t);
 
 static TileRegistry& Ground() {
   static TileRegistry r = [] {
@@ -152,13 +154,5 @@ void RegisterOverlays(TileRegistry& r) {
     o.outline(0.3f);
     t.blit(o, 0, 0);
   };
-  r["well_roof"] = [](Image& t) {
-    Image o = Layer();
-    o.poly({{1, 26}, {16, 10}, {31, 26}}, pal::roofRed);
-    for (int y = 12; y < 26; y += 3) o.hline(16 - (y - 10), 16 + (y - 10), y, shade(pal::roofRed, 0.75f));
-    o.hline(1, 30, 26, shade(pal::roofRed, 0.5f));
-    for (int x : {4, 26}) ShadedBox(o, float(x), 26, 3, 6, pal::timber, 0.5f, false);
-    o.outline(0.3f);
-    t.blit(o, 0, 0);
-  };
+  r["well_roof"] = [](Image& t) { WellRoof(t); };
 }

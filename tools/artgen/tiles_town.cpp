@@ -711,6 +711,26 @@ void GateArch(Image& t, int part) {
   t.blit(o, 0, 0);
 }
 
+// The well's roof (an overlay over the cell above the well): a small gable
+// of the town's pantiles on two posts, lit on its left slope.
+void WellRoof(Image& t) {
+  Image o = Layer();
+  for (int y = 10; y < 27; ++y) {
+    const int half = (y - 10) * 15 / 16 + 1;
+    for (int dx = -half; dx <= half; ++dx) {
+      const int x = 16 + dx;
+      float v = PantileLight(x + 1, y - 10, 0, 2109) + (dx < 0 ? 0.1f : -0.12f) - (y - 10) * 0.008f;
+      if (std::abs(dx) == half) v = 0.0f;
+      else if (y == 26) v = 0.0f;
+      else if (dx == 0 || dx == -1) v = 0.86f;  // the ridge tile
+      o.set(x, y, RedTiles().at(v));
+    }
+  }
+  for (int x : {4, 26}) ShadedBox(o, float(x), 27, 3, 5, pal::timber, 0.5f, false);
+  o.outline(0.3f);
+  t.blit(o, 0, 0);
+}
+
 void RegisterTownTiles(TileRegistry& r) {
   r["house_wall"] = [](Image& t) { HouseWall(t); };
   r["house_wall_window"] = [](Image& t) {
