@@ -8,9 +8,8 @@
 
 namespace {
 
-// Plaster between timber beams; `edge` adds a corner post on the left (1)
-// or right (2).
-void HouseWall(Image& t, int edge = 0) {
+// Plaster between timber beams.
+void HouseWall(Image& t) {
   Mottle(t, pal::plaster, 8, 0.08f, 2001, 3);
   // Top beam in the shadow of the eaves, sill beam and stone footing.
   t.rect(0, 0, 32, 3, shade(pal::timber, 0.6f));
@@ -22,16 +21,6 @@ void HouseWall(Image& t, int edge = 0) {
   // Posts every 32 pixels.
   t.rect(0, 5, 3, 19, pal::timber);
   t.vline(0, 5, 23, shade(pal::timber, 1.3f));
-  if (edge == 1) {
-    t.rect(0, 0, 5, 32, shade(pal::timber, 0.9f));
-    t.vline(0, 0, 31, shade(pal::timber, 1.4f));
-    t.vline(4, 0, 31, shade(pal::timber, 0.6f));
-  }
-  if (edge == 2) {
-    t.rect(27, 0, 5, 32, shade(pal::timber, 0.8f));
-    t.vline(27, 0, 31, shade(pal::timber, 1.2f));
-    t.vline(31, 0, 31, shade(pal::timber, 0.5f));
-  }
 }
 
 // Village walls of rough-dressed stones in uneven courses: warm greys,
@@ -256,13 +245,14 @@ void RoofRed(Image& t, int piece) {
     t.vline(6, 10, 29, rgb(58, 20, 32));
     t.vline(26, 10, 29, rgb(58, 20, 32));
     for (int y = 1; y < 14; ++y) {
-      const int half = 1 + (y - 1) * 12 / 12;
+      const int half = y;
       for (int dx = -half; dx <= half; ++dx) {
-        const int x = 16 + dx;
-        float v = PantileLight(x * 2 + 1, y * 2, y / 4, 2106) * 0.7f + 0.24f + (dx < 0 ? 0.06f : -0.06f);
-        if (std::abs(dx) >= half - 1) v = dx < 0 ? 0.84f : 0.3f;
-        if (std::abs(dx) == half) v = 0.0f;
-        t.set(x, y, RedTiles().at(v));
+        // Two slopes of small tiles in courses, the left one in the light.
+        float v = dx < 0 ? 0.72f : 0.46f;
+        if (y % 3 == 0) v -= 0.16f;
+        if (dx == 0) v = 0.9f;
+        if (std::abs(dx) == half || y == 13) v = 0.0f;
+        t.set(16 + dx, y, RedTiles().at(v));
       }
     }
   }
@@ -339,8 +329,7 @@ void RoofThatch(Image& t, int piece) {
         if (d > 0.9f) v = y < 20 ? 0.82f : 0.5f;
         t.set(x, y, Straw().at(v));
       }
-    for (int x = 2; x < 30; ++x)
-      if (t.get(x, 28).a) t.set(x, 28, Straw().at(0.12f));
+    for (int x = 2; x < 30; ++x) t.set(x, 28, Straw().at(0.12f));  // the swell's shadow
     Window(t, 10, 16, 13, 8);
     for (int x = 6; x < 27; ++x) t.set(x, 13, Straw().at(0.1f));
     for (int x = 8; x < 25; ++x) t.set(x, 14, Straw().at(0.3f));
@@ -737,8 +726,6 @@ void RegisterTownTiles(TileRegistry& r) {
     HouseWall(t);
     Window(t, 10, 8, 13, 11);
   };
-  r["house_wall_left"] = [](Image& t) { HouseWall(t, 1); };
-  r["house_wall_right"] = [](Image& t) { HouseWall(t, 2); };
   r["stone_wall_house"] = [](Image& t) { StoneHouseWall(t); };
   r["stone_wall_window"] = [](Image& t) {
     StoneHouseWall(t);
