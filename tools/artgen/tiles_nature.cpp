@@ -115,46 +115,6 @@ void Boulder(Image& t, float cx, float cy, float rx, float ry, Col c) {
   Stamp(t, o);
 }
 
-// A peak with a lit left face and a shaded right face, whose ridge wanders a
-// little; drawn into o with its summit at (cx, top) and its foot at y = foot.
-void Peak(Image& o, float cx, float top, float foot, float half, bool snow, int seed) {
-  Col lit = rgb(156, 130, 98), dark = rgb(102, 84, 68), rim = rgb(190, 164, 124);
-  for (int y = int(top); y < int(foot); ++y) {
-    float f = (y + 0.5f - top) / (foot - top);
-    float w = half * f;
-    float ridge = cx + (Rnd(y / 3, 0, seed) - 0.5f) * 2.0f * f;
-    for (int x = int(std::floor(cx - w)); x <= int(std::ceil(cx + w)); ++x) {
-      float px = x + 0.5f;
-      if (px < cx - w || px > cx + w) continue;
-      Col c = px < ridge ? lit : dark;
-      // Gullies: darker streaks running down the faces.
-      if (Rnd(int(px / 4), y / 6, seed + 1) < 0.12f) c = shade(c, 0.88f);
-      if (px >= ridge - 1 && px < ridge) c = rim;
-      if (snow && f < 0.42f) c = px < ridge ? rgb(244, 246, 252) : rgb(190, 200, 226);
-      if (snow && f >= 0.42f && f < 0.5f && Rnd(x, y, seed + 2) < 0.5f) c = px < ridge ? rgb(244, 246, 252) : rgb(190, 200, 226);
-      o.set(x, y, c);
-    }
-  }
-}
-
-void Mountain(Image& t, bool snow, int side) {
-  // side: 0 rock all round, 1 grass to the left, 2 grass to the right.
-  Mottle(t, rgb(96, 82, 64), 8, 0.16f, 31, 3);
-  if (side) {
-    Image g(32, 32);
-    Grass(g, 3);
-    for (int y = 0; y < 32; ++y)
-      for (int x = 0; x < 32; ++x)
-        if ((side == 1 && x < 10 - y / 6) || (side == 2 && x > 21 + y / 6)) t.set(x, y, g.get(x, y));
-  }
-  Image o = Layer();
-  Peak(o, 16, snow ? 1.0f : 3.0f, 31, 15.5f, snow, 43);
-  // A boulder at the foot breaks up the repeat.
-  ShadedEllipse(o, 26, 28.5f, 3.5f, 2.5f, rgb(120, 104, 84), false);
-  o.outline(0.3f);
-  t.blit(o, 0, 0);
-}
-
 // A sheer rock face: columns split by vertical fissures, each lit on its left
 // edge, a few cross fractures, the light catching the top and the foot in
 // shadow. Repeats every tile left-right, so a long cliff joins.
@@ -329,117 +289,121 @@ void PathPiece(Image& t, int a, int b, bool inner) {
 
 void PathEdge(Image& t, int side) { PathPiece(t, side, -1, false); }
 
-// The rock between the peaks of a range: relief lit from the upper left that
-// repeats every tile, so it joins any piece on any side.
-void MountainMass(Image& t, int seed) {
-  auto h = [&](int x, int y) { return TileFbm(float((x + 32) % 32), float((y + 32) % 32), 16, 32, 1300 + seed, 3); };
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) {
-      float light = (h(x - 1, y - 1) - h(x + 1, y + 1)) * 6;
-      float q = std::clamp(std::round(light * 3) / 3, -1.0f, 1.0f);
-      Col c = shade(rgb(104, 88, 72), 1.0f + q * 0.16f);
-      if (h(x, y) < 0.3f) c = shade(c, 0.86f);
-      t.set(x, y, c);
-    }
+// A range is one mountain repeated on a staggered lattice: one summit to
+// every two-by-two block, the next row of summits half a block over and a
+// block lower. Each mountain is four cells high and wider than a block at
+// its foot, so the row in front hides the lower half of the row behind and
+// every block shows one broad massif: its summit, its lit and shaded faces,
+// the flanks of its neighbours crossing in front of its foot and, between
+// the summits of a row, the lower slopes of the row behind. Everything is
+// computed from the lattice, so any block joins its neighbours on every side.
+constexpr float kPeakHeight = 128;
+
+// Half width of a mountain ly pixels below its summit, left or right of its
+// axis: a steeper left flank with a kink and a shoulder on the right one, so
+// the outline is a mountain's, not a cone's.
+float PeakHalf(float ly, bool right) {
+  if (right) return 0.53f * ly + 6.0f * std::exp(-(ly - 40) * (ly - 40) / 70.0f) - 1.2f * std::sin(ly * 0.27f);
+  return 0.58f * ly + 1.5f * std::sin(ly * 0.31f + 1) + 2.5f * std::exp(-(ly - 22) * (ly - 22) / 40.0f);
 }
 
-// One peak of a range drawn into the 64-pixel block b, which repeats left and
-// right: summit at (cx, top), foot at y = foot, half widths at the foot to the
-// left and right; a lit left face and a shaded right face split by a wandering
-// ridge, gullies streaking down, a dark outline over whatever lies behind.
-// A summit above the block (top < 0) rises into the row of blocks above,
-// which is set one cell over: rows above 0 land in the bottom of the block
-// half a block across. tip: draw only that part (it stands in front of the
-// row above, so it is drawn last), otherwise only the part inside the block.
-// snow: a cap on the summit.
-void RangePeak(Image& b, float cx, float top, float foot, float halfL, float halfR, bool snow, int seed,
-               bool tip = false) {
-  auto inside = [&](int x, int y, float& f, float& px) {
-    f = (y + 0.5f - top) / (foot - top);
-    if (f < 0 || f > 1.1f) return false;
-    float g = std::min(f, 1.0f);
-    // Flanks that bulge and dip a little, so the outline is not a plain triangle.
-    float bump = 1 + 0.07f * std::sin(y * 0.45f + seed) + 0.04f * std::sin(y * 1.3f + seed * 2);
-    for (int k = -1; k <= 1; ++k) {
-      px = x + 0.5f + k * 64;
-      float half = (px < cx ? halfL : halfR) * g * bump;
-      if (std::abs(px - cx) <= half) return true;
+// Where the lit left face turns into the shaded right one.
+float PeakRidge(float ly) { return -1.0f + 1.6f * std::sin(ly * 0.12f) + ly * 0.03f; }
+
+// The mountain in front at block pixel (x, y): its summit and where the pixel
+// lies below it (lx across, ly down).
+struct PeakAt {
+  float sx = 0, sy = -1e9f, lx = 0, ly = 0;
+};
+// The lower row stands in front; within a row the right one.
+bool InFront(float sx, float sy, const PeakAt& other) { return sy > other.sy || (sy == other.sy && sx > other.sx); }
+bool FrontPeak(float x, float y, PeakAt& hit) {
+  bool any = false;
+  for (int j = -2; j <= 1; ++j)
+    for (int i = -2; i <= 2; ++i) {
+      const float sx = 32 + 64.0f * i + 32.0f * j, sy = 2 + 64.0f * j;
+      const float lx = x + 0.5f - sx, ly = y + 0.5f - sy;
+      if (ly < 0 || ly > kPeakHeight) continue;
+      if (lx < -PeakHalf(ly, false) || lx > PeakHalf(ly, true)) continue;
+      if (!any || InFront(sx, sy, hit)) hit = {sx, sy, lx, ly};
+      any = true;
     }
-    return false;
-  };
-  const int y0 = tip ? -32 : 0, y1 = tip ? 0 : 64;
-  auto put = [&](Image& o, int x, int y, Col c) {
-    if (y < 0) o.set((x + 32) % 64, y + 64, c);
-    else o.set(x, y, c);
-  };
-  Image o = b;
-  float f, px;
-  for (int y = y0; y < y1; ++y)
-    for (int x = 0; x < 64; ++x) {
-      if (inside(x, y, f, px)) continue;
-      bool near = false;
-      const int n4[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-      for (auto& n : n4)
-        if (n[1] >= y0 && n[1] < y1 && inside((n[0] + 64) % 64, n[1], f, px)) near = true;
-      if (near) put(o, x, y, rgb(52, 40, 34));
-    }
-  const Col lit = rgb(170, 142, 106), mid = rgb(140, 114, 86), dark = rgb(96, 78, 64);
-  for (int y = y0; y < y1; ++y)
-    for (int x = 0; x < 64; ++x) {
-      if (!inside(x, y, f, px)) continue;
-      float ridge = cx + 1.5f * std::sin(y * 0.35f + seed) * std::min(f * 3, 1.0f) + f * (halfR - halfL) * 0.3f + f * 2;
-      float n = TileFbm(float(x % 32), float(y % 32), 8, 32, 1330 + seed, 2);
-      Col c;
-      if (px < ridge) {
-        // Lit face: streaks running down and to the left.
-        float streak = std::sin((px - cx) * 0.55f + y * 0.3f + seed);
-        c = streak > 0.75f ? mid : lit;
-        if (n < 0.32f) c = shade(c, 0.9f);
-      } else {
-        float streak = std::sin((px - cx) * 0.55f - y * 0.3f + seed);
-        c = streak > 0.7f ? shade(dark, 0.88f) : dark;
-        if (n > 0.7f) c = shade(c, 1.1f);
-      }
-      if (px >= ridge - 1 && px < ridge + 0.5f && f > 0.03f) c = rgb(196, 170, 130);  // the lit ridge line
-      // The foot fades into the dark rock between the peaks, so the feet of
-      // one row of peaks sink behind the summits of the row in front.
-      if (f > 0.72f) {
-        float d = std::min((f - 0.72f) / 0.28f, 1.0f) + (((x + y) & 1) ? 0.08f : -0.08f);
-        c = mix(c, rgb(92, 78, 64), std::round(std::clamp(d, 0.0f, 1.0f) * 3) / 3 * 0.85f);
-      }
-      if (snow) {
-        float line = 0.4f + 0.07f * std::sin(px * 0.7f) + 0.05f * std::sin(px * 1.9f + 1);
-        if (f < line) c = px < ridge ? rgb(242, 246, 252) : rgb(170, 184, 216);
-        else if (f < line + 0.05f && ((x + y) & 1)) c = px < ridge ? rgb(214, 222, 236) : rgb(150, 160, 190);
-      }
-      put(o, x, y, c);
-    }
-  b = o;
+  return any;
 }
 
-// One mountain two tiles wide and two high, drawn whole and cut into the four
-// quarters a range is laid with (quarter q = (x % 2) + 2 (y % 2) of the cell),
-// every other row of blocks set one cell over. Around the main peak stand a
-// lower peak behind it, between the main peaks of the row (its summit over the
-// block's corners) with far summits between, and a foothill in front of the flanks at the foot, so a
-// range reads as crowded summits of different heights, not a grid of cones.
-// The block repeats left and right; its top and bottom rows are the rock
-// between peaks, which the edge pieces share.
-// snow: the main summit wears a cap (the others are too low for snow).
-Image MountainBlock(bool snow) {
+// Relief of the rock: broken crags, the same on every mountain.
+float Crags(float lx, float ly) { return TileFbm(lx + 96, ly + 8, 12, 240, 1310, 2); }
+
+// The colour of a mountain's pixel: a lit left face and a shaded right one
+// split by the ridge, a spur on each face (a lit crest with a gully on its
+// lower side), broken crags in two or three tones of each face, the lower
+// slopes darker where they sink behind the row in front, a snow cap.
+Col PeakColour(const PeakAt& p, int x, int y, bool snow) {
+  static const Col tones[] = {rgb(66, 54, 56), rgb(96, 80, 72), rgb(128, 106, 86), rgb(162, 138, 106), rgb(198, 176, 138)};
+  static const Col snowTones[] = {rgb(132, 142, 180), rgb(176, 188, 220), rgb(226, 232, 244), rgb(250, 251, 253)};
+  const float lx = p.lx, ly = p.ly;
+  const float ridge = PeakRidge(ly);
+  const bool lit = lx < ridge;
+  float light = lit ? 0.62f : 0.3f;
+  const float spurL = ridge - (ly - 24) * 0.6f, spurR = ridge + (ly - 40) * 0.55f;
+  if (lit && ly > 24) {
+    if (lx > spurL - 1.5f && lx <= spurL) light += 0.22f;
+    else if (lx > spurL && lx < spurL + 6) light -= 0.2f;
+  }
+  if (!lit && ly > 40) {
+    if (lx >= spurR && lx < spurR + 1.5f) light += 0.14f;
+    else if (lx >= spurR + 1.5f && lx < spurR + 6) light -= 0.12f;
+  }
+  const float c0 = Crags(lx, ly), gx = Crags(lx + 1, ly) - c0, gy = Crags(lx, ly + 1) - c0;
+  light += std::clamp((-gx - gy) * 5.0f, -0.14f, 0.14f);
+  if (std::abs(c0 - 0.5f) < 0.018f) light -= 0.2f;  // cracks
+  if (ly > 56) light -= std::min((ly - 56) / 50, 1.0f) * 0.3f;
+  // Lit rims: the left flank and the ridge.
+  if (lit && lx < -PeakHalf(ly, false) + 1.6f && ly > 3) light += 0.16f;
+  if (lx >= ridge - 1.2f && lx < ridge && ly > 2) light = std::max(light, ly < 60 ? 0.86f : 0.62f);
+  const int tone = light < 0.14f ? 0 : light < 0.4f ? 1 : light < 0.54f ? 2 : light < 0.78f ? 3 : 4;
+  Col c = tones[tone];
+  if (snow) {
+    // A cap on the summit, its lower edge broken by the rock showing through.
+    // It stays in the upper quarters of the block: the lower ones are the
+    // same as a bare block's, so a crest cut through a capped block shows no
+    // stray snow.
+    const float line = std::min(25 + 2 * std::sin(lx * 0.5f + 1) + 1.5f * std::sin(lx * 1.3f) + (c0 - 0.5f) * 8, 28.0f);
+    if (ly < line) {
+      int s = lit ? (light > 0.78f ? 3 : 2) : (light > 0.34f ? 1 : 0);
+      if (ly > line - 4 && ((x + y) & 1)) s = std::max(0, s - 1);
+      c = snowTones[s];
+    }
+  }
+  return c;
+}
+
+Image MakeMountainBlock(bool snow) {
   Image b(64, 64);
-  Image mass(32, 32);
-  MountainMass(mass, 0);
+  const Col outline = rgb(46, 36, 36);
   for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x) b.set(x, y, mass.get(x % 32, y % 32));
-  RangePeak(b, 15, -5, 30, 12, 10, false, 7);     // far summits showing between the near ones
-  RangePeak(b, 47, -2, 30, 10, 12, false, 9);
-  RangePeak(b, 2, 10, 44, 19, 16, false, 3);      // the lower peak behind
-  RangePeak(b, 30, 2, 58, 30, 33, snow, 0);       // the main peak, its summit a little left
-  RangePeak(b, 62, 40, 63.5f, 13, 11, false, 5);  // the foothill in front, at the corners
-  RangePeak(b, 15, -5, 30, 12, 10, false, 7, true);  // the far summits' tips, over the row above
-  RangePeak(b, 47, -2, 30, 10, 12, false, 9, true);
+    for (int x = 0; x < 64; ++x) {
+      PeakAt p;
+      FrontPeak(float(x), float(y), p);
+      // The outline of a mountain standing in front of the one behind.
+      bool edge = false;
+      const int n4[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+      for (auto& d : n4) {
+        PeakAt q;
+        if (FrontPeak(float(x + d[0]), float(y + d[1]), q) && InFront(p.sx, p.sy, q)) edge = true;
+      }
+      if (edge) {
+        b.set(x, y, outline);
+        continue;
+      }
+      b.set(x, y, PeakColour(p, x, y, snow));
+    }
   return b;
+}
+
+const Image& MountainBlock(bool snow) {
+  static const Image bare = MakeMountainBlock(false), capped = MakeMountainBlock(true);
+  return snow ? capped : bare;
 }
 
 Image Quarter(const Image& block, int q) {
@@ -456,6 +420,31 @@ void MountainPiece(Image& t, int a, int b, bool inner, int q) {
   t = Quarter(MountainBlock(false), q);
   Image g(32, 32);
   Grass(g, 0);
+  if (!inner && a == 0 && q < 2) {
+    // The crest over the upper quarters of the peaks: the summits of this
+    // row rise whole against the sky, and the row behind them is cut lower,
+    // along a ridge line that wanders (the same in every crest piece, so a
+    // crest joins); on a corner the flank beside is cut as usual.
+    const float tau = 6.2831853f / 32;
+    auto ridgeLine = [&](int x) { return 12 + 2.5f * std::sin(x * tau + 0.4f) + 1.5f * std::sin(x * 3 * tau + 1.9f); };
+    auto open = [&](int x, int y) {
+      if (y < 0) return true;
+      if (b >= 0 && x >= 0 && x < 32 && IntoPath(x, y, b) < 0) return true;
+      PeakAt p;
+      FrontPeak(float(x + (q & 1) * 32), float(y), p);
+      return p.sy < 0 && y + 0.5f < ridgeLine(x);
+    };
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        if (open(x, y)) {
+          t.set(x, y, g.get(x, y));
+          continue;
+        }
+        if (open(x - 1, y) || open(x + 1, y) || open(x, y - 1) || open(x, y + 1)) t.set(x, y, rgb(52, 40, 34));
+        else if (open(x, y - 2) || open(x, y - 3)) t.set(x, y, shade(t.get(x, y), 1.2f));  // lit crest
+      }
+    return;
+  }
   const float r = 6;
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
@@ -476,6 +465,28 @@ void MountainPiece(Image& t, int a, int b, bool inner, int q) {
         t.set(x + 1, y, rgb(100, 86, 70));
       }
     }
+}
+
+// The range's last row over a cliff (the town's mine hill): quarter q of the
+// peaks down to a lip that wanders (and repeats every tile across, so a row
+// of them joins), the rock rolling over it lit on top, and below it the
+// cliff's face in the shadow of the lip, running on into the face below.
+void MountainBrow(Image& t, int q) {
+  t = Quarter(MountainBlock(false), q);
+  Image face(32, 32);
+  CliffFace(face, 0);
+  const float tau = 6.2831853f / 32;
+  for (int x = 0; x < 32; ++x) {
+    const float lip = 17 + 3.0f * std::sin(x * tau + 0.6f) + 1.6f * std::sin(x * 3 * tau + 2.1f);
+    for (int y = 0; y < 32; ++y) {
+      const float d = y + 0.5f - lip;
+      if (d < -3) continue;
+      if (d < -1.5f) t.set(x, y, shade(t.get(x, y), 1.18f));       // the rounded top, lit
+      else if (d < 0) t.set(x, y, shade(t.get(x, y), 0.8f));       // turning under
+      else if (d < 1) t.set(x, y, rgb(46, 36, 36));                // the lip's outline
+      else t.set(x, y, shade(face.get(x, y), d < 4 ? 0.62f : d < 6 ? 0.8f : 1.0f));  // face, shadowed under the lip
+    }
+  }
 }
 
 // One tree crown of the forest seen from above.
@@ -757,19 +768,20 @@ void RegisterNatureTiles(TileRegistry& r) {
       quarters(std::string("mountain_in_") + corners[k], [a, b](Image& t, int q) { MountainPiece(t, a, b, true, q); });
     }
   }
-  r["mountain_left"] = [](Image& t) { Mountain(t, false, 1); };
-  r["mountain_right"] = [](Image& t) { Mountain(t, false, 2); };
+  quarters("mountain_brow", [](Image& t, int q) { MountainBrow(t, q); });
+  r["mountain_left"] = [](Image& t) { MountainPiece(t, 2, -1, false, 0); };
+  r["mountain_right"] = [](Image& t) { MountainPiece(t, 3, -1, false, 0); };
   r["cliff_face"] = [](Image& t) { Cliff(t, 0); };
   r["cliff_top"] = [](Image& t) { Cliff(t, 1); };
-  r["cliff_left"] = [](Image& t) { Cliff(t, 2); };
   r["cliff_right"] = [](Image& t) { Cliff(t, 3); };
   r["cave_wall"] = [](Image& t) { RockFace(t, rgb(70, 62, 66), 4); };
   // The gold mine: a timber-framed tunnel mouth cut into the cliff, boarded
   // up; the frame's head beam and the rock above it sit in the cell above.
   r["mine_lintel"] = [](Image& t) {
-    // The foot of the range the mine is dug into (the lower-left quarter of a
-    // peak, as the town lays it there), with the dark tunnel under the beam.
-    t = Quarter(MountainBlock(false), 2);
+    // The hill's rock rolling over the cliff the mine is dug into (the
+    // quarter of the peaks the town lays in that cell), with the dark tunnel
+    // under the beam.
+    MountainBrow(t, 3);
     for (int y = 26; y < 32; ++y)
       for (int x = 7; x < 25; ++x) t.set(x, y, mix(rgb(8, 6, 8), rgb(20, 16, 16), (y - 26) / 6.0f));
     Image o = Layer();

@@ -302,7 +302,10 @@ struct Parser {
 
     std::string EdgePiece(int x, int y, const std::string& group) const {
         // An object standing on a path counts as path; a range of walls (the
-        // mountains) runs on into any wall beside it, so only floors make edges.
+        // mountains) runs on into any wall beside it, so only floors make
+        // edges - and the things standing on a floor (a rock, a tent, a tree's
+        // trunk), which show the ground around them, so the range ends in its
+        // border behind them instead of a square corner.
         const LegendEntry* self = At(x, y);
         const bool walls = !self->tiles.empty() && tiles.ground.at(self->tiles.front().name) < 256;
         auto same = [&](int dx, int dy) {
@@ -311,7 +314,9 @@ struct Parser {
             // A bridge (a floor counting as water) carries the road on.
             if (!walls && e->wet && !e->shore && !e->tiles.empty() && tiles.ground.at(e->tiles.front().name) > 256)
                 return true;
-            if (walls) return !e->tiles.empty() && tiles.ground.at(e->tiles.front().name) < 256;
+            if (walls)
+                return !e->tiles.empty() && !e->on_floor && e->above.empty() &&
+                       tiles.ground.at(e->tiles.front().name) < 256;
             if (self->walled && (e->tiles.empty() || tiles.ground.at(e->tiles.front().name) >= 256)) return true;
             return e->on_floor && FloorAround(x + dx, y + dy) == group;
         };
