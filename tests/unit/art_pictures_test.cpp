@@ -295,6 +295,55 @@ TEST(ArtPictures, LakeCornersAreRounded) {
   }
 }
 
+// The mountain pieces join what lies around them: the last row of the mine's
+// hill is the range's own quarter at the top (the range above and beside runs
+// on into it) and the cliff's face at the bottom (the face below runs on);
+// and a crest over the upper quarters of a block lets the block's summit rise
+// whole above it, with the sky (grass) on either side, instead of cutting all
+// the peaks along one line.
+TEST(ArtPictures, MountainPiecesJoinTheRangeTheCliffAndTheSky) {
+  Picture tiles = Load("Tile001");
+  ASSERT_TRUE(tiles.ok) << tiles.error;
+  std::map<std::string, int> value;
+  for (auto& e : ReadCatalogue())
+    if (!e.overlay) value[e.name] = e.value;
+  auto px = [&](const std::string& name, int x, int y) {
+    const int v = value.at(name);
+    const uint8_t* c = tiles.at((v % 16) * 32 + x, (v / 16) * 32 + y);
+    return uint32_t(c[0]) << 16 | c[1] << 8 | c[2];
+  };
+  const char* suffix[] = {"", "_q1", "_q2", "_q3"};
+  for (const char* q : suffix) {
+    const std::string brow = std::string("mountain_brow") + q, quarter = std::string("mountain") + q;
+    ASSERT_TRUE(value.count(brow)) << brow << " is not in the catalogue";
+    int top = 0, bottom = 0;
+    for (int x = 0; x < 32; ++x) {
+      for (int y = 0; y < 8; ++y) top += px(brow, x, y) != px(quarter, x, y);
+      for (int y = 28; y < 32; ++y) bottom += px(brow, x, y) != px("cliff_face", x, y);
+    }
+    EXPECT_EQ(top, 0) << brow << ": its top differs from " << quarter;
+    EXPECT_EQ(bottom, 0) << brow << ": its foot differs from the cliff face";
+  }
+  auto grass = [&](const std::string& name, int x, int y) {
+    const uint32_t c = px(name, x, y);
+    return int(c >> 8 & 255) > int(c >> 16) + 20;  // green well above red
+  };
+  struct Case {
+    const char* name;
+    int x, y;
+    bool sky;
+  } cases[] = {
+      {"mountain_n_q1", 0, 3, false},  // the summit (block x 32), near the top
+      {"mountain_n", 31, 6, false},
+      {"mountain_n_q1", 0, 20, false},
+      {"mountain_n", 2, 4, true},      // between two summits
+      {"mountain_n_q1", 30, 4, true},
+      {"mountain_n", 16, 30, false},   // the body of the peak
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(grass(c.name, c.x, c.y), c.sky) << c.name << " at " << c.x << "," << c.y;
+}
+
 TEST(ArtPictures, EmptyOverlayDrawsNothing) {
   Picture overlays = Load("res/ImageList_tile.bmp");
   ASSERT_TRUE(overlays.ok) << overlays.error;

@@ -308,6 +308,60 @@ TEST(MapSource, RangesAreLaidInStaggeredQuartersWithWholeSummitsAndWalledBorders
     for (const auto& c : cases) EXPECT_EQ(g[c.y][c.x], c.value) << c.what;
 }
 
+// Where a range meets things that are not its rock: an object standing on the
+// ground (a rock laid as 'floor', a tree's trunk) shows grass round it, so the
+// range takes its edge there; a plain wall lets it run on; a forest and a
+// range both draw their edges where they meet; a summit marked on a block that
+// an edge cuts into stays bare.
+TEST(MapSource, RangesEndInTheirEdgesBesideObjectsAndForests) {
+    TileCatalogue t;
+    std::string error;
+    const std::string tiles = std::string(kTestTiles) +
+                              "ground 18 mountain x\nground 181 mountain_q1 x\nground 194 mountain_q2 x\n"
+                              "ground 195 mountain_q3 x\nground 19 mountain_peak x\nground 196 mountain_peak_q1 x\n"
+                              "ground 197 mountain_peak_q2 x\nground 198 mountain_peak_q3 x\n"
+                              "ground 182 mountain_n x\nground 183 mountain_s x\nground 184 mountain_w x\n"
+                              "ground 185 mountain_e x\nground 191 mountain_in_ne x\nground 193 mountain_in_se x\n"
+                              "ground 35 forest x\nground 36 forest_edge_s x\nground 170 forest_n x\n"
+                              "ground 248 forest_w x\nground 249 forest_e x\n";
+    ASSERT_TRUE(ParseCatalogue(tiles, t, error)) << error;
+    // Columns 0..3 a range; column 4 plain walls (rocks) with a tree trunk in
+    // row 2 and a rock standing on the grass in row 6; below, the range
+    // widens round a forest (columns 5..7, rows 9..11), and in row 14 a
+    // summit is marked on a block the range's foot (row 15) cuts into.
+    std::vector<std::string> top = {"^^^^r",    "^^^^r",    "^^^^T",    "^^^^r",    "^^^^r",    "^^^^r",
+                                    "^^^^o",    "^^^^^^^^", "^^^^^^^^", "^^^^^%%%", "^^^^^%%%", "^^^^^%%%",
+                                    "^^^^^^^^", "^^^^^^^^", "^^^^^A^^", "^^^^^^^^"};
+    CompiledMap m;
+    ASSERT_TRUE(CompileMapSource(Source(top, " ^ mountain edges=mountain quad summit=A\n"
+                                             " A mountain_peak edges=mountain quad\n"
+                                             " o rock floor\n"
+                                             " % forest south=forest_edge_s edges=forest\n"),
+                                 t, m, error))
+        << error;
+    const auto& g = m.layers.ground;
+    struct Case {
+        const char* what;
+        int x, y;
+        uint16_t value;
+    } cases[] = {
+        {"a wall beside: the range runs on (a top-right quarter)", 3, 0, 181},
+        {"a tree's trunk beside: the range's flank", 3, 2, 185},
+        {"... and the grass corners above it", 3, 1, 193},
+        {"... and below it", 3, 3, 191},
+        {"walls all round: the range runs on", 3, 4, 181},
+        {"a rock standing on the grass beside: the range's flank", 3, 6, 185},
+        {"a forest below: the range's foot", 6, 8, 183},
+        {"a forest beside: the range's flank", 4, 10, 185},
+        {"a range above: the forest's crowns over the ground", 6, 9, 170},
+        {"a range beside: the forest's edge", 5, 10, 248},
+        {"a range below: the forest's trunks on the ground above the range's crest", 6, 11, 36},
+        {"a summit whose block an edge cuts into stays bare", 5, 14, 18},
+        {"... the other cells of that block too", 6, 14, 181},
+    };
+    for (const auto& c : cases) EXPECT_EQ(g[c.y][c.x], c.value) << c.what;
+}
+
 TEST(MapSource, ForestTrunksStandOnlyOverFloors) {
     TileCatalogue t;
     std::string error;
@@ -391,6 +445,74 @@ TEST_F(ShippedMaps, AllPassAsWritten) {
         const auto problems = CheckMap(n, Load(n));
         EXPECT_TRUE(problems.empty()) << "map " << n << ": " << (problems.empty() ? "" : problems.front());
     }
+}
+
+// A range's cell next to the ground must round that side or corner with one
+// of its edge pieces: a plain quarter (or a piece rounding other sides) there
+// shows a square notch of rock.
+TEST_F(ShippedMaps, RangesMeetTheGroundOnlyWithTheirEdges) {
+    TileCatalogue t;
+    std::string error;
+    ASSERT_TRUE(LoadCatalogue(std::string(VELTRANE_SOURCE_DIR) + "/assets/tiles.txt", t, error)) << error;
+    for (int n = 1; n <= 4; ++n) {
+        const MapLayers m = Load(n);
+        int cells = 0;
+        for (int y = 0; y < kMapSize; ++y)
+            for (int x = 0; x < kMapSize; ++x) {
+                std::string name = t.ground_name.at(m.ground[y][x]);
+                if (name.rfind("mountain", 0) != 0) continue;
+                ++cells;
+                if (name.size() > 3 && name.compare(name.size() - 3, 2, "_q") == 0) name.resize(name.size() - 3);
+                for (const char* kind : {"mountain_peak", "mountain_brow", "mountain"})
+                    if (name.rfind(kind, 0) == 0) {
+                        name.erase(0, std::string(kind).size());
+                        break;
+                    }
+                // name is now "", "_n", "_nw", "_in_nw", ...: the sides it rounds.
+                const bool inner = name.rfind("_in_", 0) == 0;
+                const std::string sides = inner ? "" : name.empty() ? "" : name.substr(1);
+                const std::string corner = inner ? name.substr(4) : "";
+                static const struct { int dx, dy; const char* way; } kAround[] = {
+                    {0, -1, "n"}, {0, 1, "s"}, {-1, 0, "w"}, {1, 0, "e"},
+                    {-1, -1, "nw"}, {1, -1, "ne"}, {-1, 1, "sw"}, {1, 1, "se"}};
+                for (const auto& a : kAround) {
+                    const int nx = x + a.dx, ny = y + a.dy;
+                    if (nx < 0 || ny < 0 || nx >= kMapSize || ny >= kMapSize || m.ground[ny][nx] < 256) continue;
+                    const std::string way = a.way;
+                    const bool rounded = way.size() == 1 ? sides.find(way) != std::string::npos
+                                                         : corner == way || sides.find(way[0]) != std::string::npos ||
+                                                               sides.find(way[1]) != std::string::npos;
+                    EXPECT_TRUE(rounded) << "map " << n << ": " << t.ground_name.at(m.ground[y][x]) << " at (" << x
+                                         << ", " << y << ") meets the ground to its " << way;
+                }
+            }
+        EXPECT_GT(cells, 0) << "map " << n << " has no range";
+    }
+}
+
+// The town's mine hill is bare rock (snow on a hill inside a town reads
+// wrong), and its last row rolls over the mine's cliff instead of meeting it
+// in a straight cut.
+TEST_F(ShippedMaps, TheMineHillIsBareRockOverItsCliff) {
+    TileCatalogue t;
+    std::string error;
+    ASSERT_TRUE(LoadCatalogue(std::string(VELTRANE_SOURCE_DIR) + "/assets/tiles.txt", t, error)) << error;
+    const MapLayers m = Load(1);
+    int overCliff = 0;
+    for (int y = 1; y < kMapSize; ++y)
+        for (int x = 0; x < kMapSize; ++x) {
+            const std::string& name = t.ground_name.at(m.ground[y][x]);
+            EXPECT_NE(name.rfind("mountain_peak", 0), 0u) << "snow at (" << x << ", " << y << ")";
+            if (name != "cliff_face" && name != "mine_closed") continue;
+            const std::string& above = t.ground_name.at(m.ground[y - 1][x]);
+            if (above.rfind("mountain", 0) != 0 && above != "mine_lintel") continue;
+            ++overCliff;
+            // Only where the hill ends beside the road may its flank stand on the cliff.
+            const bool end = above.find("_w") != std::string::npos || above.find("_e") != std::string::npos;
+            EXPECT_TRUE(above.rfind("mountain_brow", 0) == 0 || above == "mine_lintel" || end)
+                << above << " over the cliff at (" << x << ", " << y - 1 << ")";
+        }
+    EXPECT_GT(overCliff, 5) << "the hill stands over its cliff";
 }
 
 TEST_F(ShippedMaps, TempleFrontShowsTheClosedDoorWhereTheKeyOpensIt) {

@@ -484,7 +484,8 @@ void MountainBrow(Image& t, int q) {
       if (d < -1.5f) t.set(x, y, shade(t.get(x, y), 1.18f));       // the rounded top, lit
       else if (d < 0) t.set(x, y, shade(t.get(x, y), 0.8f));       // turning under
       else if (d < 1) t.set(x, y, rgb(46, 36, 36));                // the lip's outline
-      else t.set(x, y, shade(face.get(x, y), d < 4 ? 0.62f : d < 6 ? 0.8f : 1.0f));  // face, shadowed under the lip
+      else if (d < 6) t.set(x, y, shade(face.get(x, y), d < 4 ? 0.62f : 0.8f));   // the face in the lip's shadow
+      else t.set(x, y, face.get(x, y));
     }
   }
 }

@@ -293,10 +293,12 @@ struct Parser {
     // the catalogue falls back to the side piece (or plain), and a path one
     // cell wide takes GROUP_ns (running left-right) or GROUP_we, else plain.
     // The southern edge piece (a forest's trunks standing on grass) shows the
-    // ground under the group, so it is only laid over a floor; above a wall
-    // (a mountain range) the group runs on into it, as edges do.
+    // ground under the group, so it is only laid over a floor, or over a group
+    // of walls with edges of its own (a mountain range), which draws the
+    // ground along its side; above any other wall the group runs on into it.
     bool FloorBelow(int x, int y) const {
         const LegendEntry* e = At(x, y + 1);
+        if (e != nullptr && !e->edges.empty() && e->edges != At(x, y)->edges) return true;
         return e != nullptr && !e->tiles.empty() && tiles.ground.at(e->tiles.front().name) >= 256;
     }
 
@@ -305,7 +307,9 @@ struct Parser {
         // mountains) runs on into any wall beside it, so only floors make
         // edges - and the things standing on a floor (a rock, a tent, a tree's
         // trunk), which show the ground around them, so the range ends in its
-        // border behind them instead of a square corner.
+        // border behind them instead of a square corner. Two groups of walls
+        // with edges of their own (a forest against a range) both draw their
+        // edges where they meet, so a strip of ground winds between them.
         const LegendEntry* self = At(x, y);
         const bool walls = !self->tiles.empty() && tiles.ground.at(self->tiles.front().name) < 256;
         auto same = [&](int dx, int dy) {
@@ -315,7 +319,7 @@ struct Parser {
             if (!walls && e->wet && !e->shore && !e->tiles.empty() && tiles.ground.at(e->tiles.front().name) > 256)
                 return true;
             if (walls)
-                return !e->tiles.empty() && !e->on_floor && e->above.empty() &&
+                return e->edges.empty() && !e->tiles.empty() && !e->on_floor && e->above.empty() &&
                        tiles.ground.at(e->tiles.front().name) < 256;
             if (self->walled && (e->tiles.empty() || tiles.ground.at(e->tiles.front().name) >= 256)) return true;
             return e->on_floor && FloorAround(x + dx, y + dy) == group;
@@ -403,16 +407,28 @@ struct Parser {
             for (int x = 0; x < kMapSize; ++x) {
                 const char c = ground_rows[y][x];
                 const LegendEntry* chosen = &legend.at(c);
-                if (chosen->summit) {
-                    if (!legend.count(chosen->summit)) {
-                        error = std::string("summit=") + chosen->summit + ": character not in the legend";
+                // The entry whose summit this character is, if any.
+                const LegendEntry* bare = chosen;
+                if (!chosen->summit)
+                    for (const auto& [k, entry] : legend)
+                        if (entry.summit == c) bare = &entry;
+                if (bare->summit) {
+                    if (!legend.count(bare->summit)) {
+                        error = std::string("summit=") + bare->summit + ": character not in the legend";
                         return false;
                     }
+                    // A summit stands only on a whole block inside its range:
+                    // where an edge cuts into the block, it stays bare.
                     const int q = QuarterOf(x, y), bx = x - (q & 1), by = y - q / 2;
+                    const LegendEntry& top = legend.at(bare->summit);
+                    bool marked = false, cut = false;
                     for (int k = 0; k < 4; ++k) {
                         const int cx = bx + k % 2, cy = by + k / 2;
-                        if (cx < kMapSize && ground_rows[cy][cx] == chosen->summit) chosen = &legend.at(chosen->summit);
+                        if (cx < 0 || cx >= kMapSize) continue;
+                        marked |= ground_rows[cy][cx] == bare->summit;
+                        cut |= !top.edges.empty() && !EdgePiece(cx, cy, top.edges).empty();
                     }
+                    chosen = marked && !cut ? &top : bare;
                 }
                 const LegendEntry& e = *chosen;
                 std::string name;
