@@ -153,7 +153,7 @@ TEST(ArtPictures, EveryCatalogueValueHasItsSquare) {
 }
 
 // Pieces a map picks among by position (the forest's packings of crowns, a
-// range's bare and snow-capped two-by-two blocks) must agree all along their
+// range's two drawings of a bare block and its snow-capped one) must agree all along their
 // outer borders, or the seams show wherever two different ones meet; and they
 // must really differ inside.
 TEST(ArtPictures, InterchangeableTilesShareTheirBorders) {
@@ -170,7 +170,8 @@ TEST(ArtPictures, InterchangeableTilesShareTheirBorders) {
   const std::vector<std::vector<Piece>> groups = {
       {{{"forest"}, 1}, {{"forest_2"}, 1}, {{"forest_3"}, 1}, {{"forest_4"}, 1}},
       {{{"mountain", "mountain_q1", "mountain_q2", "mountain_q3"}, 2},
-       {{"mountain_peak", "mountain_peak_q1", "mountain_peak_q2", "mountain_peak_q3"}, 2}},
+       {{"mountain_peak", "mountain_peak_q1", "mountain_peak_q2", "mountain_peak_q3"}, 2},
+       {{"mountain_twin", "mountain_twin_q1", "mountain_twin_q2", "mountain_twin_q3"}, 2}},
   };
   auto px = [&](const Piece& p, int x, int y) {
     const int v = value[p.names[(y / 32) * p.wide + x / 32]];
@@ -333,8 +334,8 @@ TEST(ArtPictures, MountainPiecesJoinTheRangeTheCliffAndTheSky) {
     int x, y;
     bool sky;
   } cases[] = {
-      {"mountain_n_q1", 0, 3, false},  // the summit (block x 32), near the top
-      {"mountain_n", 31, 6, false},
+      {"mountain_n", 31, 3, false},    // the summit (block x 31), near the top
+      {"mountain_n_q1", 0, 6, false},
       {"mountain_n_q1", 0, 20, false},
       {"mountain_n", 2, 4, true},      // between two summits
       {"mountain_n_q1", 30, 4, true},

@@ -362,6 +362,42 @@ TEST(MapSource, RangesEndInTheirEdgesBesideObjectsAndForests) {
     for (const auto& c : cases) EXPECT_EQ(g[c.y][c.x], c.value) << c.what;
 }
 
+// A range laid with two drawings of its blocks: each block is drawn whole
+// from one of them (its quarters never mix the two), both show up, and a
+// block that an edge cuts into keeps the first, whose edge pieces match it.
+TEST(MapSource, RangeDrawingsArePickedForWholeBlocks) {
+    TileCatalogue t;
+    std::string error;
+    const std::string tiles = std::string(kTestTiles) +
+                              "ground 18 mountain x\nground 181 mountain_q1 x\nground 194 mountain_q2 x\n"
+                              "ground 195 mountain_q3 x\nground 27 mountain_twin x\nground 28 mountain_twin_q1 x\n"
+                              "ground 23 mountain_twin_q2 x\nground 26 mountain_twin_q3 x\nground 183 mountain_s x\n";
+    ASSERT_TRUE(ParseCatalogue(tiles, t, error)) << error;
+    std::string source = Source({}, " ^ mountain mountain_twin edges=mountain quad\n");
+    // Rows 0..39 range, the rest grass: row 39 is the range's foot.
+    for (size_t at = source.find("ground\n") + 7, n = 0; n <= 39; ++n, at += 65) source.replace(at, 64, std::string(64, '^'));
+    CompiledMap m;
+    ASSERT_TRUE(CompileMapSource(source, t, m, error)) << error;
+    const auto& g = m.layers.ground;
+    auto twin = [](uint16_t v) { return v == 27 || v == 28 || v == 23 || v == 26; };
+    int twins = 0, firsts = 0;
+    for (int by = 0; by + 1 < 38; by += 2)
+        for (int bx = (by >> 1) & 1; bx + 1 < 64; bx += 2) {
+            const bool first = twin(g[by][bx]);
+            for (int k = 1; k < 4; ++k)
+                EXPECT_EQ(twin(g[by + k / 2][bx + k % 2]), first) << "block at (" << bx << ", " << by << ") mixes drawings";
+            (first ? twins : firsts) += 1;
+        }
+    EXPECT_GT(twins, 50) << "the second drawing is never picked";
+    EXPECT_GT(firsts, 100) << "the first drawing is never picked";
+    // Row 39 is the foot (edge pieces); the cells above it in row 38 share
+    // their blocks with it and keep the first drawing.
+    for (int x = 0; x < 64; ++x) {
+        EXPECT_EQ(g[39][x], 183) << "cell (" << x << ", 39): the foot";
+        EXPECT_FALSE(twin(g[38][x])) << "cell (" << x << ", 38) over the foot";
+    }
+}
+
 TEST(MapSource, ForestTrunksStandOnlyOverFloors) {
     TileCatalogue t;
     std::string error;

@@ -138,7 +138,7 @@ void CliffFace(Image& t, int seed) {
 }
 
 void Cliff(Image& t, int kind) {
-  // kind: 0 face, 1 top edge, 2 left end, 3 right end
+  // kind: 0 face, 1 top edge (grass above)
   CliffFace(t, 0);
   if (kind == 1) {
     Image g(32, 32);
@@ -149,17 +149,6 @@ void Cliff(Image& t, int kind) {
         if (y < e) t.set(x, y, g.get(x, y));
         else if (y < e + 2) t.set(x, y, rgb(70, 100, 46));  // grass lip overhanging
         else if (y < e + 4) t.set(x, y, shade(pal::rock, 0.55f));
-      }
-  }
-  if (kind == 2 || kind == 3) {
-    Image g(32, 32);
-    Grass(g, 0);
-    for (int y = 0; y < 32; ++y)
-      for (int x = 0; x < 32; ++x) {
-        float e = 9 + std::sin(y * 0.196f * 2) * 1.5f;
-        int xx = kind == 2 ? x : 31 - x;
-        if (xx < e) t.set(x, y, g.get(x, y));
-        else if (xx < e + 2) t.set(x, y, shade(pal::rock, kind == 2 ? 1.3f : 0.55f));
       }
   }
 }
@@ -310,22 +299,33 @@ float PeakHalf(float ly, bool right) {
 // Where the lit left face turns into the shaded right one.
 float PeakRidge(float ly) { return -1.0f + 1.6f * std::sin(ly * 0.12f) + ly * 0.03f; }
 
+// A second, lower summit on the right shoulder of a block's own mountain,
+// in the block's second drawing: only near the top, and inside the
+// mountain's own outline from its foot down, so the block's border stays
+// that of the first drawing.
+bool OnSecondSummit(float lx, float ly) {
+  return ly >= 12 && ly < 32 && lx >= 12 - 0.62f * (ly - 12) && lx <= 12 + 0.3f * (ly - 12);
+}
+
 // The mountain in front at block pixel (x, y): its summit and where the pixel
-// lies below it (lx across, ly down).
+// lies below it (lx across, ly down); second: on its second summit.
 struct PeakAt {
   float sx = 0, sy = -1e9f, lx = 0, ly = 0;
+  bool second = false;
 };
-// The lower row stands in front; within a row the right one.
-bool InFront(float sx, float sy, const PeakAt& other) { return sy > other.sy || (sy == other.sy && sx > other.sx); }
-bool FrontPeak(float x, float y, PeakAt& hit) {
+// The lower row stands in front; within a row the left one, whose shaded
+// face falls across the lit foot of its neighbour.
+bool InFront(float sx, float sy, const PeakAt& other) { return sy > other.sy || (sy == other.sy && sx < other.sx); }
+bool FrontPeak(float x, float y, PeakAt& hit, bool twin = false) {
   bool any = false;
   for (int j = -2; j <= 1; ++j)
     for (int i = -2; i <= 2; ++i) {
       const float sx = 32 + 64.0f * i + 32.0f * j, sy = 2 + 64.0f * j;
       const float lx = x + 0.5f - sx, ly = y + 0.5f - sy;
       if (ly < 0 || ly > kPeakHeight) continue;
-      if (lx < -PeakHalf(ly, false) || lx > PeakHalf(ly, true)) continue;
-      if (!any || InFront(sx, sy, hit)) hit = {sx, sy, lx, ly};
+      const bool second = twin && i == 0 && j == 0 && OnSecondSummit(lx, ly);
+      if (!second && (lx < -PeakHalf(ly, false) || lx > PeakHalf(ly, true))) continue;
+      if (!any || InFront(sx, sy, hit)) hit = {sx, sy, lx, ly, second};
       any = true;
     }
   return any;
@@ -342,6 +342,18 @@ Col PeakColour(const PeakAt& p, int x, int y, bool snow) {
   static const Col tones[] = {rgb(66, 54, 56), rgb(96, 80, 72), rgb(128, 106, 86), rgb(162, 138, 106), rgb(198, 176, 138)};
   static const Col snowTones[] = {rgb(132, 142, 180), rgb(176, 188, 220), rgb(226, 232, 244), rgb(250, 251, 253)};
   const float lx = p.lx, ly = p.ly;
+  if (p.second) {
+    // The second summit: its own ridge; its lit face darkens toward its foot,
+    // where it sinks into the main summit's shaded face.
+    const float ridge = 12 + PeakRidge(ly - 12) + 1;
+    const bool lit = lx < ridge;
+    float light = lit ? 0.66f - std::max(0.0f, ly - 18) / 14 * 0.36f : 0.3f;
+    const float c0 = Crags(lx, ly), gx = Crags(lx + 1, ly) - c0, gy = Crags(lx, ly + 1) - c0;
+    light += std::clamp((-gx - gy) * 5.0f, -0.14f, 0.14f);
+    if (lx >= ridge - 1.2f && lx < ridge && ly > 13 && ly < 26) light = std::max(light, 0.86f);
+    static const Col tones[] = {rgb(66, 54, 56), rgb(96, 80, 72), rgb(128, 106, 86), rgb(162, 138, 106), rgb(198, 176, 138)};
+    return tones[light < 0.14f ? 0 : light < 0.4f ? 1 : light < 0.54f ? 2 : light < 0.78f ? 3 : 4];
+  }
   const float ridge = PeakRidge(ly);
   const bool lit = lx < ridge;
   float light = lit ? 0.62f : 0.3f;
@@ -378,19 +390,21 @@ Col PeakColour(const PeakAt& p, int x, int y, bool snow) {
   return c;
 }
 
-Image MakeMountainBlock(bool snow) {
+// One two-by-two block of a range; twin: the second drawing, whose mountain
+// has a second summit (a range laid with both shows no repeating grid).
+Image MakeMountainBlock(bool snow, bool twin) {
   Image b(64, 64);
   const Col outline = rgb(46, 36, 36);
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x) {
       PeakAt p;
-      FrontPeak(float(x), float(y), p);
+      FrontPeak(float(x), float(y), p, twin);
       // The outline of a mountain standing in front of the one behind.
       bool edge = false;
       const int n4[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
       for (auto& d : n4) {
         PeakAt q;
-        if (FrontPeak(float(x + d[0]), float(y + d[1]), q) && InFront(p.sx, p.sy, q)) edge = true;
+        if (FrontPeak(float(x + d[0]), float(y + d[1]), q, twin) && InFront(p.sx, p.sy, q)) edge = true;
       }
       if (edge) {
         b.set(x, y, outline);
@@ -401,9 +415,10 @@ Image MakeMountainBlock(bool snow) {
   return b;
 }
 
-const Image& MountainBlock(bool snow) {
-  static const Image bare = MakeMountainBlock(false), capped = MakeMountainBlock(true);
-  return snow ? capped : bare;
+const Image& MountainBlock(bool snow, bool twin = false) {
+  static const Image bare = MakeMountainBlock(false, false), capped = MakeMountainBlock(true, false),
+                     second = MakeMountainBlock(false, true);
+  return twin ? second : snow ? capped : bare;
 }
 
 Image Quarter(const Image& block, int q) {
@@ -758,6 +773,7 @@ void RegisterNatureTiles(TileRegistry& r) {
   };
   quarters("mountain", [](Image& t, int q) { t = Quarter(MountainBlock(false), q); });
   quarters("mountain_peak", [](Image& t, int q) { t = Quarter(MountainBlock(true), q); });
+  quarters("mountain_twin", [](Image& t, int q) { t = Quarter(MountainBlock(false, true), q); });
   {
     const char* sides[] = {"_n", "_s", "_w", "_e"};
     for (int a = 0; a < 4; ++a)
@@ -770,12 +786,8 @@ void RegisterNatureTiles(TileRegistry& r) {
     }
   }
   quarters("mountain_brow", [](Image& t, int q) { MountainBrow(t, q); });
-  r["mountain_left"] = [](Image& t) { MountainPiece(t, 2, -1, false, 0); };
-  r["mountain_right"] = [](Image& t) { MountainPiece(t, 3, -1, false, 0); };
   r["cliff_face"] = [](Image& t) { Cliff(t, 0); };
   r["cliff_top"] = [](Image& t) { Cliff(t, 1); };
-  r["cliff_right"] = [](Image& t) { Cliff(t, 3); };
-  r["cave_wall"] = [](Image& t) { RockFace(t, rgb(70, 62, 66), 4); };
   // The gold mine: a timber-framed tunnel mouth cut into the cliff, boarded
   // up; the frame's head beam and the rock above it sit in the cell above.
   r["mine_lintel"] = [](Image& t) {

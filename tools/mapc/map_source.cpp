@@ -364,6 +364,14 @@ struct Parser {
         return best;
     }
 
+    // The entry a character stands for without its summit: the one whose
+    // summit it is, if any, else its own.
+    const LegendEntry* BareOf(char c) const {
+        for (const auto& [k, entry] : legend)
+            if (entry.summit == c) return &entry;
+        return &legend.at(c);
+    }
+
     // Which quarter of a two-by-two piece a cell shows: 0 top left, 1 top
     // right, 2 bottom left, 3 bottom right. Every other row of pieces is set
     // one cell to the right, as bricks are, so a range has no straight seams.
@@ -407,11 +415,7 @@ struct Parser {
             for (int x = 0; x < kMapSize; ++x) {
                 const char c = ground_rows[y][x];
                 const LegendEntry* chosen = &legend.at(c);
-                // The entry whose summit this character is, if any.
-                const LegendEntry* bare = chosen;
-                if (!chosen->summit)
-                    for (const auto& [k, entry] : legend)
-                        if (entry.summit == c) bare = &entry;
+                const LegendEntry* bare = BareOf(c);
                 if (bare->summit) {
                     if (!legend.count(bare->summit)) {
                         error = std::string("summit=") + bare->summit + ": character not in the legend";
@@ -441,7 +445,22 @@ struct Parser {
                 if (name.empty()) {
                     int total = 0;
                     for (const auto& v : e.tiles) total += v.weight;
-                    int pick = static_cast<int>(CellHash(out.number, x, y, c) % static_cast<uint32_t>(total));
+                    uint32_t hash = CellHash(out.number, x, y, c);
+                    if (e.quad && e.tiles.size() > 1) {
+                        // The drawings of a two-by-two piece differ inside the
+                        // block: one is picked for the whole block, and only a
+                        // whole block inside its group takes any but the first.
+                        const int q = QuarterOf(x, y), bx = x - (q & 1), by = y - q / 2;
+                        bool whole = true;
+                        for (int k = 0; k < 4; ++k) {
+                            const int cx = bx + k % 2, cy = by + k / 2;
+                            if (cx < 0 || cx >= kMapSize) continue;
+                            whole &= BareOf(ground_rows[cy][cx]) == bare &&
+                                     (e.edges.empty() || EdgePiece(cx, cy, e.edges).empty());
+                        }
+                        hash = whole ? CellHash(out.number, bx, by, 0) : 0;
+                    }
+                    int pick = static_cast<int>(hash % static_cast<uint32_t>(total));
                     for (const auto& v : e.tiles) {
                         if (pick < v.weight) { name = v.name; break; }
                         pick -= v.weight;
