@@ -312,7 +312,7 @@ TEST(MapSource, RangesAreLaidInStaggeredQuartersWithWholeSummitsAndWalledBorders
 // ground (a rock laid as 'floor', a tree's trunk) shows grass round it, so the
 // range takes its edge there; a plain wall lets it run on; a forest and a
 // range both draw their edges where they meet; a summit marked on a block that
-// an edge cuts into stays bare.
+// an edge or another wall cuts into stays bare.
 TEST(MapSource, RangesEndInTheirEdgesBesideObjectsAndForests) {
     TileCatalogue t;
     std::string error;
@@ -327,11 +327,12 @@ TEST(MapSource, RangesEndInTheirEdgesBesideObjectsAndForests) {
     ASSERT_TRUE(ParseCatalogue(tiles, t, error)) << error;
     // Columns 0..3 a range; column 4 plain walls (rocks) with a tree trunk in
     // row 2 and a rock standing on the grass in row 6; below, the range
-    // widens round a forest (columns 5..7, rows 9..11), and in row 14 a
-    // summit is marked on a block the range's foot (row 15) cuts into.
+    // widens round a forest (columns 5..7, rows 9..11); in row 14 a summit
+    // is marked on a block the range's foot (row 15) cuts into, in row 12 on
+    // a block holding a rock.
     std::vector<std::string> top = {"^^^^r",    "^^^^r",    "^^^^T",    "^^^^r",    "^^^^r",    "^^^^r",
                                     "^^^^o",    "^^^^^^^^", "^^^^^^^^", "^^^^^%%%", "^^^^^%%%", "^^^^^%%%",
-                                    "^^^^^^^^", "^^^^^^^^", "^^^^^A^^", "^^^^^^^^"};
+                                    "A^^^^^^^", "^r^^^^^^", "^^^^^A^^", "^^^^^^^^"};
     CompiledMap m;
     ASSERT_TRUE(CompileMapSource(Source(top, " ^ mountain edges=mountain quad summit=A\n"
                                              " A mountain_peak edges=mountain quad\n"
@@ -358,6 +359,7 @@ TEST(MapSource, RangesEndInTheirEdgesBesideObjectsAndForests) {
         {"a range below: the forest's trunks on the ground above the range's crest", 6, 11, 36},
         {"a summit whose block an edge cuts into stays bare", 5, 14, 18},
         {"... the other cells of that block too", 6, 14, 181},
+        {"a summit whose block holds another wall stays bare", 0, 12, 18},
     };
     for (const auto& c : cases) EXPECT_EQ(g[c.y][c.x], c.value) << c.what;
 }

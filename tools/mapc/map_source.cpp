@@ -372,6 +372,20 @@ struct Parser {
         return &legend.at(c);
     }
 
+    // Whether the two-by-two block holding cell (x, y) lies whole inside its
+    // range: each of its cells (on the map) is of that range (bare, or its
+    // summit) and none of them is an edge piece.
+    bool WholeBlock(int x, int y, const LegendEntry* bare) const {
+        const int q = QuarterOf(x, y), bx = x - (q & 1), by = y - q / 2;
+        for (int k = 0; k < 4; ++k) {
+            const int cx = bx + k % 2, cy = by + k / 2;
+            if (cx < 0 || cx >= kMapSize) continue;
+            if (BareOf(ground_rows[cy][cx]) != bare) return false;
+            if (!bare->edges.empty() && !EdgePiece(cx, cy, bare->edges).empty()) return false;
+        }
+        return true;
+    }
+
     // Which quarter of a two-by-two piece a cell shows: 0 top left, 1 top
     // right, 2 bottom left, 3 bottom right. Every other row of pieces is set
     // one cell to the right, as bricks are, so a range has no straight seams.
@@ -422,17 +436,15 @@ struct Parser {
                         return false;
                     }
                     // A summit stands only on a whole block inside its range:
-                    // where an edge cuts into the block, it stays bare.
+                    // where an edge or another wall cuts into the block, it
+                    // stays bare.
                     const int q = QuarterOf(x, y), bx = x - (q & 1), by = y - q / 2;
-                    const LegendEntry& top = legend.at(bare->summit);
-                    bool marked = false, cut = false;
+                    bool marked = false;
                     for (int k = 0; k < 4; ++k) {
                         const int cx = bx + k % 2, cy = by + k / 2;
-                        if (cx < 0 || cx >= kMapSize) continue;
-                        marked |= ground_rows[cy][cx] == bare->summit;
-                        cut |= !top.edges.empty() && !EdgePiece(cx, cy, top.edges).empty();
+                        if (cx >= 0 && cx < kMapSize) marked |= ground_rows[cy][cx] == bare->summit;
                     }
-                    chosen = marked && !cut ? &top : bare;
+                    chosen = marked && WholeBlock(x, y, bare) ? &legend.at(bare->summit) : bare;
                 }
                 const LegendEntry& e = *chosen;
                 std::string name;
@@ -451,14 +463,7 @@ struct Parser {
                         // block: one is picked for the whole block, and only a
                         // whole block inside its group takes any but the first.
                         const int q = QuarterOf(x, y), bx = x - (q & 1), by = y - q / 2;
-                        bool whole = true;
-                        for (int k = 0; k < 4; ++k) {
-                            const int cx = bx + k % 2, cy = by + k / 2;
-                            if (cx < 0 || cx >= kMapSize) continue;
-                            whole &= BareOf(ground_rows[cy][cx]) == bare &&
-                                     (e.edges.empty() || EdgePiece(cx, cy, e.edges).empty());
-                        }
-                        hash = whole ? CellHash(out.number, bx, by, 0) : 0;
+                        hash = WholeBlock(x, y, bare) ? CellHash(out.number, bx, by, 0) : 0;
                     }
                     int pick = static_cast<int>(hash % static_cast<uint32_t>(total));
                     for (const auto& v : e.tiles) {
