@@ -299,12 +299,14 @@ float PeakHalf(float ly, bool right) {
 // Where the lit left face turns into the shaded right one.
 float PeakRidge(float ly) { return -1.0f + 1.6f * std::sin(ly * 0.12f) + ly * 0.03f; }
 
-// A second, lower summit on the right shoulder of a block's own mountain,
-// in the block's second drawing: only near the top, and inside the
-// mountain's own outline from its foot down, so the block's border stays
-// that of the first drawing.
+// A second, lower summit standing in front of the right shoulder of a
+// block's own mountain, in the block's second drawing: its flanks run down
+// into the mountain's own outline, so the block's border stays that of the
+// first drawing, and its foot sinks into the mountain's faces.
+constexpr float kSecondX = 14, kSecondY = 8, kSecondFoot = 46;
 bool OnSecondSummit(float lx, float ly) {
-  return ly >= 12 && ly < 32 && lx >= 12 - 0.62f * (ly - 12) && lx <= 12 + 0.3f * (ly - 12);
+  return ly >= kSecondY && ly < kSecondFoot && lx >= kSecondX - 0.75f * (ly - kSecondY) &&
+         lx <= kSecondX + 0.4f * (ly - kSecondY);
 }
 
 // The mountain in front at block pixel (x, y): its summit and where the pixel
@@ -334,28 +336,13 @@ bool FrontPeak(float x, float y, PeakAt& hit, bool twin = false) {
 // Relief of the rock: broken crags, the same on every mountain.
 float Crags(float lx, float ly) { return TileFbm(lx + 96, ly + 8, 12, 240, 1310, 2); }
 
-// The colour of a mountain's pixel: a lit left face and a shaded right one
-// split by the ridge, a spur on each face (a lit crest with a gully on its
-// lower side), broken crags in two or three tones of each face, the lower
-// slopes darker where they sink behind the row in front, a snow cap.
-Col PeakColour(const PeakAt& p, int x, int y, bool snow) {
-  static const Col tones[] = {rgb(66, 54, 56), rgb(96, 80, 72), rgb(128, 106, 86), rgb(162, 138, 106), rgb(198, 176, 138)};
-  static const Col snowTones[] = {rgb(132, 142, 180), rgb(176, 188, 220), rgb(226, 232, 244), rgb(250, 251, 253)};
-  const float lx = p.lx, ly = p.ly;
-  if (p.second) {
-    // The second summit: its own ridge; its lit face darkens toward its foot,
-    // where it sinks into the main summit's shaded face.
-    const float ridge = 12 + PeakRidge(ly - 12) + 1;
-    const bool lit = lx < ridge;
-    float light = lit ? 0.66f - std::max(0.0f, ly - 18) / 14 * 0.36f : 0.3f;
-    const float c0 = Crags(lx, ly), gx = Crags(lx + 1, ly) - c0, gy = Crags(lx, ly + 1) - c0;
-    light += std::clamp((-gx - gy) * 5.0f, -0.14f, 0.14f);
-    if (lx >= ridge - 1.2f && lx < ridge && ly > 13 && ly < 26) light = std::max(light, 0.86f);
-    static const Col tones[] = {rgb(66, 54, 56), rgb(96, 80, 72), rgb(128, 106, 86), rgb(162, 138, 106), rgb(198, 176, 138)};
-    return tones[light < 0.14f ? 0 : light < 0.4f ? 1 : light < 0.54f ? 2 : light < 0.78f ? 3 : 4];
-  }
+// How much light a mountain's face catches at (lx, ly) below its summit: a
+// lit left face and a shaded right one split by the ridge, a spur on each
+// face (a lit crest with a gully on its lower side), broken crags, the lower
+// slopes darker where they sink behind the row in front, lit rims.
+float PeakLight(float lx, float ly, bool& lit) {
   const float ridge = PeakRidge(ly);
-  const bool lit = lx < ridge;
+  lit = lx < ridge;
   float light = lit ? 0.62f : 0.3f;
   const float spurL = ridge - (ly - 24) * 0.6f, spurR = ridge + (ly - 40) * 0.55f;
   if (lit && ly > 24) {
@@ -366,13 +353,36 @@ Col PeakColour(const PeakAt& p, int x, int y, bool snow) {
     if (lx >= spurR && lx < spurR + 1.5f) light += 0.14f;
     else if (lx >= spurR + 1.5f && lx < spurR + 6) light -= 0.12f;
   }
+  // The lower slopes, seen between the peaks of the row in front, settle
+  // into two quiet tones, so the peaks in front stand out.
+  const float low = std::clamp((ly - 56) / 36, 0.0f, 1.0f);
   const float c0 = Crags(lx, ly), gx = Crags(lx + 1, ly) - c0, gy = Crags(lx, ly + 1) - c0;
-  light += std::clamp((-gx - gy) * 5.0f, -0.14f, 0.14f);
+  light += std::clamp((-gx - gy) * 5.0f, -0.14f, 0.14f) * (1 - 0.6f * low);
   if (std::abs(c0 - 0.5f) < 0.018f) light -= 0.2f;  // cracks
-  if (ly > 56) light -= std::min((ly - 56) / 50, 1.0f) * 0.3f;
-  // Lit rims: the left flank and the ridge.
+  light = light * (1 - low) + ((lit ? 0.47f : 0.27f) + (light - (lit ? 0.62f : 0.3f)) * 0.4f) * low;
   if (lit && lx < -PeakHalf(ly, false) + 1.6f && ly > 3) light += 0.16f;
   if (lx >= ridge - 1.2f && lx < ridge && ly > 2) light = std::max(light, ly < 60 ? 0.86f : 0.62f);
+  return light;
+}
+
+// The colour of a mountain's pixel: its light in four or five tones, a snow
+// cap, and on a second summit that summit's own faces, fading at its foot
+// into the mountain's.
+Col PeakColour(const PeakAt& p, int x, int y, bool snow) {
+  static const Col tones[] = {rgb(66, 54, 56), rgb(96, 80, 72), rgb(128, 106, 86), rgb(162, 138, 106), rgb(198, 176, 138)};
+  static const Col snowTones[] = {rgb(132, 142, 180), rgb(176, 188, 220), rgb(226, 232, 244), rgb(250, 251, 253)};
+  const float lx = p.lx, ly = p.ly;
+  bool lit;
+  float light = PeakLight(lx, ly, lit);
+  if (p.second) {
+    bool secondLit;
+    const float own = PeakLight(lx - kSecondX, ly - kSecondY + 2, secondLit);
+    // Its foot fades into the main faces, broken by the crags rather than
+    // along a line.
+    const float t = std::clamp((ly - 26) / (kSecondFoot - 30) + (Crags(lx, ly) - 0.5f), 0.0f, 1.0f);
+    light = own * (1 - t) + light * t;
+    lit = t < 0.5f ? secondLit : lit;
+  }
   const int tone = light < 0.14f ? 0 : light < 0.4f ? 1 : light < 0.54f ? 2 : light < 0.78f ? 3 : 4;
   Col c = tones[tone];
   if (snow) {
@@ -380,6 +390,7 @@ Col PeakColour(const PeakAt& p, int x, int y, bool snow) {
     // It stays in the upper quarters of the block: the lower ones are the
     // same as a bare block's, so a crest cut through a capped block shows no
     // stray snow.
+    const float c0 = Crags(lx, ly);
     const float line = std::min(25 + 2 * std::sin(lx * 0.5f + 1) + 1.5f * std::sin(lx * 1.3f) + (c0 - 0.5f) * 8, 28.0f);
     if (ly < line) {
       int s = lit ? (light > 0.78f ? 3 : 2) : (light > 0.34f ? 1 : 0);
@@ -404,7 +415,11 @@ Image MakeMountainBlock(bool snow, bool twin) {
       const int n4[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
       for (auto& d : n4) {
         PeakAt q;
-        if (FrontPeak(float(x + d[0]), float(y + d[1]), q, twin) && InFront(p.sx, p.sy, q)) edge = true;
+        if (!FrontPeak(float(x + d[0]), float(y + d[1]), q, twin)) continue;
+        if (InFront(p.sx, p.sy, q)) edge = true;
+        // The second summit's outline over the mountain behind it, fading
+        // out toward its foot.
+        if (p.second && !q.second && q.sx == p.sx && q.sy == p.sy && p.ly < 24) edge = true;
       }
       if (edge) {
         b.set(x, y, outline);
