@@ -476,9 +476,22 @@ void MountainPiece(Image& t, int a, int b, bool inner, int q) {
     return;
   }
   const float r = 6;
+  // A crest over the lower quarters: the summit of the block's peak would
+  // stand in the row above, so the crest rounds over the peak's shoulders,
+  // high over its ridge and lower toward the gullies on either side (the same
+  // line in every such piece, so a crest joins).
+  const float tau = 6.2831853f / 32;
+  auto shoulder = [&](int x, int y) {
+    const float d = std::abs(x + (q & 1) * 32 + 0.5f - 32) / 32;
+    return y + 0.5f - (3 + 9 * d * d + 1.2f * std::sin(x * 2 * tau + 1));
+  };
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
-      const float dist = EdgeDistance(x, y, a, b, inner, r);
+      float dist = EdgeDistance(x, y, a, b, inner, r);
+      if (!inner && a == 0 && q >= 2) {
+        const float da = shoulder(x, y), db = b < 0 ? 99 : IntoPath(x, y, b);
+        dist = da < r && db < r ? r - std::hypot(r - da, r - db) : std::min(da, db);
+      }
       bool foot = a == 1 || b == 1;  // grass below: the foot of the slope
       if (dist < -2) t.set(x, y, g.get(x, y));
       else if (dist < 0) t.set(x, y, foot ? shade(g.get(x, y), 0.72f) : g.get(x, y));  // shadow at the foot
