@@ -344,14 +344,21 @@ float PeakLight(float lx, float ly, bool& lit) {
   const float ridge = PeakRidge(ly);
   lit = lx < ridge;
   float light = lit ? 0.62f : 0.3f;
-  const float spurL = ridge - (ly - 24) * 0.6f, spurR = ridge + (ly - 40) * 0.55f;
-  if (lit && ly > 24) {
-    if (lx > spurL - 1.5f && lx <= spurL) light += 0.22f;
-    else if (lx > spurL && lx < spurL + 6) light -= 0.2f;
+  // Spurs branch off the ridge: on the lit face running down to the left
+  // (lit crest, gully on its lower side), on the shaded face to the right.
+  for (const float at : {24.0f, 46.0f}) {
+    const float spurL = ridge - (ly - at) * 0.6f;
+    if (lit && ly > at) {
+      if (lx > spurL - 1.5f && lx <= spurL) light += 0.22f;
+      else if (lx > spurL && lx < spurL + 6) light -= 0.2f;
+    }
   }
-  if (!lit && ly > 40) {
-    if (lx >= spurR && lx < spurR + 1.5f) light += 0.14f;
-    else if (lx >= spurR + 1.5f && lx < spurR + 6) light -= 0.12f;
+  for (const float at : {34.0f, 58.0f}) {
+    const float spurR = ridge + (ly - at) * 0.55f;
+    if (!lit && ly > at) {
+      if (lx >= spurR && lx < spurR + 1.5f) light += 0.14f;
+      else if (lx >= spurR + 1.5f && lx < spurR + 6) light -= 0.12f;
+    }
   }
   // The lower slopes, seen between the peaks of the row in front, settle
   // into two quiet tones, so the peaks in front stand out.
