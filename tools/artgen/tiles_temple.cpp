@@ -136,57 +136,270 @@ void TempleRoof(Image& t, int rows) {
     }
 }
 
-// The face of the temple's inner walls: large blocks under the shadow of the
-// coping, on a plinth with a pale line along the floor.
+// The face of the temple's inner walls: large blocks under the coping of the
+// wall top, on a plinth with a pale line along the floor.
 void TempleFace(Image& t) {
   Bricks(t, 0, 0, 32, 32, 16, 8, rgb(150, 144, 160), rgb(104, 98, 116), 3701);
   for (int x = 0; x < 32; ++x) {
-    t.set(x, 0, rgb(50, 46, 60));
-    t.set(x, 1, rgb(84, 78, 96));
-    t.set(x, 2, shade(t.get(x, 2), 0.85f));
+    // The coping of the wall top overhangs the face: its lit front edge, its
+    // front, the dark line under it and the shadow it casts.
+    t.set(x, 0, rgb(214, 208, 226));
+    t.set(x, 1, x % 16 == 0 ? rgb(128, 122, 146) : rgb(164, 158, 180));
+    t.set(x, 2, x % 16 == 0 ? rgb(118, 112, 136) : rgb(146, 140, 164));
+    t.set(x, 3, rgb(40, 36, 50));
+    t.set(x, 4, shade(t.get(x, 4), 0.62f));
+    t.set(x, 5, shade(t.get(x, 5), 0.8f));
     for (int y = 25; y < 32; ++y) t.set(x, y, y == 25 ? rgb(196, 190, 206) : y == 26 ? rgb(124, 118, 136) : rgb(96, 90, 108));
     if (x % 16 == 15) for (int y = 27; y < 31; ++y) t.set(x, y, rgb(70, 66, 80));
     t.set(x, 31, rgb(56, 52, 64));
   }
 }
 
-// The top of a thick wall: dark slate caps; rim on side a (and b: outer
-// corner, or with inner set only the corner where a and b meet), sides
-// 0 n, 1 s, 2 w, 3 e. -1: no rim.
-void TempleTop(Image& t, int a, int b, bool inner) {
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) {
-      float n = TileFbm(float(x), float(y), 8, 32, 3702, 2);
-      Col c = shade(rgb(82, 76, 96), 0.94f + n * 0.12f);
-      if (x == 0 || y == 0) c = shade(c, 1.12f);
-      if (x == 31 || y == 31) c = shade(c, 0.8f);
-      t.set(x, y, c);
+// ---- the temple halls ----
+
+// Masonry seen from above: three courses of cut blocks to a tile (11, 10 and
+// 11 pixels), joints staggered so no line runs through, each block bevelled
+// (lit along its top and left, shadowed along its bottom and right) with a
+// grain of its own. The blocks that run over the left and right edges keep
+// the same tone in every variant, and the last row is the joint, so variants
+// side by side join; the variants differ in the middle course and in the
+// chips and cracks of the blocks inside.
+struct Block {
+  int course, x0, len;  // x0 may be negative: the block comes in from the left
+};
+
+Col TopStone(float f) { return shade(rgb(104, 98, 122), f); }
+
+void TempleMasonry(Image& t, int variant) {
+  static const int kTop[3] = {0, 11, 21}, kHeight[3] = {11, 10, 11};
+  // Joints of each course (x of the joint column); the middle course shifts
+  // with the variant.
+  std::vector<int> joints[3] = {{6, 20}, {13 + (variant % 3) * 2, 27 - (variant % 2) * 3}, {2, 16, 26}};
+  if (variant == 2) joints[1] = {9, 18, 28};
+  for (int c = 0; c < 3; ++c) {
+    const auto& j = joints[c];
+    for (size_t k = 0; k < j.size(); ++k) {
+      const bool wraps = k + 1 == j.size();
+      const int x0 = j[k] + 1, x1 = wraps ? j[0] + 32 : j[k + 1];  // block from x0 to x1 - 1, joint at x1
+      // Blocks over the tile's edge share one tone in every variant.
+      const float tone = 0.9f + Rnd(int(k), c, wraps ? 3730 : 3731 + variant * 7) * 0.16f;
+      const bool chipped = !wraps && Rnd(int(k), c, 3740 + variant) < 0.45f;
+      for (int yy = 0; yy < kHeight[c]; ++yy)
+        for (int xx = x0; xx <= x1; ++xx) {
+          const int x = xx % 32, y = kTop[c] + yy;
+          Col p;
+          if (xx == x1 || yy == kHeight[c] - 1) p = rgb(46, 42, 58);   // joint
+          else {
+            float n = TileFbm(float(x), float(y), 8, 32, 3702, 3);
+            p = TopStone(tone + (n - 0.5f) * 0.14f);
+            if (yy == 0 || xx == x0) p = TopStone(tone * 1.16f);
+            else if (yy == kHeight[c] - 2 || xx == x1 - 1) p = TopStone(tone * 0.8f);
+            // A worn chip out of the block's lower right, or a hairline crack.
+            if (chipped && !wraps) {
+              int cx = x1 - 3, cy = kHeight[c] - 3;
+              if (std::abs(xx - cx) + std::abs(yy - cy) < 2) p = TopStone(tone * 0.7f);
+              if (std::abs(xx - cx) + std::abs(yy - cy) == 2 && (xx < cx || yy < cy)) p = TopStone(tone * 1.08f);
+            }
+          }
+          t.set(x, y, p);
+        }
     }
+  }
+  // A hairline crack across a block of the variant.
+  if (variant > 0) {
+    int x = 8 + variant * 6, y = kTop[variant % 3] + 2;
+    for (int k = 0; k < 6; ++k) {
+      Col c = t.get(x, y);
+      if (!(c.r == 46 && c.g == 42)) t.set(x, y, shade(c, 0.72f));
+      x += (Hash(k, variant, 3745) & 1) ? 1 : 0;
+      ++y;
+    }
+  }
+}
+
+// The top of a thick wall: masonry with a coping rim on side a (and b: an
+// outer corner; with inner set only the corner where a and b meet), sides
+// 0 n, 1 s, 2 w, 3 e; -1: no rim. The coping is a smooth band of paler
+// stone, lit on its top, outlined dark where it drops to the floor.
+void TempleTop(Image& t, int a, int b, bool inner, int variant = 0) {
+  TempleMasonry(t, variant);
   auto depth = [](int x, int y, int side) { return side == 0 ? y : side == 1 ? 31 - y : side == 2 ? x : 31 - x; };
-  auto rim = [&](int side, int d) -> Col {
-    if (d == 0) return rgb(40, 36, 50);
-    bool lit = side == 0 || side == 2;
-    if (d <= 2) return lit ? rgb(176, 170, 192) : rgb(122, 116, 138);
-    return rgb(60, 56, 72);
+  auto rim = [&](int side, int d, int along) -> Col {
+    const bool lit = side == 0 || side == 2;
+    if (d == 0) return rgb(34, 30, 44);                                      // the drop to the floor
+    if (d == 1) return lit ? rgb(214, 208, 226) : rgb(150, 144, 166);         // the coping's edge
+    if (d <= 3) return shade(lit ? rgb(178, 172, 194) : rgb(140, 134, 158), along % 16 == 0 ? 0.86f : 1.0f);
+    if (d == 4) return rgb(120, 114, 138);
+    return rgb(52, 48, 64);                                                   // its inner joint
   };
+  if (a < 0) return;
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
-      if (a < 0) break;
       int da = depth(x, y, a), db = b < 0 ? 99 : depth(x, y, b);
       if (!inner) {
         int d = std::min(da, db);
-        if (d <= 3) t.set(x, y, rim(da <= db ? a : b, d));
-      } else if (da <= 3 && db <= 3) {
-        t.set(x, y, rim(da >= db ? a : b, std::max(da, db)));
+        int side = da <= db ? a : b;
+        if (d <= 5) t.set(x, y, rim(side, d, side < 2 ? x : y));
+      } else if (da <= 5 && db <= 5) {
+        int side = da >= db ? a : b;
+        t.set(x, y, rim(side, std::max(da, db), side < 2 ? x : y));
       }
     }
+}
+
+// The temple's floor: pale slabs of two by one in running bond (a whole slab
+// over the tile, two halves under it), fine joints, a soft grain, and the
+// slabs worn smooth or cracked in the variants. The half slabs over the
+// tile's sides keep their tone in every variant so variants join.
+void TempleSlabs(Image& t, int variant) {
+  const Col base = rgb(218, 210, 190);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const bool upper = y < 16;
+      const int iy = y % 16, ix = upper ? x : (x + 16) % 32;  // ix: place within the slab
+      float tone = upper ? 0.97f + Rnd(variant, 0, 3820) * 0.06f : 1.0f;
+      // A fine warm grain; darkening toward a deeper sand, not toward blue.
+      float n = TileFbm(float(x), float(y), 8, 32, 3821, 2);
+      Col c = mix(shade(base, tone), rgb(196, 184, 160), std::clamp((n - 0.45f) * 0.9f, 0.0f, 0.35f));
+      if (variant == 1 && upper) {
+        // Worn: a smoother, paler hollow in the middle of the slab.
+        float d = std::hypot((x - 15.5f) / 12.0f, (y - 7.5f) / 5.5f);
+        if (d < 1) c = mix(c, shade(base, 1.05f), 0.6f * (1 - d));
+      }
+      if (iy == 15 || ix == 31) c = shade(base, 0.84f);
+      else if (iy == 0 || ix == 0) c = shade(c, 1.04f);
+      else if (iy == 14 || ix == 30) c = shade(c, 0.95f);
+      t.set(x, y, c);
+    }
+  // Single flecks in the stone.
+  for (int i = 0; i < 5; ++i) {
+    int x = 2 + int(Rnd(i, variant, 3822) * 27), y = 2 + int(Rnd(i, variant + 9, 3822) * 11) + (i & 1) * 16;
+    t.set(x, y, shade(t.get(x, y), 0.94f));
+  }
+  if (variant == 2) {
+    // One cracked slab: a forked hairline across the upper slab.
+    int x = 9, y = 1;
+    for (int k = 0; k < 13; ++k) {
+      t.set(x, y, shade(base, 0.74f));
+      if (k == 6)
+        for (int j = 1; j < 6; ++j) t.set(x + j, y + j / 2, shade(base, 0.8f));
+      x += (Hash(k, 0, 3823) % 3 == 0) ? 2 : 1;
+      y += 1;
+    }
+  }
+}
+
+// A square panel of mosaic set into the floor: a dark frame, a band of
+// small terracotta and slate tesserae, and a rosette of gold on deep blue in
+// the middle. The same every way round, so a row of them lines a runner
+// either way.
+void TempleMosaic(Image& t) {
+  TempleSlabs(t, 0);
+  for (int y = 2; y < 30; ++y)
+    for (int x = 2; x < 30; ++x) {
+      const int d = std::max(std::abs(2 * x - 31), std::abs(2 * y - 31)) / 2;  // 0 centre .. 14 edge
+      const int r = std::abs(2 * x - 31) / 2 + std::abs(2 * y - 31) / 2;
+      Col c;
+      if (d == 13) c = rgb(120, 92, 70);                     // the panel's frame
+      else if (d == 12) c = rgb(236, 224, 196);
+      else if (d >= 9) c = ((x + y) / 2) % 2 ? rgb(184, 104, 70) : rgb(206, 170, 112);  // the band of tesserae
+      else if (d == 8) c = rgb(236, 224, 196);
+      else if (r <= 6) c = r == 6 ? rgb(140, 96, 52) : r >= 3 ? rgb(222, 180, 90) : rgb(246, 226, 156);
+      else if ((x % 4 == 1) && (y % 4 == 1)) c = rgb(176, 96, 70);
+      else c = rgb(150, 70, 56);
+      // Grout between the tesserae of the band.
+      if (d >= 9 && d <= 11 && (x % 2 == 0 || y % 2 == 0) && d != 13) c = shade(c, 0.86f);
+      t.set(x, y, c);
+    }
+  // The panel sits a hair below the slabs: shadow along its top and left.
+  for (int k = 2; k < 30; ++k) {
+    t.set(k, 2, rgb(104, 80, 64));
+    t.set(2, k, rgb(104, 80, 64));
+    t.set(k, 29, rgb(240, 232, 212));
+    t.set(29, k, rgb(240, 232, 212));
+  }
+}
+
+// Clear sacred water: a slow swell of deeper and lighter blue, the same
+// field on every piece so a pool of several joins without a seam; the
+// glints on it are the piece's own (see PoolPiece), so no motif repeats.
+Col PoolWater(int x, int y) {
+  float n = TileFbm(float(x), float(y), 16, 32, 3710, 3);
+  return mix(rgb(70, 150, 206), rgb(56, 128, 194), std::clamp((n - 0.3f) * 2.5f, 0.0f, 1.0f));
+}
+
+// One piece of a stone basin: the coping all round on the sides in rim
+// (n, s, w, e), the water sunk under it, the inner face of the basin showing
+// below the northern coping and its shadow on the water along the north and
+// west; a pale glint along the south and east where the light strikes.
+void PoolPiece(Image& t, bool n, bool s, bool w, bool e) {
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) t.set(x, y, PoolWater(x, y));
+  // Glints: short strokes of light, a few to a piece, never two pieces alike.
+  const int seed = 3712 + n + 2 * s + 4 * w + 8 * e;
+  for (int i = 0; i < 5; ++i) {
+    int x = 4 + int(Rnd(i, 0, seed) * 22), y = 9 + int(Rnd(i, 1, seed) * 17), len = 2 + int(Rnd(i, 2, seed) * 4);
+    for (int k = 0; k < len; ++k) t.set(x + k, y, mix(t.get(x + k, y), rgb(214, 240, 252), k == 0 || k == len - 1 ? 0.35f : 0.7f));
+    t.set(x + 1, y + 1, mix(t.get(x + 1, y + 1), rgb(30, 80, 150), 0.3f));
+  }
+  const int R = 5;  // width of the coping
+  // Inner face under the north coping, then the shadow it throws.
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      int dn = n ? y - R : 99, dw = w ? x - R : 99;
+      if (dn >= 0 && dn < 3) t.set(x, y, dn == 0 ? rgb(96, 92, 110) : rgb(120, 116, 134));
+      else {
+        float sh = 0;
+        if (dn >= 3 && dn < 9) sh = std::max(sh, 0.45f * (1 - (dn - 3) / 6.0f));
+        if (dw >= 0 && dw < 5) sh = std::max(sh, 0.35f * (1 - dw / 5.0f));
+        if (sh > 0) t.set(x, y, mix(t.get(x, y), rgb(16, 40, 90), sh));
+      }
+      int ds = s ? 31 - R - y : 99, de = e ? 31 - R - x : 99;
+      if ((ds == 0 || de == 0) && !(dn >= 0 && dn < 3)) t.set(x, y, mix(t.get(x, y), rgb(220, 244, 252), 0.5f));
+    }
+  // The coping.
+  const Col lit = rgb(226, 220, 206), mid = rgb(198, 190, 172), dark = rgb(150, 142, 128), edge = rgb(70, 62, 60);
+  auto cope = [&](int d, bool litSide, int along) -> Col {
+    if (d == 0) return edge;
+    if (d == 1) return litSide ? lit : mid;
+    if (d == R - 1) return dark;
+    return shade(mid, along % 16 == 8 ? 0.9f : 1.0f);
+  };
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      int best = 99, side = -1;
+      const int ds[4] = {n ? y : 99, s ? 31 - y : 99, w ? x : 99, e ? 31 - x : 99};
+      for (int k = 0; k < 4; ++k)
+        if (ds[k] < R && ds[k] < best) best = ds[k], side = k;
+      if (side < 0) continue;
+      Col c = cope(best, side == 0 || side == 2, side < 2 ? x : y);
+      if (side == 1 && best == R - 1) c = mid;   // the southern coping's inner lip is lit
+      if (side == 3 && best == R - 1) c = mid;
+      t.set(x, y, c);
+    }
+  // Round the outer corners a little.
+  auto corner = [&](bool a, bool b, int cx, int cy, int sx, int sy) {
+    if (!a || !b) return;
+    t.set(cx, cy, rgb(0, 0, 0, 0));
+    t.set(cx + sx, cy, edge);
+    t.set(cx, cy + sy, edge);
+  };
+  Image floor(32, 32);
+  TempleSlabs(floor, 0);
+  corner(n, w, 0, 0, 1, 1);
+  corner(n, e, 31, 0, -1, 1);
+  corner(s, w, 0, 31, 1, -1);
+  corner(s, e, 31, 31, -1, -1);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      if (t.get(x, y).a == 0) t.set(x, y, floor.get(x, y));
 }
 
 // The temple's red runner, one cell wide, on the pale floor; across runs
 // left-right.
 void TempleCarpet(Image& t, bool across) {
   Image c(32, 32);
-  FloorSlabs(c, rgb(216, 208, 188), 16, 3801);
+  TempleSlabs(c, 0);
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
       int u = across ? y : x, v = across ? x : y;  // u across the runner, v along it
@@ -249,30 +462,8 @@ void RegisterTempleTiles(TileRegistry& r) {
     ObjectFloor(t, [](Image& t) { TempleBlocks(t, pal::temple, 3001); });
     Column(t, rgb(236, 230, 212), false, false);
   };
-  // The temple's stepped stone roof seen from the front, and along its lower
-  // edge the cornice that throws its shadow on the wall below.
+  // The temple's stepped stone roof seen from the front.
   r["temple_wall_top"] = [](Image& t) { TempleRoof(t, 32); };
-  r["temple_wall_cornice"] = [](Image& t) {
-    TempleRoof(t, 16);
-    const Col stone = pal::temple;
-    for (int x = 0; x < 32; ++x) {
-      t.set(x, 16, shade(stone, 0.6f));
-      for (int y = 17; y < 21; ++y) t.set(x, y, shade(stone, y == 17 ? 1.15f : 1.0f));
-      for (int y = 21; y < 25; ++y) t.set(x, y, (x % 4) < 2 ? shade(stone, y == 21 ? 1.1f : 0.95f) : shade(stone, 0.55f));
-      t.set(x, 25, shade(stone, 0.9f));
-      for (int y = 26; y < 32; ++y) t.set(x, y, shade(stone, 0.5f + (y - 26) * 0.03f));
-    }
-  };
-  r["temple_wall_carved"] = [](Image& t) {
-    TempleBlocks(t, pal::temple, 3003);
-    Image o = Layer();
-    o.rect(6, 5, 20, 22, shade(pal::temple, 0.8f));
-    o.frame(6, 5, 20, 22, shade(pal::temple, 1.15f));
-    Moon(o, 15, 16, 7, shade(pal::temple, 1.15f));
-    o.set(21, 10, shade(pal::temple, 1.2f));
-    o.set(22, 21, shade(pal::temple, 1.2f));
-    t.blit(o, 0, 0);
-  };
   r["temple_door_closed_top"] = [](Image& t) { TempleDoor(t, true); };
   r["temple_door_closed_bottom"] = [](Image& t) { TempleDoor(t, false); };
   r["temple_wall_arch"] = [](Image& t) {
@@ -570,7 +761,7 @@ void RegisterTempleTiles(TileRegistry& r) {
   // The floor along the foot of a wall: a band of darker slabs with a pale
   // inlay line, the border that runs round each hall.
   r["temple_floor_n"] = [](Image& t) {
-    FloorSlabs(t, rgb(216, 208, 188), 16, 3801);
+    TempleSlabs(t, 0);
     for (int y = 0; y < 11; ++y)
       for (int x = 0; x < 32; ++x) {
         Col c = shade(rgb(150, 138, 120), 0.95f + 0.1f * (((x + 4) / 8) % 2));
@@ -600,20 +791,19 @@ void RegisterTempleTiles(TileRegistry& r) {
     Flame(o, 16, 8, 1.3f);
     Stamp(t, o);
   };
-  r["temple_pool"] = [](Image& t) {
-    // Clear sacred water; pools are laid out of several of these, so the
-    // surface joins on every side.
-    for (int y = 0; y < 32; ++y)
-      for (int x = 0; x < 32; ++x) {
-        float n = TileFbm(float(x), float(y), 16, 32, 3710, 2);
-        Col c = mix(rgb(90, 180, 226), rgb(50, 110, 190), n);
-        t.set(x, y, c);
+  // Stone basins of any size from two by two up: NAME_tl .. NAME_br by the
+  // piece's place in the basin, the coping on its outer sides.
+  {
+    const char* rows[] = {"t", "", "b"};
+    const char* cols[] = {"l", "", "r"};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) {
+        std::string piece = std::string(rows[i]) + cols[j];
+        r["temple_pool_" + (piece.empty() ? std::string("m") : piece)] = [i, j](Image& t) {
+          PoolPiece(t, i == 0, i == 2, j == 0, j == 2);
+        };
       }
-    for (int k = 0; k < 4; ++k) {
-      int x = (k * 9 + 3) % 32, y = k * 8 + 3;
-      for (int i = 0; i < 6; ++i) t.set((x + i) % 32, y - (i == 0 || i == 5 ? 0 : 1), rgb(190, 236, 250));
-    }
-  };
+  }
   r["temple_goddess"] = [](Image& t) {
     ObjectFloor(t, [](Image& t) { FloorSlabs(t, rgb(168, 162, 150), 16, 3703); });
     Shadow(t, 16, 29, 11, 3);
@@ -698,26 +888,12 @@ void RegisterTempleTiles(TileRegistry& r) {
   };
 
   // ---- floors ----
-  r["temple_floor"] = [](Image& t) { FloorSlabs(t, rgb(216, 208, 188), 16, 3801); };
-  r["temple_floor_2"] = [](Image& t) {
-    FloorSlabs(t, rgb(216, 208, 188), 16, 3811);
-    for (int i = 0; i < 6; ++i) {
-      int x = 2 + int(Rnd(i, 0, 3812) * 27), y = 2 + int(Rnd(i, 1, 3812) * 27);
-      t.set(x, y, rgb(196, 188, 168));
-      t.set(x + 1, y, rgb(204, 196, 176));
-    }
-  };
-  r["temple_floor_3"] = [](Image& t) {
-    FloorSlabs(t, rgb(216, 208, 188), 16, 3813);
-    Image c(32, 32);
-    Cracks(c, rgb(168, 160, 140), 3814);
-    for (int y = 4; y < 15; ++y)
-      for (int x = 0; x < 15; ++x)
-        if (c.get(x + 8, y).a) t.set(x + 1, y - 2, rgb(168, 160, 140));
-  };
-  r["temple_floor_dark"] = [](Image& t) { FloorSlabs(t, rgb(150, 142, 130), 16, 3802); };
+  r["temple_floor"] = [](Image& t) { TempleSlabs(t, 0); };
+  r["temple_floor_2"] = [](Image& t) { TempleSlabs(t, 1); };
+  r["temple_floor_3"] = [](Image& t) { TempleSlabs(t, 2); };
+  r["temple_floor_mosaic"] = [](Image& t) { TempleMosaic(t); };
   r["temple_floor_rune"] = [](Image& t) {
-    FloorSlabs(t, rgb(216, 208, 188), 32, 3803);
+    TempleSlabs(t, 0);
     t.ellipseRing(15.5f, 15.5f, 11, 11, rgb(120, 150, 210));
     t.ellipseRing(15.5f, 15.5f, 7, 7, rgb(120, 150, 210));
     for (int k = 0; k < 6; ++k) {
@@ -728,7 +904,8 @@ void RegisterTempleTiles(TileRegistry& r) {
   r["temple_carpet"] = [](Image& t) { TempleCarpet(t, false); };
   r["temple_carpet_ns"] = [](Image& t) { TempleCarpet(t, true); };
   r["chest_spot"] = [](Image& t) {
-    FloorSlabs(t, rgb(150, 142, 130), 16, 3802);
+    TempleSlabs(t, 0);
+    Shadow(t, 17, 28, 15, 4);
     Image o = Layer();
     ShadedBox(o, 2, 6, 28, 23, rgb(190, 182, 166), 1, false);
     o.rect(5, 9, 22, 17, rgb(120, 60, 100));
@@ -756,7 +933,7 @@ void RegisterTempleTiles(TileRegistry& r) {
     }
   };
   r["temple_threshold"] = [](Image& t) {
-    FloorSlabs(t, rgb(216, 208, 188), 16, 3801);
+    TempleSlabs(t, 0);
     t.rect(0, 0, 32, 10, rgb(196, 188, 170));
     t.hline(0, 31, 0, rgb(240, 236, 220));
     t.rect(0, 10, 32, 3, rgb(130, 124, 110));
