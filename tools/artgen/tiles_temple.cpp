@@ -454,6 +454,184 @@ void Flame(Image& o, float cx, float cy, float s) {
   o.ellipse(cx, cy + 2 * s, 1.2f * s, 2 * s, rgb(255, 248, 200));
 }
 
+// The closing room's polished marble: diamonds of white and of pale blue
+// stone laid corner to corner, so the joints run on the slant and no square
+// grid shows; faint veins in the stone and a soft sheen on the white.
+void ClosingMarble(Image& t) {
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const float d = std::abs(x - 15.5f) + std::abs(y - 15.5f);  // 0 at the middle, 16 on the joint
+      const bool white = d < 15.5f;
+      const float vein = TileFbm(float(x), float(y), 16, 32, white ? 3920 : 3921, 3);
+      Col c = white ? rgb(236, 234, 242) : rgb(196, 204, 226);
+      if (std::abs(vein - 0.5f) < 0.014f) c = shade(c, 0.95f);
+      if (white && d < 9) c = mix(c, rgb(250, 250, 254), 0.5f * (1 - d / 9));
+      if (std::abs(d - 15.5f) < 0.6f) c = rgb(168, 160, 182);          // the joint
+      else if (std::abs(d - 16.5f) < 0.6f) c = rgb(222, 226, 240);     // lit lip of the blue stone
+      t.set(x, y, c);
+    }
+}
+
+// The top of the closing room's walls seen from above: a strip of dark
+// blue stone panels framed in gold, each with a small gilded star; the same
+// every way round, so it runs along the top and down both sides.
+void ClosingWallTop(Image& t) {
+  Mottle(t, rgb(40, 46, 100), 8, 0.12f, 3930, 3);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const int d = std::min(std::min(x, y), std::min(31 - x, 31 - y));
+      if (d == 0) t.set(x, y, rgb(24, 22, 52));
+      else if (d == 1) t.set(x, y, x == 1 || y == 1 ? rgb(226, 190, 100) : rgb(140, 100, 46));
+      else if (d == 2) t.set(x, y, rgb(176, 132, 58));
+      else if (d == 3) t.set(x, y, x == 3 || y == 3 ? rgb(20, 20, 48) : rgb(70, 78, 140));
+    }
+  std::vector<Pt> star;
+  for (int k = 0; k < 8; ++k) {
+    float a = -1.5708f + k * 0.7854f, rr = k % 2 ? 1.8f : 4.5f;
+    star.push_back({16 + std::cos(a) * rr, 16 + std::sin(a) * rr});
+  }
+  ShadedPoly(t, star, rgb(230, 190, 80), false);
+}
+
+// Old paving of the ruins: each tile two rows of worn flagstones of
+// different sizes (where the rows and joints fall depends on the variant),
+// their corners rounded off, lit along the top and left, earth in the
+// joints. Variants: 0 plain, 1 grass in the joints and over a corner of a
+// stone, 2 worn and pitted with moss along the joints, 3 a cracked stone with a
+// broken corner. Joints run along the tile's right and bottom edges, so
+// any two variants meet on a joint.
+void RuinPaving(Image& t, int variant) {
+  const int seed = 3830 + variant * 11;
+  const int h = 12 + int(Rnd(0, 0, seed) * 8);                     // the joint between the rows
+  const int a = 7 + int(Rnd(1, 0, seed) * 14);                      // joint in the upper row
+  const int b = (a + 10 + int(Rnd(2, 0, seed) * 8)) % 26 + 3;       // joint in the lower row, away from a
+  struct Slab { int x0, y0, x1, y1; };                              // inclusive, joints outside
+  const Slab slabs[4] = {{0, 0, a - 1, h - 1}, {a + 1, 0, 30, h - 1}, {0, h + 1, b - 1, 30}, {b + 1, h + 1, 30, 30}};
+  const Col stone = rgb(170, 160, 140), joint = rgb(96, 86, 70);
+  Image grass(32, 32);
+  Grass(grass, 1);
+  t.fill(joint);
+  for (int k = 0; k < 4; ++k) {
+    const Slab& sl = slabs[k];
+    const float tone = 0.9f + Rnd(k, 1, seed) * 0.16f;
+    for (int y = sl.y0; y <= sl.y1; ++y)
+      for (int x = sl.x0; x <= sl.x1; ++x) {
+        const int dl = x - sl.x0, dr = sl.x1 - x, dt = y - sl.y0, db = sl.y1 - y;
+        // Worn corners.
+        if (std::min(dl, dr) + std::min(dt, db) < 2) continue;
+        float n = TileFbm(float(x), float(y), 8, 32, seed + 1, 2);
+        Col c = shade(stone, tone + (n - 0.5f) * 0.12f);
+        if (dt == 0 || dl == 0) c = shade(c, 1.14f);
+        else if (db == 0 || dr == 0) c = shade(c, 0.78f);
+        if (variant == 2 && Rnd(x, y, seed + 2) < 0.05f) c = shade(c, 0.84f);  // pitted
+        t.set(x, y, c);
+      }
+  }
+  if (variant == 1) {
+    // Grass in the joints and spreading over one corner of a stone.
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        const Col c = t.get(x, y);
+        const bool inJoint = c.r == joint.r && c.g == joint.g && c.b == joint.b;
+        if (inJoint && Rnd(x, y, seed + 3) < 0.55f) t.set(x, y, grass.get(x, y));
+        const float d = std::hypot(x - (a + 4.0f), y - (h + 0.0f)) + TileNoise(float(x), float(y), 4, 32, seed + 4) * 4;
+        if (d < 7 && x > 0 && y > 0 && x < 31 && y < 31) t.set(x, y, d > 6 ? shade(grass.get(x, y), 0.8f) : grass.get(x, y));
+      }
+  }
+  if (variant == 3) {
+    // A crack across the lower left stone and a broken corner of the upper right.
+    int x = std::max(2, b / 2 - 3), y = h + 2;
+    for (int k = 0; y < 30; ++k, ++y) {
+      t.set(x, y, shade(stone, 0.62f));
+      t.set(x + 1, y, shade(stone, 1.08f));
+      x += (Hash(k, 1, seed) % 3 == 0) ? 1 : (Hash(k, 2, seed) % 4 == 0 ? -1 : 0);
+    }
+    for (int y2 = 0; y2 < 5; ++y2)
+      for (int x2 = 0; x2 < 5 - y2; ++x2) t.set(29 - x2, h - 1 - y2, x2 + y2 == 4 - 0 ? shade(stone, 0.7f) : joint);
+  }
+  if (variant == 2) {
+    // Moss along the joints.
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        const Col c = t.get(x, y);
+        if (c.r != joint.r || c.g != joint.g) continue;
+        if (TileNoise(float(x), float(y), 4, 32, seed + 5) > 0.45f) t.set(x, y, (x + y) % 3 ? rgb(92, 132, 66) : rgb(70, 112, 54));
+      }
+  }
+}
+
+// ---- the temple's front ----
+
+// A flat pilaster standing out of the front wall: a fluted shaft lit on its
+// left, in shadow on its right, throwing a narrow shadow on the wall.
+void Pilaster(Image& t) {
+  TempleBlocks(t, pal::temple, 3001);
+  const Col s = shade(pal::temple, 1.04f);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 7; x < 25; ++x) {
+      Col c = s;
+      if (x < 9) c = shade(s, x == 7 ? 1.0f : 1.18f);
+      else if (x > 22) c = shade(s, x == 24 ? 0.6f : 0.76f);
+      else if (x == 12 || x == 16 || x == 20) c = shade(s, 0.8f);
+      else if (x == 13 || x == 17 || x == 21) c = shade(s, 1.12f);
+      t.set(x, y, c);
+    }
+    t.set(6, y, shade(pal::temple, 0.62f));
+    for (int x = 25; x < 28; ++x) t.set(x, y, shade(t.get(x, y), 0.8f + (x - 25) * 0.06f));
+  }
+}
+
+// The foot of the front wall: a projecting plinth along the ground.
+void Plinth(Image& t) {
+  for (int x = 0; x < 32; ++x) {
+    t.set(x, 22, shade(pal::temple, 0.7f));
+    t.set(x, 23, shade(pal::temple, 1.2f));
+    for (int y = 24; y < 29; ++y) t.set(x, y, shade(pal::temple, (x + 8) % 24 == 0 ? 0.72f : y == 24 ? 1.06f : 0.96f));
+    t.set(x, 29, shade(pal::temple, 0.78f));
+    t.set(x, 30, shade(pal::temple, 0.58f));
+    t.set(x, 31, shade(pal::temple, 0.5f));
+  }
+}
+
+// The band under the roof: a cornice of dentils, a frieze of carved moon
+// discs between grooved triglyphs, and the architrave over the wall.
+void Frieze(Image& t) {
+  TempleBlocks(t, pal::temple, 3001);
+  const Col s = pal::temple;
+  for (int x = 0; x < 32; ++x) {
+    t.set(x, 0, shade(s, 0.55f));
+    t.set(x, 1, shade(s, 1.2f));
+    t.set(x, 2, shade(s, 1.05f));
+    for (int y = 3; y < 6; ++y) t.set(x, y, x % 4 < 2 ? shade(s, y == 3 ? 1.1f : 1.0f) : shade(s, 0.6f));
+    t.set(x, 6, shade(s, 0.5f));
+    for (int y = 7; y < 21; ++y) t.set(x, y, shade(s, y == 7 ? 0.72f : 0.93f));
+    t.set(x, 21, shade(s, 0.7f));
+    t.set(x, 22, shade(s, 1.18f));
+    for (int y = 23; y < 26; ++y) t.set(x, y, shade(s, 1.0f));
+    t.set(x, 26, shade(s, 0.66f));
+    t.set(x, 27, shade(s, 0.82f));
+  }
+  // Triglyph: three raised bars.
+  for (int y = 8; y < 21; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const int xx = (28 + x) % 32;  // over the tile's seam, so it sits between two discs
+      t.set(xx, y, shade(s, x % 3 == 0 ? 0.7f : x % 3 == 1 ? 1.15f : 1.02f));
+    }
+  // Carved moon disc: a raised ring with a crescent inside.
+  for (int y = 8; y < 21; ++y)
+    for (int x = 7; x < 22; ++x) {
+      const float d = std::hypot(x - 14.0f, y - 14.0f);
+      if (d > 6.2f) continue;
+      Col c = shade(s, 0.93f);
+      if (d > 4.8f) c = shade(s, (x + y < 28) ? 1.2f : 0.72f);
+      else {
+        const float m = std::hypot(x - 13.0f, y - 14.0f), cut = std::hypot(x - 15.0f, y - 13.0f);
+        if (m < 3.6f && cut > 3.0f) c = shade(s, (x < 13) ? 1.18f : 1.06f);
+      }
+      t.set(x, y, c);
+    }
+}
+
 }  // namespace
 
 void RegisterTempleTiles(TileRegistry& r) {
@@ -461,6 +639,16 @@ void RegisterTempleTiles(TileRegistry& r) {
   r["temple_pillar"] = [](Image& t) {
     ObjectFloor(t, [](Image& t) { TempleBlocks(t, pal::temple, 3001); });
     Column(t, rgb(236, 230, 212), false, false);
+  };
+  r["temple_frieze"] = [](Image& t) { Frieze(t); };
+  r["temple_pilaster"] = [](Image& t) { Pilaster(t); };
+  r["temple_pilaster_base"] = [](Image& t) {
+    Pilaster(t);
+    Plinth(t);
+  };
+  r["temple_wall_base"] = [](Image& t) {
+    TempleBlocks(t, pal::temple, 3001);
+    Plinth(t);
   };
   // The temple's stepped stone roof seen from the front.
   r["temple_wall_top"] = [](Image& t) { TempleRoof(t, 32); };
@@ -641,6 +829,7 @@ void RegisterTempleTiles(TileRegistry& r) {
     Stamp(t, o);
   };
   r["closing_wall"] = [](Image& t) { ClosingWall(t); };
+  r["closing_wall_top"] = [](Image& t) { ClosingWallTop(t); };
   r["closing_pillar"] = [](Image& t) {
     ObjectFloor(t, [](Image& t) { ClosingWall(t); });
     Column(t, rgb(240, 236, 244), false, false);
@@ -648,7 +837,7 @@ void RegisterTempleTiles(TileRegistry& r) {
     t.hline(9, 22, 26, rgb(220, 180, 80));
   };
   r["candle_stand"] = [](Image& t) {
-    ObjectFloor(t, [](Image& t) { FloorSlabs(t, rgb(220, 216, 226), 16, 3601); });
+    ObjectFloor(t, [](Image& t) { ClosingMarble(t); });
     Shadow(t, 16, 29, 7, 2);
     Image o = Layer();
     ShadedBox(o, 14.5f, 10, 3, 19, rgb(220, 180, 80), 1, false);
@@ -670,7 +859,7 @@ void RegisterTempleTiles(TileRegistry& r) {
     Stamp(t, o);
   };
   r["throne"] = [](Image& t) {
-    ObjectFloor(t, [](Image& t) { FloorSlabs(t, rgb(220, 216, 226), 16, 3601); });
+    ObjectFloor(t, [](Image& t) { ClosingMarble(t); });
     Shadow(t, 16, 28, 13, 3);
     Image o = Layer();
     ShadedBox(o, 7, 1, 18, 22, rgb(220, 180, 70), 3, false);
@@ -681,7 +870,7 @@ void RegisterTempleTiles(TileRegistry& r) {
     Stamp(t, o);
   };
   r["closing_flowers"] = [](Image& t) {
-    ObjectFloor(t, [](Image& t) { FloorSlabs(t, rgb(220, 216, 226), 16, 3601); });
+    ObjectFloor(t, [](Image& t) { ClosingMarble(t); });
     Shadow(t, 16, 29, 9, 2);
     Image o = Layer();
     ShadedBox(o, 11, 20, 10, 9, rgb(240, 240, 246), 2, false);
@@ -938,18 +1127,10 @@ void RegisterTempleTiles(TileRegistry& r) {
     t.hline(0, 31, 0, rgb(240, 236, 220));
     t.rect(0, 10, 32, 3, rgb(130, 124, 110));
   };
-  r["ruin_floor"] = [](Image& t) {
-    FloorSlabs(t, rgb(170, 160, 140), 16, 3807);
-    Cracks(t, rgb(110, 102, 90), 3808);
-  };
-  r["ruin_floor_grass"] = [](Image& t) {
-    FloorSlabs(t, rgb(170, 160, 140), 16, 3807);
-    Image g(32, 32);
-    Grass(g, 0);
-    for (int y = 0; y < 32; ++y)
-      for (int x = 0; x < 32; ++x)
-        if (TileNoise(float(x), float(y), 8, 32, 3809) > 0.55f) t.set(x, y, g.get(x, y));
-  };
+  r["ruin_floor"] = [](Image& t) { RuinPaving(t, 0); };
+  r["ruin_floor_grass"] = [](Image& t) { RuinPaving(t, 1); };
+  r["ruin_floor_2"] = [](Image& t) { RuinPaving(t, 2); };
+  r["ruin_floor_3"] = [](Image& t) { RuinPaving(t, 3); };
   r["wood_floor"] = [](Image& t) { Planks(t, 0, 0, 32, 32, 8, false, rgb(176, 122, 72), 3901); };
   r["wood_floor_dark"] = [](Image& t) { Planks(t, 0, 0, 32, 32, 8, false, rgb(120, 80, 50), 3902); };
   r["carpet_red"] = [](Image& t) {
@@ -979,15 +1160,9 @@ void RegisterTempleTiles(TileRegistry& r) {
         t.set(x, y, c);
       }
   };
-  r["closing_floor"] = [](Image& t) {
-    FloorSlabs(t, rgb(232, 228, 238), 16, 3905);
-    for (int i = 0; i < 5; ++i) {
-      int x = int(Rnd(i, 0, 3906) * 28), y = int(Rnd(i, 1, 3906) * 28);
-      t.line(x, y, x + 3, y + 2, rgb(200, 196, 214));
-    }
-  };
+  r["closing_floor"] = [](Image& t) { ClosingMarble(t); };
   r["closing_floor_star"] = [](Image& t) {
-    FloorSlabs(t, rgb(232, 228, 238), 16, 3905);  // the same slabs as the floor around it
+    ClosingMarble(t);  // the same marble as the floor around it
     std::vector<Pt> star;
     for (int k = 0; k < 10; ++k) {
       float a = -1.5708f + k * 0.6283f, rr = k % 2 ? 5.0f : 12.0f;
