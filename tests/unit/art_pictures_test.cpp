@@ -345,6 +345,43 @@ TEST(ArtPictures, MountainPiecesJoinTheRangeTheCliffAndTheSky) {
     EXPECT_EQ(grass(c.name, c.x, c.y), c.sky) << c.name << " at " << c.x << "," << c.y;
 }
 
+// A basin of the temple is laid of nine pieces: each shows the stone coping
+// along the sides where the basin ends and open water right up to the sides
+// where it goes on, so pieces join into one pool with a rim all round.
+TEST(ArtPictures, TempleBasinPiecesHaveCopingOutsideAndWaterWithin) {
+  Picture tiles = Load("Tile001");
+  ASSERT_TRUE(tiles.ok) << tiles.error;
+  std::map<std::string, int> value;
+  for (auto& e : ReadCatalogue())
+    if (!e.overlay) value[e.name] = e.value;
+  struct Piece {
+    const char* name;
+    bool rim[4];  // n, s, w, e
+  } pieces[] = {
+      {"temple_pool_tl", {true, false, true, false}},  {"temple_pool_t", {true, false, false, false}},
+      {"temple_pool_tr", {true, false, false, true}},  {"temple_pool_l", {false, false, true, false}},
+      {"temple_pool_m", {false, false, false, false}}, {"temple_pool_r", {false, false, false, true}},
+      {"temple_pool_bl", {false, true, true, false}},  {"temple_pool_b", {false, true, false, false}},
+      {"temple_pool_br", {false, true, false, true}},
+  };
+  for (const Piece& p : pieces) {
+    ASSERT_TRUE(value.count(p.name)) << p.name << " is not in the catalogue";
+    const int v = value[p.name], ox = (v % 16) * 32, oy = (v / 16) * 32;
+    for (int side = 0; side < 4; ++side) {
+      // The line two pixels in from that side, over the middle of the piece.
+      int water = 0, samples = 0;
+      for (int k = 8; k < 24; ++k, ++samples) {
+        const int x = side == 2 ? 2 : side == 3 ? 29 : k, y = side == 0 ? 2 : side == 1 ? 29 : k;
+        const uint8_t* c = tiles.at(ox + x, oy + y);
+        water += c[2] > c[0] + 60;
+      }
+      const char* names[] = {"north", "south", "west", "east"};
+      if (p.rim[side]) EXPECT_EQ(water, 0) << p.name << ": water where the coping should run along the " << names[side];
+      else EXPECT_EQ(water, samples) << p.name << ": the water stops short of the " << names[side] << " side";
+    }
+  }
+}
+
 TEST(ArtPictures, EmptyOverlayDrawsNothing) {
   Picture overlays = Load("res/ImageList_tile.bmp");
   ASSERT_TRUE(overlays.ok) << overlays.error;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "catalogue.h"
 #include "checker.h"
@@ -564,6 +566,55 @@ TEST_F(ShippedMaps, TempleFrontShowsTheClosedDoorWhereTheKeyOpensIt) {
     EXPECT_EQ(m.ground[9][13], t.ground.at("temple_door_closed_bottom"));
     EXPECT_EQ(t.ground.at("temple_wall_arch"), 78);
     EXPECT_EQ(t.ground.at("temple_floor"), 272);
+}
+
+// The temple's basins are laid of pieces chosen by their place: a piece's
+// coping faces exactly the sides where the basin ends. The dark around the
+// temple lies outside it: no black pocket is left shut inside the walls.
+TEST_F(ShippedMaps, TempleBasinsAreWholeAndTheDarkLiesOutside) {
+    TileCatalogue t;
+    std::string error;
+    ASSERT_TRUE(LoadCatalogue(std::string(VELTRANE_SOURCE_DIR) + "/assets/tiles.txt", t, error)) << error;
+    const MapLayers m = Load(5);
+    const std::string pool = "temple_pool_";
+    auto name = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= kMapSize || y >= kMapSize) return std::string();
+        auto it = t.ground_name.find(m.ground[y][x]);
+        return it == t.ground_name.end() ? std::string() : it->second;
+    };
+    auto isPool = [&](int x, int y) { return name(x, y).rfind(pool, 0) == 0; };
+    int pieces = 0;
+    for (int y = 0; y < kMapSize; ++y)
+        for (int x = 0; x < kMapSize; ++x) {
+            if (!isPool(x, y)) continue;
+            ++pieces;
+            std::string want = std::string(!isPool(x, y - 1) ? "t" : !isPool(x, y + 1) ? "b" : "") +
+                               (!isPool(x - 1, y) ? "l" : !isPool(x + 1, y) ? "r" : "");
+            EXPECT_EQ(name(x, y), pool + (want.empty() ? "m" : want)) << "basin piece at (" << x << ", " << y << ")";
+            EXPECT_TRUE(isPool(x - 1, y) || isPool(x + 1, y)) << "basin one cell wide at (" << x << ", " << y << ")";
+            EXPECT_TRUE(isPool(x, y - 1) || isPool(x, y + 1)) << "basin one cell high at (" << x << ", " << y << ")";
+        }
+    EXPECT_GE(pieces, 4 * 4) << "the temple's basins are not laid of their pieces";
+
+    const uint16_t dark = t.ground.at("dark");
+    std::vector<std::vector<bool>> outside(kMapSize, std::vector<bool>(kMapSize, false));
+    std::vector<std::pair<int, int>> todo;
+    for (int i = 0; i < kMapSize; ++i)
+        for (auto [x, y] : {std::pair{i, 0}, {i, kMapSize - 1}, {0, i}, {kMapSize - 1, i}})
+            if (m.ground[y][x] == dark && !outside[y][x]) outside[y][x] = true, todo.push_back({x, y});
+    while (!todo.empty()) {
+        auto [x, y] = todo.back();
+        todo.pop_back();
+        for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= kMapSize || ny >= kMapSize || outside[ny][nx] || m.ground[ny][nx] != dark) continue;
+            outside[ny][nx] = true;
+            todo.push_back({nx, ny});
+        }
+    }
+    for (int y = 0; y < kMapSize; ++y)
+        for (int x = 0; x < kMapSize; ++x)
+            EXPECT_FALSE(m.ground[y][x] == dark && !outside[y][x]) << "dark pocket inside the walls at (" << x << ", " << y << ")";
 }
 
 TEST_F(ShippedMaps, EachFaultIsCaught) {

@@ -496,9 +496,9 @@ void ClosingWallTop(Image& t) {
 // Old paving of the ruins: each tile two rows of worn flagstones of
 // different sizes (where the rows and joints fall depends on the variant),
 // their corners rounded off, lit along the top and left, earth in the
-// joints. Variants: 0 plain, 1 grass in the joints and over a corner of a
-// stone, 2 worn and pitted with moss along the joints, 3 a cracked stone with a
-// broken corner. Joints run along the tile's right and bottom edges, so
+// joints. Variants: 0 plain, 1 grass in the joints and tufts where they
+// cross, 2 worn and pitted with moss along the joints, 3 a cracked stone
+// with a broken corner. Joints run along the tile's right and bottom edges, so
 // any two variants meet on a joint.
 void RuinPaving(Image& t, int variant) {
   const int seed = 3830 + variant * 11;
@@ -528,15 +528,21 @@ void RuinPaving(Image& t, int variant) {
       }
   }
   if (variant == 1) {
-    // Grass in the joints and spreading over one corner of a stone.
+    // Grass in the joints.
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x) {
         const Col c = t.get(x, y);
         const bool inJoint = c.r == joint.r && c.g == joint.g && c.b == joint.b;
         if (inJoint && Rnd(x, y, seed + 3) < 0.55f) t.set(x, y, grass.get(x, y));
-        const float d = std::hypot(x - (a + 4.0f), y - (h + 0.0f)) + TileNoise(float(x), float(y), 4, 32, seed + 4) * 4;
-        if (d < 7 && x > 0 && y > 0 && x < 31 && y < 31) t.set(x, y, d > 6 ? shade(grass.get(x, y), 0.8f) : grass.get(x, y));
       }
+    // Tufts where the joints cross: a few blades up out of the earth.
+    for (int k = 0; k < 2; ++k) {
+      const int cx = k ? b : a, cy = h;
+      for (int i = -2; i <= 2; ++i) {
+        const int tip = cy - 1 - (i == 0 ? 3 : (std::abs(i) == 1 ? 2 : 1));
+        for (int y = tip; y <= cy; ++y) t.set(cx + i, y, y == tip ? pal::grassLight : (i < 0 ? pal::grassDark : pal::grass));
+      }
+    }
   }
   if (variant == 3) {
     // A crack across the lower left stone and a broken corner of the upper right.
@@ -632,6 +638,38 @@ void Frieze(Image& t) {
     }
 }
 
+// An old wall running up and down the map, seen from above: a row of worn
+// capstones on the grass, lit on their left, their broken sides ragged, a
+// shadow on the grass to the right. Joins itself above and below.
+void RuinWallAlong(Image& t) {
+  Grass(t, 3);
+  const Col stone = rgb(160, 152, 134);
+  static const int kJoint[3] = {10, 21, 31};
+  for (int y = 0; y < 32; ++y) {
+    const int left = 6 + int(Rnd(y / 3, 0, 3460) * 3), right = 25 - int(Rnd(y / 3, 1, 3460) * 3);
+    for (int x = right + 1; x < right + 4 && x < 32; ++x) t.set(x, y, shade(t.get(x, y), 0.72f + (x - right - 1) * 0.08f));
+    const int course = y <= kJoint[0] ? 0 : y <= kJoint[1] ? 1 : 2;
+    const bool joint = y == kJoint[course];
+    const int split = course == 1 ? 14 : 18;  // a vertical joint inside the course
+    for (int x = left; x <= right; ++x) {
+      const float tone = 0.92f + Rnd(course, x < split ? 0 : 1, 3461) * 0.14f;
+      const float n = TileFbm(float(x), float(y), 8, 32, 3462, 2);
+      Col c = shade(stone, tone + (n - 0.5f) * 0.12f);
+      if (joint || x == split) c = rgb(92, 84, 70);
+      else if (x == left || y == (course ? kJoint[course - 1] + 1 : 0) || x == split + 1) c = shade(c, 1.16f);
+      else if (x == right || y == kJoint[course] - 1) c = shade(c, 0.76f);
+      t.set(x, y, c);
+    }
+    t.set(left - 1, y, shade(stone, 0.5f));
+    t.set(right + 1, y, shade(stone, 0.42f));
+  }
+  // Moss on a few stones.
+  for (int i = 0; i < 6; ++i) {
+    const int x = 9 + int(Rnd(i, 0, 3463) * 13), y = 2 + int(Rnd(i, 1, 3463) * 28);
+    if (t.get(x, y).r > 120) t.set(x, y, (i & 1) ? rgb(92, 132, 66) : rgb(70, 112, 54));
+  }
+}
+
 }  // namespace
 
 void RegisterTempleTiles(TileRegistry& r) {
@@ -685,13 +723,28 @@ void RegisterTempleTiles(TileRegistry& r) {
   };
 
   r["ruin_wall"] = [](Image& t) {
-    Bricks(t, 0, 0, 32, 32, 12, 8, rgb(150, 142, 128), rgb(96, 90, 80), 3401);
+    // An old wall seen from the front and a little above: worn capstones
+    // along its broken top, a dark lip under them, the face of the wall in
+    // the shade below, weeds in its joints.
+    Bricks(t, 0, 0, 32, 32, 12, 8, rgb(140, 132, 118), rgb(90, 84, 74), 3401);
+    const Col cap = rgb(176, 168, 150);
     for (int x = 0; x < 32; ++x) {
-      int e = int(Rnd(x / 3, 0, 3402) * 5);
+      const int e = int(Rnd(x / 3, 0, 3402) * 4);
       for (int y = 0; y < e; ++y) t.set(x, y, kClear);
+      const int capJoint = (x + 5) % 13 == 0;
+      for (int y = e; y < 9; ++y) {
+        Col c = shade(cap, 0.94f + Rnd((x + 5) / 13, 0, 3404) * 0.1f);
+        if (y == e) c = shade(cap, 1.18f);
+        else if (capJoint) c = shade(cap, 0.7f);
+        else if (y == 8) c = shade(cap, 0.82f);
+        t.set(x, y, c);
+      }
+      t.set(x, 9, rgb(60, 56, 50));
+      t.set(x, 10, shade(t.get(x, 10), 0.8f));
+      t.set(x, 31, shade(t.get(x, 31), 0.78f));
     }
     for (int i = 0; i < 10; ++i) {
-      int x = int(Rnd(i, 0, 3403) * 30), y = 6 + int(Rnd(i, 1, 3403) * 24);
+      int x = int(Rnd(i, 0, 3403) * 30), y = 12 + int(Rnd(i, 1, 3403) * 18);
       t.set(x, y, rgb(90, 130, 70));
     }
     Image g(32, 32);
@@ -699,6 +752,7 @@ void RegisterTempleTiles(TileRegistry& r) {
     for (auto i = 0; i < 32 * 32; ++i)
       if (!t.px[i].a) t.px[i] = g.px[i];
   };
+  r["ruin_wall_we"] = [](Image& t) { RuinWallAlong(t); };
   r["ruin_wall_broken"] = [](Image& t) {
     Grass(t, 3);
     Image o = Layer();
