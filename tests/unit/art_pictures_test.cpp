@@ -169,6 +169,7 @@ TEST(ArtPictures, InterchangeableTilesShareTheirBorders) {
   };
   const std::vector<std::vector<Piece>> groups = {
       {{{"forest"}, 1}, {{"forest_2"}, 1}, {{"forest_3"}, 1}, {{"forest_4"}, 1}},
+      {{{"temple_inner_top"}, 1}, {{"temple_inner_top_2"}, 1}, {{"temple_inner_top_3"}, 1}},
       {{{"mountain", "mountain_q1", "mountain_q2", "mountain_q3"}, 2},
        {{"mountain_peak", "mountain_peak_q1", "mountain_peak_q2", "mountain_peak_q3"}, 2},
        {{"mountain_twin", "mountain_twin_q1", "mountain_twin_q2", "mountain_twin_q3"}, 2}},

@@ -105,4 +105,7 @@ pair town_roofs_and_streets 1 224 256 576 320
 pair town_field_and_fortune_teller 1 224 1280 544 320
 pair village_stone_house 3 1376 672 288 192
 pair village_chief_house 3 832 736 416 256
+pair ruins_grassland 2 224 224 480 384
+pair temple_front 4 160 64 576 448
+pair temple_pools 5 160 640 512 448
 echo "art review: written to $out"

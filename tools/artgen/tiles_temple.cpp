@@ -181,8 +181,9 @@ void TempleMasonry(Image& t, int variant) {
     for (size_t k = 0; k < j.size(); ++k) {
       const bool wraps = k + 1 == j.size();
       const int x0 = j[k] + 1, x1 = wraps ? j[0] + 32 : j[k + 1];  // block from x0 to x1 - 1, joint at x1
-      // Blocks over the tile's edge share one tone in every variant.
-      const float tone = 0.9f + Rnd(int(k), c, wraps ? 3730 : 3731 + variant * 7) * 0.16f;
+      // Only the middle course changes its tones with the variant, and the
+      // block over the tile's edge keeps one tone in every variant.
+      const float tone = 0.9f + (wraps ? Rnd(c, 0, 3730) : Rnd(int(k), c, c == 1 ? 3731 + variant * 7 : 3731)) * 0.16f;
       const bool chipped = !wraps && Rnd(int(k), c, 3740 + variant) < 0.45f;
       for (int yy = 0; yy < kHeight[c]; ++yy)
         for (int xx = x0; xx <= x1; ++xx) {
@@ -205,6 +206,12 @@ void TempleMasonry(Image& t, int variant) {
         }
     }
   }
+  // Lichen on a block of the middle course.
+  if (variant == 2)
+    for (int y = 13; y < 19; ++y)
+      for (int x = 20; x < 27; ++x)
+        if (TileNoise(float(x), float(y), 4, 32, 3746) > 0.5f - 0.04f * (3 - std::abs(y - 16)))
+          t.set(x, y, mix(t.get(x, y), rgb(110, 130, 92), 0.55f));
   // A hairline crack across a block of the variant.
   if (variant > 0) {
     int x = 8 + variant * 6, y = kTop[variant % 3] + 2;
@@ -991,6 +998,8 @@ void RegisterTempleTiles(TileRegistry& r) {
   // wherever the wall meets the floor: NAME_n .. _se on its outer sides and
   // corners, NAME_in_* in the corner where two wall runs meet.
   r["temple_inner_top"] = [](Image& t) { TempleTop(t, -1, -1, false); };
+  r["temple_inner_top_2"] = [](Image& t) { TempleTop(t, -1, -1, false, 1); };
+  r["temple_inner_top_3"] = [](Image& t) { TempleTop(t, -1, -1, false, 2); };
   {
     const char* sides[] = {"_n", "_s", "_w", "_e"};
     for (int a = 0; a < 4; ++a) r[std::string("temple_inner_top") + sides[a]] = [a](Image& t) { TempleTop(t, a, -1, false); };
