@@ -960,22 +960,27 @@ void RegisterTempleTiles(TileRegistry& r) {
     Stamp(t, o);
   };
   r["dark"] = [](Image& t) { t.fill(rgb(6, 6, 10)); };
-  // The night around the closing room: deep blue with a faint haze and
-  // stars, so the hall floats in the sky instead of in a black void.
+  // The night around the closing room: deep blue, nearly even (a haze of
+  // larger shapes would repeat with the tile), and stars of several
+  // brightnesses, so the hall floats in the sky instead of in a black void.
   for (int v = 0; v < 2; ++v)
     r[v ? "closing_sky_2" : "closing_sky"] = [v](Image& t) {
       for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
-          float n = TileFbm(float(x), float(y), 16, 32, 3950 + v, 3);
-          Col c = mix(rgb(14, 18, 52), rgb(40, 36, 96), std::clamp((n - 0.35f) * 1.6f, 0.0f, 1.0f));
-          t.set(x, y, c);
+          float n = TileFbm(float(x), float(y), 4, 32, 3950 + v, 2);
+          t.set(x, y, mix(rgb(16, 20, 56), rgb(26, 28, 74), n < 0.4f ? 0.0f : n < 0.62f ? 0.5f : 1.0f));
         }
-      for (int i = 0; i < (v ? 5 : 3); ++i) {
+      const int stars = v ? 6 : 4;
+      for (int i = 0; i < stars; ++i) {
         int x = 2 + int(Rnd(i, 0, 3960 + v) * 28), y = 2 + int(Rnd(i, 1, 3960 + v) * 28);
-        bool big = Rnd(i, 2, 3960 + v) < 0.3f;
-        t.set(x, y, rgb(250, 246, 220));
-        if (big) {
-          for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) t.set(x + dx, y + dy, rgb(170, 170, 200));
+        const float b = Rnd(i, 2, 3960 + v);
+        if (b < 0.5f) {
+          t.set(x, y, rgb(110, 116, 170));  // faint
+        } else if (b < 0.85f) {
+          t.set(x, y, rgb(220, 220, 240));
+        } else {
+          t.set(x, y, rgb(255, 250, 226));
+          for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) t.set(x + dx, y + dy, rgb(120, 124, 180));
         }
       }
     };
