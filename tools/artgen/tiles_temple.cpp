@@ -195,11 +195,12 @@ void TempleMasonry(Image& t, int variant) {
             p = TopStone(tone + (n - 0.5f) * 0.14f);
             if (yy == 0 || xx == x0) p = TopStone(tone * 1.16f);
             else if (yy == kHeight[c] - 2 || xx == x1 - 1) p = TopStone(tone * 0.8f);
-            // A worn chip out of the block's lower right, or a hairline crack.
-            if (chipped && !wraps) {
-              int cx = x1 - 3, cy = kHeight[c] - 3;
-              if (std::abs(xx - cx) + std::abs(yy - cy) < 2) p = TopStone(tone * 0.7f);
-              if (std::abs(xx - cx) + std::abs(yy - cy) == 2 && (xx < cx || yy < cy)) p = TopStone(tone * 1.08f);
+            // A worn chip out of the block's lower right corner: a dark
+            // hollow with a lit broken edge.
+            if (chipped) {
+              const int d = (x1 - 1 - xx) + (kHeight[c] - 2 - yy);
+              if (d < 3) p = TopStone(tone * 0.66f);
+              else if (d == 3) p = TopStone(tone * 1.12f);
             }
           }
           t.set(x, y, p);
@@ -273,7 +274,7 @@ void TempleSlabs(Image& t, int variant) {
         float d = std::hypot((x - 15.5f) / 12.0f, (y - 7.5f) / 5.5f);
         if (d < 1) c = mix(c, shade(base, 1.05f), 0.6f * (1 - d));
       }
-      if (iy == 15 || ix == 31) c = shade(base, 0.84f);
+      if (iy == 15 || ix == 31) c = shade(base, 0.86f);
       else if (iy == 0 || ix == 0) c = shade(c, 1.04f);
       else if (iy == 14 || ix == 30) c = shade(c, 0.95f);
       t.set(x, y, c);
