@@ -1161,14 +1161,21 @@ void RegisterTempleTiles(TileRegistry& r) {
   };
   r["temple_carpet"] = [](Image& t) { TempleCarpet(t, false); };
   r["temple_carpet_ns"] = [](Image& t) { TempleCarpet(t, true); };
+  // The dais a chest stands on fills its whole cell, so it sits as well on
+  // the temple's slabs as on the paving of the ruins.
   r["chest_spot"] = [](Image& t) {
-    TempleSlabs(t, 0);
-    Shadow(t, 17, 28, 15, 4);
-    Image o = Layer();
-    ShadedBox(o, 2, 6, 28, 23, rgb(190, 182, 166), 1, false);
-    o.rect(5, 9, 22, 17, rgb(120, 60, 100));
-    o.frame(5, 9, 22, 17, rgb(220, 180, 80));
-    Stamp(t, o);
+    const Col stone = rgb(184, 176, 160);
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        const int d = std::min(std::min(x, y), std::min(31 - x, 31 - y));
+        Col c = shade(stone, 0.96f + TileFbm(float(x), float(y), 8, 32, 3850, 2) * 0.08f);
+        if (d == 0) c = shade(stone, 0.5f);
+        else if (d <= 2) c = (x <= 2 || y <= 2) && x < 31 - d && y < 31 - d ? shade(stone, 1.18f) : shade(stone, 0.74f);
+        t.set(x, y, c);
+      }
+    t.rect(6, 6, 20, 20, rgb(120, 60, 100));
+    t.frame(6, 6, 20, 20, rgb(220, 180, 80));
+    t.frame(5, 5, 22, 22, shade(stone, 0.7f));
   };
   r["stone_floor"] = [](Image& t) { FloorSlabs(t, rgb(150, 150, 156), 16, 3804); };
   r["stone_floor_cracked"] = [](Image& t) {
