@@ -1188,14 +1188,19 @@ void RegisterTempleTiles(TileRegistry& r) {
       for (int x = 0; x < 32; ++x)
         if (TileNoise(float(x), float(y), 8, 32, 3806) > 0.62f) t.set(x, y, (x + y) % 3 ? rgb(90, 140, 70) : rgb(70, 120, 56));
   };
+  // Four steps of the temple's pale stone going down toward the viewer:
+  // each tread lit along its nosing, its riser in shade below it.
   r["stairs"] = [](Image& t) {
-    for (int s = 0; s < 4; ++s) {
-      int y = s * 8;
-      Col c = shade(rgb(170, 166, 160), 1.1f - s * 0.08f);
-      t.rect(0, y, 32, 8, c);
-      t.hline(0, 31, y, shade(c, 1.2f));
-      t.rect(0, y + 6, 32, 2, shade(c, 0.6f));
-    }
+    const Col stone = rgb(214, 206, 186);
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        const int s = y / 8, r = y % 8;
+        Col c = shade(stone, 1.02f - s * 0.03f + (TileFbm(float(x), float(y), 8, 32, 3860, 2) - 0.5f) * 0.06f);
+        if (r == 0) c = shade(stone, 1.16f);         // the nosing
+        else if (r >= 5) c = shade(stone, r == 5 ? 0.7f : 0.8f);  // the riser
+        if (x == 0 || x == 31) c = shade(c, 0.8f);
+        t.set(x, y, c);
+      }
   };
   r["temple_threshold"] = [](Image& t) {
     TempleSlabs(t, 0);
