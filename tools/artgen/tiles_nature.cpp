@@ -309,8 +309,35 @@ bool OnSecondSummit(float lx, float ly) {
          lx <= kSecondX + 0.4f * (ly - kSecondY);
 }
 
+// How a block's own mountain is shaped in one of the range's drawings: its
+// summit dx across and h lower than the lattice's, its upper flanks k times as
+// steep (k > 1 a narrower top, k < 1 a broader one), and below `settle` pixels
+// under the lattice's summit it is the lattice's mountain again, so the block
+// keeps the border every drawing shares.
+struct PeakShape {
+  float dx = 0, h = 0, k = 1, settle = 0;
+  bool twin = false;  // a second summit standing on its right shoulder
+};
+
+// Where pixel (lx, ly) below the lattice's summit lies on the reshaped
+// mountain, in the lattice mountain's own terms: the upper part squeezed down
+// onto the lower summit, moved over and narrowed, all of it easing back into
+// the lattice's shape by `settle`. Its faces, spurs and crags come along.
+void Reshape(const PeakShape& s, float& lx, float& ly) {
+  if (s.settle <= 0 || ly >= s.settle) return;
+  if (ly < s.h) {
+    ly = -1;  // above the lower summit: the mountains behind
+    return;
+  }
+  const float lw = (ly - s.h) * s.settle / (s.settle - s.h);
+  const float t = std::clamp(lw / s.settle, 0.0f, 1.0f), ease = t * t * (3 - 2 * t);
+  lx = (lx - s.dx * (1 - ease)) * (s.k + (1 - s.k) * ease);
+  ly = lw;
+}
+
 // The mountain in front at block pixel (x, y): its summit and where the pixel
-// lies below it (lx across, ly down); second: on its second summit.
+// lies below it (lx across, ly down, in the lattice mountain's terms); second:
+// on its second summit.
 struct PeakAt {
   float sx = 0, sy = -1e9f, lx = 0, ly = 0;
   bool second = false;
@@ -318,14 +345,17 @@ struct PeakAt {
 // The lower row stands in front; within a row the left one, whose shaded
 // face falls across the lit foot of its neighbour.
 bool InFront(float sx, float sy, const PeakAt& other) { return sy > other.sy || (sy == other.sy && sx < other.sx); }
-bool FrontPeak(float x, float y, PeakAt& hit, bool twin = false) {
+bool FrontPeak(float x, float y, PeakAt& hit, const PeakShape& own = {}) {
   bool any = false;
   for (int j = -2; j <= 1; ++j)
     for (int i = -2; i <= 2; ++i) {
       const float sx = 32 + 64.0f * i + 32.0f * j, sy = 2 + 64.0f * j;
-      const float lx = x + 0.5f - sx, ly = y + 0.5f - sy;
+      float lx = x + 0.5f - sx, ly = y + 0.5f - sy;
       if (ly < 0 || ly > kPeakHeight) continue;
-      const bool second = twin && i == 0 && j == 0 && OnSecondSummit(lx, ly);
+      const bool mine = i == 0 && j == 0;
+      const bool second = mine && own.twin && OnSecondSummit(lx, ly);
+      if (mine && !second) Reshape(own, lx, ly);
+      if (ly < 0) continue;
       if (!second && (lx < -PeakHalf(ly, false) || lx > PeakHalf(ly, true))) continue;
       if (!any || InFront(sx, sy, hit)) hit = {sx, sy, lx, ly, second};
       any = true;
@@ -408,21 +438,34 @@ Col PeakColour(const PeakAt& p, int x, int y, bool snow) {
   return c;
 }
 
-// One two-by-two block of a range; twin: the second drawing, whose mountain
-// has a second summit (a range laid with both shows no repeating grid).
-Image MakeMountainBlock(bool snow, bool twin) {
+// The range's drawings of a block: the lattice's mountain; its twin, with a
+// second summit on the right shoulder; and a lower, narrower peak standing
+// left of the lattice's place, the mountains behind showing over it. A range
+// laid with all three, neighbours differing, shows no repeating grid.
+enum class Drawing { kPlain, kTwin, kLow };
+PeakShape ShapeOf(Drawing d) {
+  switch (d) {
+    case Drawing::kTwin: return {0, 0, 1, 0, true};
+    case Drawing::kLow: return {-7, 15, 1.3f, 52, false};
+    default: return {};
+  }
+}
+
+// One two-by-two block of a range in drawing d, snow-capped or bare.
+Image MakeMountainBlock(bool snow, Drawing d) {
+  const PeakShape own = ShapeOf(d);
   Image b(64, 64);
   const Col outline = rgb(46, 36, 36);
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x) {
       PeakAt p;
-      FrontPeak(float(x), float(y), p, twin);
+      FrontPeak(float(x), float(y), p, own);
       // The outline of a mountain standing in front of the one behind.
       bool edge = false;
       const int n4[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-      for (auto& d : n4) {
+      for (auto& dd : n4) {
         PeakAt q;
-        if (!FrontPeak(float(x + d[0]), float(y + d[1]), q, twin)) continue;
+        if (!FrontPeak(float(x + dd[0]), float(y + dd[1]), q, own)) continue;
         if (InFront(p.sx, p.sy, q)) edge = true;
         // The second summit's outline over the mountain behind it, fading
         // out toward its foot.
@@ -437,16 +480,75 @@ Image MakeMountainBlock(bool snow, bool twin) {
   return b;
 }
 
-const Image& MountainBlock(bool snow, bool twin = false) {
-  static const Image bare = MakeMountainBlock(false, false), capped = MakeMountainBlock(true, false),
-                     second = MakeMountainBlock(false, true);
-  return twin ? second : snow ? capped : bare;
+const Image& MountainBlock(bool snow, Drawing d = Drawing::kPlain) {
+  static const Image bare = MakeMountainBlock(false, Drawing::kPlain), capped = MakeMountainBlock(true, Drawing::kPlain),
+                     twin = MakeMountainBlock(false, Drawing::kTwin), low = MakeMountainBlock(false, Drawing::kLow);
+  return d == Drawing::kTwin ? twin : d == Drawing::kLow ? low : snow ? capped : bare;
 }
 
 Image Quarter(const Image& block, int q) {
   Image t(32, 32);
   t.copyRect(block, (q & 1) * 32, (q / 2) * 32, 32, 32, 0, 0);
   return t;
+}
+
+// The flank of a range, where it ends to the left or right: its outline
+// follows the mountains at its end instead of a line. A column of flank
+// cells repeats every four cells (two rows of blocks, the second one set over
+// by a cell); y128 counts down that column from the row in which the cell's
+// inner side holds a summit. The rock reaches `FlankReach` pixels out from
+// the inner side: the outer flank of that summit's mountain running out and
+// down, its foot turning back in under it, and a lower spur of rock rising in
+// front of the foot, whose own foot turns in where the next summit's flank
+// comes out. The notches between them are kept clear of the inner side, so
+// the cell joins the range beside it.
+float FlankReach(float y128, bool right, bool above = true) {
+  auto mountain = [&](float y) {
+    const float foot = y > 80 ? (y - 80) * (y - 80) / 40 : 0;
+    return std::min(y < 2 ? -99.0f : PeakHalf(y - 2, right) + 3, 27.5f - foot);
+  };
+  auto spur = [&](float y) {
+    const float foot = y > 128 ? (y - 128) * (y - 128) / 30 : 0;
+    return std::min(y < 88 ? -99.0f : 0.6f * (y - 88) + 2, 27.5f - foot);
+  };
+  // Without the range going on above (a corner under the crest), the spur
+  // of the rows above does not come down into the cell.
+  const float reach = std::max({mountain(y128), spur(y128), above ? spur(y128 + 128) : -99.0f});
+  return std::max(reach, 12.0f) + 0.8f * std::sin(y128 * 0.7f) + 0.5f * std::sin(y128 * 1.9f + 1);
+}
+
+// The row of the flank column (see FlankReach) at pixel row y of a cell in
+// quarter q, on a range's left (side 2) or right (side 3) end.
+float FlankRow(int y, int side, int q) {
+  // The summit stands at the inner side of the right half of a block (a
+  // right end) or of its left half (a left end); the rows below it come next.
+  const bool innerSummit = side == 3 ? (q & 1) == 1 : (q & 1) == 0;
+  return float(y + 32 * (q / 2) + (innerSummit ? 0 : 64));
+}
+
+// Distance from the grass into a range's edge piece along side 0 n, 1 s
+// (the crest's and the foot's wandering lines), 2 w, 3 e (the flanks);
+// crest: the range does not go on above the cell.
+float IntoRange(int x, int y, int side, int q, bool crest = false) {
+  if (side < 2) return IntoPath(x, y, side);
+  const float fromOuter = side == 2 ? float(x) : float(31 - x);
+  float reach = FlankReach(FlankRow(y, side, q), side == 3, !crest);
+  // Under the crest the flank rounds over, rising from its end.
+  if (crest) reach = std::min(reach, 10 + 0.9f * y);
+  return fromOuter - (32 - reach);
+}
+
+// As EdgeDistance, with the range's own sides.
+float RangeDistance(int x, int y, int a, int b, bool inner, float r, int q) {
+  const float da = IntoRange(x, y, a, q);
+  if (b < 0) return da;
+  const float db = IntoRange(x, y, b, q, a == 0 && !inner);
+  if (!inner) {
+    if (da < r && db < r) return r - std::hypot(r - da, r - db);
+    return std::min(da, db);
+  }
+  if (da < 0 && db < 0 && da > -r && db > -r) return std::hypot(da + r, db + r) - r;
+  return std::max(da, db);
 }
 
 // A mountain cell on the edge of its range, with grass beyond: the crest
@@ -466,7 +568,7 @@ void MountainPiece(Image& t, int a, int b, bool inner, int q) {
     auto ridgeLine = [&](int x) { return 12 + 2.5f * std::sin(x * tau + 0.4f) + 1.5f * std::sin(x * 3 * tau + 1.9f); };
     auto open = [&](int x, int y) {
       if (y < 0) return true;
-      if (b >= 0 && x >= 0 && x < 32 && IntoPath(x, y, b) < 0) return true;
+      if (b >= 0 && x >= 0 && x < 32 && IntoRange(x, std::clamp(y, 0, 31), b, q, true) < 0) return true;
       PeakAt p;
       FrontPeak(float(x + (q & 1) * 32), float(y), p);
       return p.sy < 0 && y + 0.5f < ridgeLine(x);
@@ -494,15 +596,21 @@ void MountainPiece(Image& t, int a, int b, bool inner, int q) {
   };
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
-      float dist = EdgeDistance(x, y, a, b, inner, r);
+      float dist = RangeDistance(x, y, a, b, inner, r, q);
       if (!inner && a == 0 && q >= 2) {
-        const float da = shoulder(x, y), db = b < 0 ? 99 : IntoPath(x, y, b);
+        const float da = shoulder(x, y), db = b < 0 ? 99 : IntoRange(x, y, b, q, true);
         dist = da < r && db < r ? r - std::hypot(r - da, r - db) : std::min(da, db);
       }
-      bool foot = a == 1 || b == 1;  // grass below: the foot of the slope
-      if (dist < -2) t.set(x, y, g.get(x, y));
-      else if (dist < 0) t.set(x, y, foot ? shade(g.get(x, y), 0.72f) : g.get(x, y));  // shadow at the foot
+      // Grass below: the foot of the slope; the rock of a right flank is in
+      // shade, and where a flank's outline turns in under its rock, the rock
+      // casts its shadow on the grass below it.
+      const bool foot = a == 1 || b == 1;
+      const bool shadedFlank = (a == 3 || b == 3) && (b < 0 || a == 3 || IntoRange(x, y, 3, q) < IntoRange(x, y, a, q));
+      const bool under = (a >= 2 || b >= 2) && y > 1 && RangeDistance(x, y - 2, a, b, inner, r, q) > 0;
+      if (dist < -2) t.set(x, y, under && dist > -4 ? shade(g.get(x, y), 0.72f) : g.get(x, y));
+      else if (dist < 0) t.set(x, y, foot || under ? shade(g.get(x, y), 0.72f) : g.get(x, y));  // shadow at the foot
       else if (dist < 1) t.set(x, y, rgb(52, 40, 34));
+      else if (dist < 3 && shadedFlank) t.set(x, y, shade(t.get(x, y), 0.78f));
       else if (dist < 3 && !foot) t.set(x, y, shade(t.get(x, y), 1.2f));  // lit crest
       else if (dist < 4 && foot) t.set(x, y, shade(t.get(x, y), 0.8f));
     }
@@ -808,7 +916,8 @@ void RegisterNatureTiles(TileRegistry& r) {
   };
   quarters("mountain", [](Image& t, int q) { t = Quarter(MountainBlock(false), q); });
   quarters("mountain_peak", [](Image& t, int q) { t = Quarter(MountainBlock(true), q); });
-  quarters("mountain_twin", [](Image& t, int q) { t = Quarter(MountainBlock(false, true), q); });
+  quarters("mountain_twin", [](Image& t, int q) { t = Quarter(MountainBlock(false, Drawing::kTwin), q); });
+  quarters("mountain_low", [](Image& t, int q) { t = Quarter(MountainBlock(false, Drawing::kLow), q); });
   {
     const char* sides[] = {"_n", "_s", "_w", "_e"};
     for (int a = 0; a < 4; ++a)
@@ -821,8 +930,49 @@ void RegisterNatureTiles(TileRegistry& r) {
     }
   }
   quarters("mountain_brow", [](Image& t, int q) { MountainBrow(t, q); });
+  // The hill's last row over its cliff at the hill's left end: the brow
+  // with the range's left flank, down into the end of the cliff below.
+  r["mountain_brow_w_q3"] = [](Image& t) {
+    MountainBrow(t, 3);
+    Image g(32, 32);
+    Grass(g, 0);
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        const float d = IntoRange(x, y, 2, 3);
+        if (d < -2) t.set(x, y, g.get(x, y));
+        else if (d < 0) t.set(x, y, y > 16 ? shade(g.get(x, y), 0.72f) : g.get(x, y));
+        else if (d < 1) t.set(x, y, rgb(52, 40, 34));
+        else if (d < 3) t.set(x, y, shade(t.get(x, y), 1.2f));
+      }
+  };
   r["cliff_face"] = [](Image& t) { Cliff(t, 0); };
   r["cliff_top"] = [](Image& t) { Cliff(t, 1); };
+  // The left end of a cliff face: under the range's flank above it (the
+  // left flank's foot, which ends 6 to 7 pixels in) the face turns away and
+  // rounds down to the ground, its end lit, the grass in its shadow and a
+  // few stones fallen at its foot.
+  r["cliff_face_w"] = [](Image& t) {
+    CliffFace(t, 0);
+    Image g(32, 32);
+    Grass(g, 0);
+    for (int y = 0; y < 32; ++y) {
+      const float f = y / 31.0f;
+      const float end = 6.6f + 9.0f * f * f + 0.7f * std::sin(y * 0.9f);
+      for (int x = 0; x < 32; ++x) {
+        const float d = x + 0.5f - end;
+        if (d < -2.5f) t.set(x, y, g.get(x, y));
+        else if (d < 0) t.set(x, y, shade(g.get(x, y), 0.72f));            // its shadow on the grass
+        else if (d < 1) t.set(x, y, rgb(52, 40, 34));                      // the end's outline
+        else if (d < 3) t.set(x, y, shade(t.get(x, y), 1.2f));             // the end, lit
+        else if (d < 7) t.set(x, y, shade(t.get(x, y), 0.9f + 0.025f * d));  // turning to the face
+      }
+    }
+    for (int i = 0; i < 4; ++i) {
+      const int x = 2 + int(Rnd(i, 0, 1330) * 10), y = 26 + int(Rnd(i, 1, 1330) * 5);
+      t.set(x, y, rgb(150, 136, 116));
+      t.set(x + 1, y, rgb(100, 86, 70));
+    }
+  };
   // The gold mine: a timber-framed tunnel mouth cut into the cliff, boarded
   // up; the frame's head beam and the rock above it sit in the cell above.
   r["mine_lintel"] = [](Image& t) {

@@ -386,6 +386,54 @@ struct Parser {
         return true;
     }
 
+    // Which drawing of its range the two-by-two block whose top-left cell is
+    // (bx, by) takes, as an index into the entry's tiles. Only a whole block
+    // inside its range that holds no summit takes any but the first. Among
+    // the others a drawing is picked by the block's place, never the one of
+    // the block on its left, and where there is a choice, not one of the two
+    // blocks above it either, so no two neighbours look alike and the range
+    // shows no repeating grid.
+    int BlockDrawing(int bx, int by, const LegendEntry* bare) {
+        const auto key = std::make_pair(bx, by);
+        if (auto it = block_drawing.find(key); it != block_drawing.end()) return it->second;
+        int pick = 0;
+        const int cx = bx < 0 ? bx + 1 : bx;
+        const bool summit = [&] {
+            for (int k = 0; k < 4; ++k) {
+                const int x = bx + k % 2, y = by + k / 2;
+                if (x >= 0 && x < kMapSize && bare->summit && ground_rows[y][x] == bare->summit) return true;
+            }
+            return false;
+        }();
+        if (by >= 0 && by + 1 < kMapSize && cx >= 0 && cx < kMapSize && bare->tiles.size() > 1 && !summit &&
+            WholeBlock(cx, by, bare)) {
+            auto neighbour = [&](int nx, int ny) {
+                if (ny < 0 || nx + 1 < 0 || nx >= kMapSize) return -1;
+                const int x = nx < 0 ? nx + 1 : nx;
+                return BareOf(ground_rows[ny][x]) == bare ? BlockDrawing(nx, ny, bare) : -1;
+            };
+            const int left = neighbour(bx - 2, by), upLeft = neighbour(bx - 1, by - 2), upRight = neighbour(bx + 1, by - 2);
+            const uint32_t hash = CellHash(out.number, bx, by, 0);
+            const int n = static_cast<int>(bare->tiles.size());
+            for (const bool strict : {true, false}) {
+                int total = 0;
+                auto allowed = [&](int i) { return i != left && (!strict || (i != upLeft && i != upRight)); };
+                for (int i = 0; i < n; ++i) total += allowed(i) ? bare->tiles[i].weight : 0;
+                if (total == 0) continue;
+                int at = static_cast<int>(hash % static_cast<uint32_t>(total));
+                for (int i = 0; i < n; ++i) {
+                    if (!allowed(i)) continue;
+                    if (at < bare->tiles[i].weight) { pick = i; break; }
+                    at -= bare->tiles[i].weight;
+                }
+                break;
+            }
+        }
+        block_drawing[key] = pick;
+        return pick;
+    }
+    std::map<std::pair<int, int>, int> block_drawing;
+
     // Which quarter of a two-by-two piece a cell shows: 0 top left, 1 top
     // right, 2 bottom left, 3 bottom right. Every other row of pieces is set
     // one cell to the right, as bricks are, so a range has no straight seams.
@@ -460,10 +508,11 @@ struct Parser {
                     uint32_t hash = CellHash(out.number, x, y, c);
                     if (e.quad && e.tiles.size() > 1) {
                         // The drawings of a two-by-two piece differ inside the
-                        // block: one is picked for the whole block, and only a
-                        // whole block inside its group takes any but the first.
+                        // block: one is picked for the whole block.
                         const int q = QuarterOf(x, y), bx = x - (q & 1), by = y - q / 2;
-                        hash = WholeBlock(x, y, bare) ? CellHash(out.number, bx, by, 0) : 0;
+                        const int drawing = &e == bare ? BlockDrawing(bx, by, bare) : 0;
+                        hash = 0;
+                        for (int i = 0; i < drawing; ++i) hash += e.tiles[i].weight;
                     }
                     int pick = static_cast<int>(hash % static_cast<uint32_t>(total));
                     for (const auto& v : e.tiles) {
