@@ -4,6 +4,7 @@
 // characters that really walk and face where they go.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -153,7 +154,7 @@ TEST(ArtPictures, EveryCatalogueValueHasItsSquare) {
 }
 
 // Pieces a map picks among by position (the forest's packings of crowns, a
-// range's two drawings of a bare block and its snow-capped one) must agree all along their
+// range's three drawings of a bare block and its snow-capped one) must agree all along their
 // outer borders, or the seams show wherever two different ones meet; and they
 // must really differ inside.
 TEST(ArtPictures, InterchangeableTilesShareTheirBorders) {
@@ -172,7 +173,8 @@ TEST(ArtPictures, InterchangeableTilesShareTheirBorders) {
       {{{"temple_inner_top"}, 1}, {{"temple_inner_top_2"}, 1}, {{"temple_inner_top_3"}, 1}},
       {{{"mountain", "mountain_q1", "mountain_q2", "mountain_q3"}, 2},
        {{"mountain_peak", "mountain_peak_q1", "mountain_peak_q2", "mountain_peak_q3"}, 2},
-       {{"mountain_twin", "mountain_twin_q1", "mountain_twin_q2", "mountain_twin_q3"}, 2}},
+       {{"mountain_twin", "mountain_twin_q1", "mountain_twin_q2", "mountain_twin_q3"}, 2},
+       {{"mountain_low", "mountain_low_q1", "mountain_low_q2", "mountain_low_q3"}, 2}},
   };
   auto px = [&](const Piece& p, int x, int y) {
     const int v = value[p.names[(y / 32) * p.wide + x / 32]];
@@ -380,6 +382,73 @@ TEST(ArtPictures, TempleBasinPiecesHaveCopingOutsideAndWaterWithin) {
       if (p.rim[side]) EXPECT_EQ(water, 0) << p.name << ": water where the coping should run along the " << names[side];
       else EXPECT_EQ(water, samples) << p.name << ": the water stops short of the " << names[side] << " side";
     }
+  }
+}
+
+// A range's ends: a column of flank pieces, stacked as a map stacks them
+// (quarters 1, 3, 0, 2 down a column, over and over), has an outline that
+// follows the mountains - it swings in and out by more than a cut line's
+// wobble - yet joins at every seam and never lets the grass reach the inner
+// side, which meets the range beside it. The hill's cliff ends in its own
+// piece: it carries on the flank above it and the cliff face beside it, and
+// rounds down to the grass instead of ending in a square corner.
+TEST(ArtPictures, RangeFlanksFollowTheMountainsAndTheCliffEndsRound) {
+  Picture tiles = Load("Tile001");
+  ASSERT_TRUE(tiles.ok) << tiles.error;
+  std::map<std::string, int> value;
+  for (auto& e : ReadCatalogue())
+    if (!e.overlay) value[e.name] = e.value;
+  auto px = [&](const std::string& name, int x, int y) {
+    const int v = value.at(name);
+    return tiles.at((v % 16) * 32 + x, (v / 16) * 32 + y);
+  };
+  auto grass = [&](const std::string& name, int x, int y) {
+    const uint8_t* c = px(name, x, y);
+    return int(c[1]) > int(c[0]) + 20;  // green well above red
+  };
+  // How far the rock reaches into row y from the inner side (the left for a
+  // right flank): the pixels before the first grass.
+  auto reach = [&](const std::string& name, int y, bool rightFlank) {
+    int n = 0;
+    while (n < 32 && !grass(name, rightFlank ? n : 31 - n, y)) ++n;
+    return n;
+  };
+  struct Flank {
+    const char* side;
+    bool right;
+  } flanks[] = {{"mountain_e", true}, {"mountain_w", false}};
+  const char* column[] = {"_q1", "_q3", "", "_q2"};
+  for (const auto& f : flanks) {
+    std::vector<int> rows;
+    for (const char* q : column) {
+      const std::string name = std::string(f.side) + q;
+      ASSERT_TRUE(value.count(name)) << name << " is not in the catalogue";
+      for (int y = 0; y < 32; ++y) rows.push_back(reach(name, y, f.right));
+    }
+    const auto [lo, hi] = std::minmax_element(rows.begin(), rows.end());
+    EXPECT_GE(*hi - *lo, 10) << f.side << ": the flank runs along a line";
+    EXPECT_GE(*lo, 8) << f.side << ": the grass reaches the inner side";
+    for (int k = 0; k < 4; ++k) {
+      const int above = rows[k * 32 + 31], below = rows[(k * 32 + 32) % 128];
+      EXPECT_LE(std::abs(above - below), 2) << f.side << column[k] << " over " << f.side << column[(k + 1) % 4]
+                                            << ": the outline breaks at the seam (" << above << " / " << below << ")";
+    }
+  }
+  // The hill's left end over its cliff: the brow's flank piece runs on from
+  // the range's left flank above and into the cliff's end below.
+  for (const char* name : {"mountain_brow_w_q3", "cliff_face_w"})
+    ASSERT_TRUE(value.count(name)) << name << " is not in the catalogue";
+  for (int y = 0; y < 8; ++y)
+    EXPECT_LE(std::abs(reach("mountain_brow_w_q3", y, false) - reach("mountain_w_q3", y, false)), 1)
+        << "the hill's left end leaves the flank above at row " << y;
+  EXPECT_LE(std::abs(reach("mountain_brow_w_q3", 31, false) - reach("cliff_face_w", 0, false)), 2)
+      << "the cliff's end does not carry on the hill's flank";
+  EXPECT_LE(reach("cliff_face_w", 31, false) + 4, reach("cliff_face_w", 0, false))
+      << "the cliff's end does not round down to the ground";
+  for (int y = 0; y < 32; ++y) {
+    EXPECT_TRUE(grass("cliff_face_w", 0, y)) << "the cliff's end is square at row " << y;
+    const uint8_t *a = px("cliff_face_w", 31, y), *b = px("cliff_face", 31, y);
+    EXPECT_TRUE(a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) << "the cliff's end leaves the face beside it at row " << y;
   }
 }
 

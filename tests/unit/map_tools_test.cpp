@@ -402,6 +402,47 @@ TEST(MapSource, RangeDrawingsArePickedForWholeBlocks) {
     }
 }
 
+// A range laid with three drawings: no block takes the drawing of the block
+// on its left, and none the drawing of both blocks above it, which leaves a
+// third one, so neighbours never repeat a peak; every drawing still shows up.
+TEST(MapSource, NeighbouringRangeBlocksTakeDifferentDrawings) {
+    TileCatalogue t;
+    std::string error;
+    const std::string tiles = std::string(kTestTiles) +
+                              "ground 18 mountain x\nground 181 mountain_q1 x\nground 194 mountain_q2 x\n"
+                              "ground 195 mountain_q3 x\nground 27 mountain_twin x\nground 28 mountain_twin_q1 x\n"
+                              "ground 23 mountain_twin_q2 x\nground 26 mountain_twin_q3 x\nground 112 mountain_low x\n"
+                              "ground 113 mountain_low_q1 x\nground 117 mountain_low_q2 x\nground 118 mountain_low_q3 x\n"
+                              "ground 183 mountain_s x\n";
+    ASSERT_TRUE(ParseCatalogue(tiles, t, error)) << error;
+    // Weighted as the shipped maps were before: the first drawing twice as
+    // often, so a pick by place alone would often repeat it side by side.
+    for (const char* legend : {" ^ mountain*2 mountain_twin mountain_low edges=mountain quad\n",
+                               " ^ mountain mountain_twin mountain_low edges=mountain quad\n"}) {
+        std::string source = Source({}, legend);
+        for (size_t at = source.find("ground\n") + 7, n = 0; n <= 39; ++n, at += 65) source.replace(at, 64, std::string(64, '^'));
+        CompiledMap m;
+        ASSERT_TRUE(CompileMapSource(source, t, m, error)) << error;
+        const auto& g = m.layers.ground;
+        auto drawing = [&](int bx, int by) {
+            const uint16_t v = g[by][bx];
+            return v == 18 ? 0 : v == 27 ? 1 : v == 112 ? 2 : -1;
+        };
+        int seen[3] = {0, 0, 0};
+        for (int by = 0; by + 1 < 38; by += 2)
+            for (int bx = (by >> 1) & 1; bx + 1 < 64; bx += 2) {
+                const int d = drawing(bx, by);
+                ASSERT_GE(d, 0) << "block at (" << bx << ", " << by << ") is no drawing's top-left quarter";
+                ++seen[d];
+                if (bx >= 2) EXPECT_NE(d, drawing(bx - 2, by)) << legend << "block at (" << bx << ", " << by << ") repeats its left neighbour";
+                if (by >= 2 && bx >= 1 && bx + 2 < 64)
+                    EXPECT_FALSE(d == drawing(bx - 1, by - 2) && d == drawing(bx + 1, by - 2))
+                        << legend << "block at (" << bx << ", " << by << ") repeats both blocks above it";
+            }
+        for (int d = 0; d < 3; ++d) EXPECT_GT(seen[d], 60) << legend << "drawing " << d << " is hardly picked";
+    }
+}
+
 TEST(MapSource, ForestTrunksStandOnlyOverFloors) {
     TileCatalogue t;
     std::string error;
