@@ -317,7 +317,19 @@ bool OnSecondSummit(float lx, float ly) {
 struct PeakShape {
   float dx = 0, h = 0, k = 1, settle = 0;
   bool twin = false;  // a second summit standing on its right shoulder
+  // The whole mountain leaning this far to the right inside the block (its
+  // ridge, faces and outline), easing back to the lattice's place within a
+  // few pixels of the block's sides and foot.
+  float lean = 0;
 };
+
+// How much of a drawing's lean applies at block pixel (x, y): none on the
+// block's left, right and lower borders, all of it a dozen pixels in.
+float LeanWeight(float x, float y) {
+  const float d = std::min({x, 63 - x, 63 - y});
+  const float t = std::clamp((d - 2) / 12, 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}
 
 // Where pixel (lx, ly) below the lattice's summit lies on the reshaped
 // mountain, in the lattice mountain's own terms: the upper part squeezed down
@@ -354,7 +366,10 @@ bool FrontPeak(float x, float y, PeakAt& hit, const PeakShape& own = {}) {
       if (ly < 0 || ly > kPeakHeight) continue;
       const bool mine = i == 0 && j == 0;
       const bool second = mine && own.twin && OnSecondSummit(lx, ly);
-      if (mine && !second) Reshape(own, lx, ly);
+      if (mine && !second) {
+        if (own.lean != 0) lx -= own.lean * LeanWeight(x, y);
+        Reshape(own, lx, ly);
+      }
       if (ly < 0) continue;
       if (!second && (lx < -PeakHalf(ly, false) || lx > PeakHalf(ly, true))) continue;
       if (!any || InFront(sx, sy, hit)) hit = {sx, sy, lx, ly, second};
@@ -445,8 +460,8 @@ Col PeakColour(const PeakAt& p, int x, int y, bool snow) {
 enum class Drawing { kPlain, kTwin, kLow };
 PeakShape ShapeOf(Drawing d) {
   switch (d) {
-    case Drawing::kTwin: return {0, 0, 1, 0, true};
-    case Drawing::kLow: return {-7, 15, 1.3f, 52, false};
+    case Drawing::kTwin: return {-4, 5, 1.05f, 44, true, 4};
+    case Drawing::kLow: return {-9, 20, 1.2f, 56, false, -6};
     default: return {};
   }
 }
