@@ -583,10 +583,16 @@ void MountainPiece(Image& t, int a, int b, bool inner, int q) {
     auto ridgeLine = [&](int x) { return 12 + 2.5f * std::sin(x * tau + 0.4f) + 1.5f * std::sin(x * 3 * tau + 1.9f); };
     auto open = [&](int x, int y) {
       if (y < 0) return true;
-      if (b >= 0 && x >= 0 && x < 32 && IntoRange(x, std::clamp(y, 0, 31), b, q, true) < 0) return true;
+      const float db = b >= 0 ? IntoRange(std::clamp(x, 0, 31), std::clamp(y, 0, 31), b, q, true) : 99;
+      if (db < 0) return true;
       PeakAt p;
       FrontPeak(float(x + (q & 1) * 32), float(y), p);
-      return p.sy < 0 && y + 0.5f < ridgeLine(x);
+      // The ridge of the row behind rounds into the flank at a corner
+      // instead of meeting it in a point, and a summit standing over the
+      // flank (beyond the range's end) rounds over with it.
+      const float da = y + 0.5f - ridgeLine(x), r = 6;
+      if (da < r && db < r && std::hypot(r - da, r - db) > r) return true;
+      return p.sy < 0 && da < 0;
     };
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x) {
