@@ -434,10 +434,13 @@ TEST(MapSource, NeighbouringRangeBlocksTakeDifferentDrawings) {
                 const int d = drawing(bx, by);
                 ASSERT_GE(d, 0) << "block at (" << bx << ", " << by << ") is no drawing's top-left quarter";
                 ++seen[d];
-                if (bx >= 2) EXPECT_NE(d, drawing(bx - 2, by)) << legend << "block at (" << bx << ", " << by << ") repeats its left neighbour";
-                if (by >= 2 && bx >= 1 && bx + 2 < 64)
+                if (bx >= 2) {
+                    EXPECT_NE(d, drawing(bx - 2, by)) << legend << "block at (" << bx << ", " << by << ") repeats its left neighbour";
+                }
+                if (by >= 2 && bx >= 1 && bx + 2 < 64) {
                     EXPECT_FALSE(d == drawing(bx - 1, by - 2) && d == drawing(bx + 1, by - 2))
                         << legend << "block at (" << bx << ", " << by << ") repeats both blocks above it";
+                }
             }
         for (int d = 0; d < 3; ++d) EXPECT_GT(seen[d], 60) << legend << "drawing " << d << " is hardly picked";
     }
