@@ -460,8 +460,8 @@ Col PeakColour(const PeakAt& p, int x, int y, bool snow) {
 enum class Drawing { kPlain, kTwin, kLow };
 PeakShape ShapeOf(Drawing d) {
   switch (d) {
-    case Drawing::kTwin: return {-4, 5, 1.05f, 44, true, 4};
-    case Drawing::kLow: return {-9, 20, 1.2f, 56, false, -6};
+    case Drawing::kTwin: return {-4, 5, 1.05f, 44, true, 8};
+    case Drawing::kLow: return {-9, 20, 1.2f, 56, false, -9};
     default: return {};
   }
 }
