@@ -385,11 +385,12 @@ TEST(ArtPictures, TempleBasinPiecesHaveCopingOutsideAndWaterWithin) {
   }
 }
 
-// A range's ends: a column of flank pieces, stacked as a map stacks them
-// (quarters 1, 3, 0, 2 down a column, over and over), has an outline that
-// follows the mountains - it swings in and out by more than a cut line's
-// wobble - yet joins at every seam and never lets the grass reach the inner
-// side, which meets the range beside it. The hill's cliff ends in its own
+// A range's ends and its foot: a column of flank pieces, stacked as a map
+// stacks them (quarters 1, 3, 0, 2 down a column, over and over), and a row
+// of foot pieces have an outline that follows the mountains - it swings in
+// and out by more than a cut line's wobble - yet joins at every seam, never
+// lets the grass reach the side that meets the range, nor the rock the side
+// that meets the grass. The hill's cliff ends in its own
 // piece: it carries on the flank above it and the cliff face beside it, and
 // rounds down to the grass instead of ending in a square corner.
 TEST(ArtPictures, RangeFlanksFollowTheMountainsAndTheCliffEndsRound) {
@@ -413,25 +414,40 @@ TEST(ArtPictures, RangeFlanksFollowTheMountainsAndTheCliffEndsRound) {
     while (n < 32 && !grass(name, rightFlank ? n : 31 - n, y)) ++n;
     return n;
   };
-  struct Flank {
-    const char* side;
-    bool right;
-  } flanks[] = {{"mountain_e", true}, {"mountain_w", false}};
-  const char* column[] = {"_q1", "_q3", "", "_q2"};
-  for (const auto& f : flanks) {
-    std::vector<int> rows;
-    for (const char* q : column) {
-      const std::string name = std::string(f.side) + q;
+  // How far the rock of a foot piece reaches down column x from the top.
+  auto down = [&](const std::string& name, int x) {
+    int n = 0;
+    while (n < 32 && !grass(name, x, n)) ++n;
+    return n;
+  };
+  // A run of edge pieces as a map lays them, repeating: down a flank column,
+  // or along a foot row (the lower or the upper half of the blocks).
+  struct Run {
+    const char* what;
+    std::vector<std::string> pieces;
+    int side;   // 3 a right flank, 2 a left one, 1 a foot
+    int swing;  // the least the outline swings in and out along the run
+  } runs[] = {
+      {"right flank", {"mountain_e_q1", "mountain_e_q3", "mountain_e", "mountain_e_q2"}, 3, 10},
+      {"left flank", {"mountain_w_q1", "mountain_w_q3", "mountain_w", "mountain_w_q2"}, 2, 10},
+      {"foot under the lower halves", {"mountain_s_q2", "mountain_s_q3"}, 1, 7},
+      {"foot under the upper halves", {"mountain_s", "mountain_s_q1"}, 1, 7},
+  };
+  for (const auto& run : runs) {
+    std::vector<int> line;
+    for (const auto& name : run.pieces) {
       ASSERT_TRUE(value.count(name)) << name << " is not in the catalogue";
-      for (int y = 0; y < 32; ++y) rows.push_back(reach(name, y, f.right));
+      for (int k = 0; k < 32; ++k) line.push_back(run.side == 1 ? down(name, k) : reach(name, k, run.side == 3));
     }
-    const auto [lo, hi] = std::minmax_element(rows.begin(), rows.end());
-    EXPECT_GE(*hi - *lo, 10) << f.side << ": the flank runs along a line";
-    EXPECT_GE(*lo, 8) << f.side << ": the grass reaches the inner side";
-    for (int k = 0; k < 4; ++k) {
-      const int above = rows[k * 32 + 31], below = rows[(k * 32 + 32) % 128];
-      EXPECT_LE(std::abs(above - below), 2) << f.side << column[k] << " over " << f.side << column[(k + 1) % 4]
-                                            << ": the outline breaks at the seam (" << above << " / " << below << ")";
+    const auto [lo, hi] = std::minmax_element(line.begin(), line.end());
+    EXPECT_GE(*hi - *lo, run.swing) << run.what << ": the outline runs along a line";
+    EXPECT_GE(*lo, 8) << run.what << ": the grass reaches the range's side of the pieces";
+    EXPECT_LE(*hi, 30) << run.what << ": the rock reaches the grass's side of the pieces";
+    const size_t n = run.pieces.size();
+    for (size_t k = 0; k < n; ++k) {
+      const int before = line[k * 32 + 31], after = line[((k + 1) % n) * 32];
+      EXPECT_LE(std::abs(before - after), 2) << run.what << ": " << run.pieces[k] << " then " << run.pieces[(k + 1) % n]
+                                             << ": the outline breaks at the seam (" << before << " / " << after << ")";
     }
   }
   // The hill's left end over its cliff: the brow's flank piece runs on from

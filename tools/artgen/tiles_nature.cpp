@@ -545,7 +545,16 @@ float FlankRow(int y, int side, int q) {
 // (the crest's and the foot's wandering lines), 2 w, 3 e (the flanks);
 // crest: the range does not go on above the cell.
 float IntoRange(int x, int y, int side, int q, bool crest = false) {
-  if (side < 2) return IntoPath(x, y, side);
+  if (side == 0) return IntoPath(x, y, side);
+  if (side == 1) {
+    // The foot: the rock comes down lowest under the mountains in front and
+    // the grass reaches up between their feet. In the lower half of a block
+    // its own mountain stands in front; in the upper half, those of the row
+    // above, half a block over.
+    const float bx = float(x + (q & 1) * 32) + 0.5f - (q < 2 ? 0.0f : 32.0f);
+    const float c = std::cos(bx * 6.2831853f / 64);
+    return 31 - y - std::max(3.5f, PathBorder(float(x)) + 3 - 4 * c);
+  }
   const float fromOuter = side == 2 ? float(x) : float(31 - x);
   float reach = FlankReach(FlankRow(y, side, q), side == 3, !crest);
   // Under the crest the flank rounds over, rising from its end.
@@ -639,7 +648,7 @@ void MountainPiece(Image& t, int a, int b, bool inner, int q) {
   if (a == 1 || b == 1)
     for (int i = 0; i < 5; ++i) {
       int x = 2 + int(Rnd(i, 0, 1320 + a * 4 + b) * 28), y = 27 + int(Rnd(i, 1, 1320 + a * 4 + b) * 4);
-      if (IntoPath(x, y, 1) < -1 && (b < 0 || inner || IntoPath(x, y, b) > 0)) {
+      if (IntoRange(x, y, 1, q) < -1 && (b < 0 || inner || IntoRange(x, y, b, q) > 0)) {
         t.set(x, y, rgb(150, 136, 116));
         t.set(x + 1, y, rgb(100, 86, 70));
       }
