@@ -92,6 +92,9 @@ pair item3_paths_and_meadow 1 192 1248 512 320
 pair item3_temple_carpet_east 5 1344 640 512 256
 pair item4_mountains 4 32 32 768 448
 pair item4_mine 1 1440 1248 448 448
+pair item4_range_flanks 4 0 500 640 480
+pair item4_range_inside 4 0 1400 640 480
+pair item4_range_foot 3 0 0 640 480
 pair item6_temple_halls 5 640 480 768 768
 pair item7_closing_room 6 448 64 896 768
 pair forest_edges 2 0 900 480 320
