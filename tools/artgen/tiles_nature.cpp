@@ -685,20 +685,18 @@ struct Crown {
   int seed;
 };
 
-// The forest canopy: crowns of different sizes and greens packed together,
-// each made of small leaf clumps lit from the upper left, lower crowns in
-// front of higher ones, the dark undergrowth showing in the gaps. The crowns
-// over the tile's borders are the same in every variant and no other crown
-// reaches the two outermost pixels, so any variant joins any other on every
-// side; each variant packs its own crowns inside, and a wood laid with mixed
-// variants shows no repeating pattern.
-void ForestCanopy(Image& t, int variant) {
-  const Col greens[] = {rgb(50, 118, 56), rgb(40, 104, 64), rgb(68, 128, 50), rgb(42, 96, 48), rgb(58, 124, 68)};
+const Col kForestGreens[] = {rgb(50, 118, 56), rgb(40, 104, 64), rgb(68, 128, 50), rgb(42, 96, 48), rgb(58, 124, 68)};
+
+// The crowns of one packing of the canopy: first the crowns over the tile's
+// borders (the same in every packing; nBorder of them), then the packing's own,
+// which keep two pixels clear of every border.
+std::vector<Crown> CanopyCrowns(int variant, size_t& nBorder) {
+  const Col* greens = kForestGreens;
   std::vector<Crown> crowns = {
       {7, 0, 8.5f, greens[0], 1}, {23, 1, 8.5f, greens[2], 2}, {0, 14, 8, greens[1], 3},
       {0, 27, 7, greens[3], 4},   {31, 31, 3, greens[0], 5},
   };
-  const size_t nBorder = crowns.size();
+  nBorder = crowns.size();
   for (int i = 0; i < 60 && crowns.size() < nBorder + 5; ++i) {
     const int s = 1500 + variant * 97;
     float r = 5.5f + Rnd(i, 0, s) * 3.5f;
@@ -711,6 +709,60 @@ void ForestCanopy(Image& t, int variant) {
           if (std::hypot(c.x + ox - x, c.y + oy - y) < 0.72f * (c.r + r)) ok = false;
     if (ok) crowns.push_back({x, y, r, greens[int(Rnd(i, 3, s) * 5)], 10 + variant * 8 + i});
   }
+  return crowns;
+}
+
+// A crown's outline wobbles a little, so no crown is a perfect disc: the
+// radius toward angle a, as a fraction of r.
+float CrownLobe(const Crown& c, float a) { return 1 + 0.1f * std::sin(5 * a + c.seed) + 0.06f * std::sin(9 * a + 2 * c.seed); }
+
+// Whether crown c covers the pixel (x, y), and where in it ((u, v) from -1 to 1).
+bool CrownCovers(const Crown& c, int x, int y, float& u, float& v) {
+  const float dx = x + 0.5f - c.x, dy = y + 0.5f - c.y;
+  const float lobe = CrownLobe(c, std::atan2(dy, dx));
+  if (std::hypot(dx, dy) >= c.r * lobe) return false;
+  u = dx / (c.r * lobe);
+  v = dy / (c.r * lobe);
+  return true;
+}
+
+// The colour of a crown at pixel (x, y), at (u, v) inside it: made of small
+// leaf clumps lit from the upper left. The clumps sit on a jittered 4-pixel
+// grid that repeats with the tile, so a crown over a border is the same on
+// both sides of it.
+Col CrownPixel(const Crown& c, int x, int y, float u, float v) {
+  const float lx = -0.55f, ly = -0.62f, lz = 0.56f;
+  auto at = [](int v) { return ((v % 32) + 32) % 32; };
+  float w = std::sqrt(std::max(0.0f, 1 - u * u - v * v));
+  float body = u * lx + v * ly + w * lz;
+  float best = 99, cu = 0, cv = 0;
+  for (int gy = y / 4 - 1; gy <= y / 4 + 1; ++gy)
+    for (int gx = x / 4 - 1; gx <= x / 4 + 1; ++gx) {
+      float px = gx * 4 + 0.5f + Rnd(at(gx * 4) / 4, at(gy * 4) / 4, 1480 + c.seed) * 3;
+      float py = gy * 4 + 0.5f + Rnd(at(gy * 4) / 4, at(gx * 4) / 4, 1470 + c.seed) * 3;
+      float d = std::hypot(x + 0.5f - px, y + 0.5f - py);
+      if (d < best) best = d, cu = (x + 0.5f - px) / 2.8f, cv = (y + 0.5f - py) / 2.8f;
+    }
+  float cw = std::sqrt(std::max(0.0f, 1 - cu * cu - cv * cv));
+  float clump = best < 2.8f ? cu * lx + cv * ly + cw * lz : -0.4f;
+  float light = 0.58f * body + 0.42f * clump + (Rnd(x, y, 1460 + c.seed) - 0.5f) * 0.12f;
+  return light < -0.15f ? shade(c.leaf, 0.52f)
+       : light < 0.2f   ? shade(c.leaf, 0.74f)
+       : light < 0.47f  ? c.leaf
+       : light < 0.7f   ? shade(c.leaf, 1.2f)
+                        : mix(shade(c.leaf, 1.42f), rgb(200, 220, 120), 0.18f);
+}
+
+// The forest canopy: crowns of different sizes and greens packed together,
+// each made of small leaf clumps lit from the upper left, lower crowns in
+// front of higher ones, the dark undergrowth showing in the gaps. The crowns
+// over the tile's borders are the same in every variant and no other crown
+// reaches the two outermost pixels, so any variant joins any other on every
+// side; each variant packs its own crowns inside, and a wood laid with mixed
+// variants shows no repeating pattern.
+void ForestCanopy(Image& t, int variant) {
+  size_t nBorder = 0;
+  const std::vector<Crown> crowns = CanopyCrowns(variant, nBorder);
   // Which crown shows at each pixel (the lowest one in front) and where in it.
   int id[32][32];
   float z[32][32], nx[32][32], ny[32][32];
@@ -719,26 +771,24 @@ void ForestCanopy(Image& t, int variant) {
       id[y][x] = -1;
       z[y][x] = -1e9f;
       for (size_t k = 0; k < crowns.size(); ++k) {
-        const Crown& c = crowns[k];
         const int copies = k < nBorder ? 32 : 0;
         for (int oy = -copies; oy <= copies; oy += 32)
           for (int ox = -copies; ox <= copies; ox += 32) {
-            if (k >= nBorder && (ox || oy)) continue;
-            float dx = x + 0.5f - (c.x + ox), dy = y + 0.5f - (c.y + oy);
-            float a = std::atan2(dy, dx);
-            float lobe = 1 + 0.1f * std::sin(5 * a + c.seed) + 0.06f * std::sin(9 * a + 2 * c.seed);
-            if (std::hypot(dx, dy) >= c.r * lobe) continue;
-            float zz = c.y + oy + c.r * 0.01f;
+            Crown c = crowns[k];
+            c.x += ox;
+            c.y += oy;
+            float u, v;
+            if (!CrownCovers(c, x, y, u, v)) continue;
+            float zz = c.y + c.r * 0.01f;
             if (zz > z[y][x]) {
               z[y][x] = zz;
               id[y][x] = int(k);
-              nx[y][x] = dx / (c.r * lobe);
-              ny[y][x] = dy / (c.r * lobe);
+              nx[y][x] = u;
+              ny[y][x] = v;
             }
           }
       }
     }
-  const float lx = -0.55f, ly = -0.62f, lz = 0.56f;
   auto at = [](int v) { return (v + 32) % 32; };
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
@@ -753,30 +803,261 @@ void ForestCanopy(Image& t, int variant) {
         continue;
       }
       const Crown& c = crowns[k];
-      float u = nx[y][x], v = ny[y][x];
-      float w = std::sqrt(std::max(0.0f, 1 - u * u - v * v));
-      float body = u * lx + v * ly + w * lz;
-      // The leaf clump under this pixel: clumps sit on a jittered 4-pixel grid.
-      float best = 99, cu = 0, cv = 0;
-      for (int gy = y / 4 - 1; gy <= y / 4 + 1; ++gy)
-        for (int gx = x / 4 - 1; gx <= x / 4 + 1; ++gx) {
-          float px = gx * 4 + 0.5f + Rnd(at(gx * 4) / 4, at(gy * 4) / 4, 1480 + c.seed) * 3;
-          float py = gy * 4 + 0.5f + Rnd(at(gy * 4) / 4, at(gx * 4) / 4, 1470 + c.seed) * 3;
-          float d = std::hypot(x + 0.5f - px, y + 0.5f - py);
-          if (d < best) best = d, cu = (x + 0.5f - px) / 2.8f, cv = (y + 0.5f - py) / 2.8f;
-        }
-      float cw = std::sqrt(std::max(0.0f, 1 - cu * cu - cv * cv));
-      float clump = best < 2.8f ? cu * lx + cv * ly + cw * lz : -0.4f;
-      float light = 0.58f * body + 0.42f * clump + (Rnd(x, y, 1460 + c.seed) - 0.5f) * 0.12f;
-      Col p = light < -0.15f ? shade(c.leaf, 0.52f)
-            : light < 0.2f   ? shade(c.leaf, 0.74f)
-            : light < 0.47f  ? c.leaf
-            : light < 0.7f   ? shade(c.leaf, 1.2f)
-                             : mix(shade(c.leaf, 1.42f), rgb(200, 220, 120), 0.18f);
+      Col p = CrownPixel(c, x, y, nx[y][x], ny[y][x]);
       // A crown in front throws a dark rim on the one behind it.
       for (auto& n : n4) {
         int o = id[at(n[1])][at(n[0])];
         if (o >= 0 && o != k && z[at(n[1])][at(n[0])] > z[y][x]) p = shade(c.leaf, 0.4f);
+      }
+      t.set(x, y, p);
+    }
+}
+
+// The forest's edge toward open ground. Along each open side (N, S, W, E) a
+// run of crowns of different sizes stands out from the canopy over the grass;
+// the ground begins where the outermost of them ends, pixel by pixel, so the
+// wood's outline is a line of crowns, not the cell's border. Each run shares
+// the crown standing on the tile's corner with the pieces beside it (the
+// crown at 0 is the one at 32 of the piece to its left or above), so runs of
+// either drawing join into one line. Where two open sides meet, a crown on
+// the corner rounds the wood; an inner corner (open ground at a diagonal
+// only) keeps the two corner crowns of the runs beside it and shows the
+// ground between them. Along the southern side, the crowns stand on trunks
+// over the grass and throw their shadow on it.
+struct RunCrown {
+  float u, d, r;  // along the side, the centre's depth from the open side, radius
+  bool trunk = false;
+};
+
+// The runs along a side between its shared corner crowns, in two drawings: a
+// big crown reaching out to the cell's border, smaller ones set back, with
+// the ground running in between them.
+std::vector<RunCrown> ForestRun(int side, int drawing) {
+  const std::vector<RunCrown> a = {{9, 15, 6}, {21, 12.5f, 8.5f}};
+  const std::vector<RunCrown> b = {{8, 10.5f, 7}, {18, 15, 5}, {26.5f, 11, 5}};
+  if (side == S) return {{9, 24, 5.5f}, {19.5f, 22, 8.5f, true}, {27.5f, 25, 5}};
+  if (side == N) return drawing ? b : a;
+  if (side == W) return drawing ? a : b;
+  std::vector<RunCrown> e = drawing ? b : a;  // the east runs: mirrored
+  for (RunCrown& c : e) c.u = 32 - c.u;
+  return e;
+}
+const RunCrown kSharedCrown = {0, 12, 7}, kSharedSouthCrown = {0, 23, 7.5f, true};
+
+void ForestEdge(Image& t, int sides, int corners, int drawing) {
+  struct EdgeCrown {
+    Crown c;
+    int env;     // the open sides whose outline it makes
+    bool trunk;  // stands on a trunk over the grass
+  };
+  // The edge's crowns stand in front of the canopy's.
+  const float kFront = 64;
+  std::vector<EdgeCrown> edge;
+  auto place = [](int side, const RunCrown& rc, float& x, float& y) {
+    x = side == N || side == S ? rc.u : side == W ? rc.d : 32 - rc.d;
+    y = side == W || side == E ? rc.u : side == N ? rc.d : 32 - rc.d;
+  };
+  auto add = [&](int side, const RunCrown& rc, int env, int seed) {
+    float x, y;
+    place(side, rc, x, y);
+    edge.push_back({{x, y, rc.r, kForestGreens[seed % 5], seed}, env, rc.trunk});
+  };
+  // A side's shared crown at end 0 (u = 0) or 1 (u = 32), the same crown in
+  // every piece (its seed and green depend on the side only).
+  auto shared = [&](int side, int end, int env) {
+    RunCrown rc = side == S ? kSharedSouthCrown : kSharedCrown;
+    rc.u = end ? 32.0f : 0.0f;
+    add(side, rc, env, side == S ? 60 : side == N ? 61 : side == W ? 62 : 63);
+  };
+  const int sideList[4] = {N, S, W, E};
+  for (int side : sideList) {
+    if (!(sides & side)) continue;
+    // The sides meeting this one at its two ends.
+    const int end0 = side == N || side == S ? W : N, end1 = side == N || side == S ? E : S;
+    if (!(sides & end0)) shared(side, 0, side);
+    if (!(sides & end1)) shared(side, 1, side);
+    int k = 0;
+    for (const RunCrown& rc : ForestRun(side, drawing)) {
+      ++k;
+      // Near a corner of the wood, the corner's crown stands instead (on the
+      // southern side, with its trunk, a little further along).
+      const float clear = side == S ? 9 : 0;
+      if (((sides & end0) && rc.u < 12 + clear) || ((sides & end1) && rc.u > 20 - clear)) continue;
+      add(side, rc, side, 70 + side * 8 + drawing * 4 + k);
+    }
+  }
+  // Outer corners: one crown rounds the wood.
+  struct Corner4 {
+    int a, b;
+    float x, y, r;
+  } outer[] = {{N, W, 12, 12, 8.5f}, {N, E, 20, 12, 8.5f}, {S, W, 12, 10, 7.5f}, {S, E, 20, 10, 7.5f}};
+  for (const auto& o : outer)
+    if ((sides & o.a) && (sides & o.b))
+      edge.push_back({{o.x, o.y, o.r, kForestGreens[int(o.x + o.y) % 5], 90 + o.a + o.b}, o.a | o.b, (o.a & S) != 0});
+  // Inner corners: the corner crowns of the runs on the two pieces beside.
+  if (corners & NW) shared(N, 0, N), shared(W, 0, W);
+  if (corners & NE) shared(N, 1, N), shared(E, 0, E);
+  if (corners & SW) {
+    shared(S, 0, S), shared(W, 1, W);
+    edge.push_back({{9, 21, 6, kForestGreens[3], 97}, W, false});
+  }
+  if (corners & SE) {
+    shared(S, 1, S), shared(E, 1, E);
+    edge.push_back({{23, 21, 6, kForestGreens[1], 98}, E, false});
+  }
+
+  // The outline of each side: for each column (N, S) or row (W, E) from -2 to
+  // 33, the outermost pixel its crowns cover; -99 where none does.
+  const int kLo = -2, kN = 36;
+  int outer_px[4][kN];
+  auto sideIndex = [](int side) { return side == N ? 0 : side == S ? 1 : side == W ? 2 : 3; };
+  for (int side : sideList) {
+    int* o = outer_px[sideIndex(side)];
+    for (int i = 0; i < kN; ++i) {
+      o[i] = -99;
+      const int u = kLo + i;
+      for (const EdgeCrown& ec : edge) {
+        if (!(ec.env & side)) continue;
+        for (int v = kLo; v < 34; ++v) {
+          // v counts inward from the open side.
+          const int x = side == N || side == S ? u : side == W ? v : 31 - v;
+          const int y = side == W || side == E ? u : side == N ? v : 31 - v;
+          float cu, cv;
+          if (CrownCovers(ec.c, x, y, cu, cv)) {
+            if (o[i] == -99 || v < o[i]) o[i] = v;
+            break;
+          }
+        }
+      }
+    }
+  }
+  // Open ground: beyond the outline of an open side (where a run leaves a
+  // column uncovered, all of it); at an inner corner, beyond both outlines,
+  // and only where the corner's crowns reach.
+  auto beyond = [&](int side, int x, int y, bool open) {
+    const int u = side == N || side == S ? x : y;
+    const int v = side == N ? y : side == S ? 31 - y : side == W ? x : 31 - x;
+    if (u < kLo || u >= kLo + kN) return open;
+    const int o = outer_px[sideIndex(side)][u - kLo];
+    if (o == -99) return open;
+    return v < o;
+  };
+  auto ground = [&](int x, int y) {
+    for (int side : sideList)
+      if ((sides & side) && beyond(side, x, y, true)) return true;
+    if ((corners & NW) && beyond(N, x, y, false) && beyond(W, x, y, false)) return true;
+    if ((corners & NE) && beyond(N, x, y, false) && beyond(E, x, y, false)) return true;
+    if ((corners & SW) && beyond(S, x, y, false) && beyond(W, x, y, false) && x < 12) return true;
+    if ((corners & SE) && beyond(S, x, y, false) && beyond(E, x, y, false) && x > 19) return true;
+    return false;
+  };
+
+  // Every crown: the canopy's (those over the borders with their copies),
+  // then the edge's; the lowest in front.
+  size_t nBorder = 0;
+  std::vector<Crown> all;
+  {
+    const std::vector<Crown> canopy = CanopyCrowns(drawing + 2 * ((sides | corners) % 2), nBorder);
+    for (size_t k = 0; k < canopy.size(); ++k) {
+      const int copies = k < nBorder ? 32 : 0;
+      for (int oy = -copies; oy <= copies; oy += 32)
+        for (int ox = -copies; ox <= copies; ox += 32) {
+          Crown c = canopy[k];
+          c.x += ox;
+          c.y += oy;
+          all.push_back(c);
+        }
+    }
+    for (const EdgeCrown& ec : edge) all.push_back(ec.c);
+  }
+  const size_t firstEdge = all.size() - edge.size();
+  // Trunks under the southern crowns: from the crown's middle down to a foot
+  // a little below its edge, each its own height.
+  struct TrunkBox {
+    float x0, x1;
+    int top, foot;
+  };
+  std::vector<TrunkBox> trunks;
+  for (const EdgeCrown& ec : edge)
+    if (ec.trunk) {
+      const float w = ec.c.r > 8 ? 6 : 5;
+      const int foot = std::min(29, int(ec.c.y + ec.c.r) + 7 + int(Rnd(ec.c.seed, 1, 1520) * 4));
+      trunks.push_back({ec.c.x - w / 2, ec.c.x + w / 2, int(ec.c.y), foot});
+    }
+  auto trunkAt = [&](int x, int y) -> const TrunkBox* {
+    for (const TrunkBox& b : trunks)
+      if (x + 0.5f > b.x0 && x + 0.5f < b.x1 && y >= b.top && y <= b.foot) return &b;
+    return nullptr;
+  };
+
+  const int E0 = -2, EN = 36;  // the pixels from -2 to 33: the neighbours' edges too
+  std::vector<int> id(EN * EN, -1);
+  std::vector<float> z(EN * EN, -1e9f), nu(EN * EN), nv(EN * EN);
+  std::vector<char> open(EN * EN);
+  for (int y = E0; y < E0 + EN; ++y)
+    for (int x = E0; x < E0 + EN; ++x) {
+      const int i = (y - E0) * EN + (x - E0);
+      open[i] = ground(x, y);
+      for (size_t k = 0; k < all.size(); ++k) {
+        float u, v;
+        if (!CrownCovers(all[k], x, y, u, v)) continue;
+        const float zz = all[k].y + all[k].r * 0.01f + (k >= firstEdge ? kFront : 0);
+        if (zz > z[i]) z[i] = zz, id[i] = int(k), nu[i] = u, nv[i] = v;
+      }
+    }
+  auto idx = [&](int x, int y) { return (y - E0) * EN + (x - E0); };
+  // Solid over the ground: the wood and the trunks (they cast the shadows and
+  // take the outline).
+  auto solid = [&](int x, int y) {
+    if (x < E0 || y < E0 || x >= E0 + EN || y >= E0 + EN) return false;
+    return !open[idx(x, y)] || trunkAt(x, y) != nullptr;
+  };
+  Image g(32, 32);
+  Grass(g, 0);
+  const Col bark = pal::bark;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const int i = idx(x, y);
+      const int n4[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+      if (open[i]) {
+        if (const TrunkBox* b = trunkAt(x, y)) {
+          // Bark: lit on the left, shaded on the right, a little grain.
+          const float f = (x + 0.5f - b->x0) / (b->x1 - b->x0);
+          Col c = f < 0.3f ? shade(bark, 1.28f) : f > 0.72f ? shade(bark, 0.62f) : bark;
+          if (Rnd(x, y / 2, 1530) < 0.2f) c = shade(c, 0.85f);
+          if (y >= b->foot - 1) c = shade(c, 0.8f);  // the foot in the grass
+          t.set(x, y, c);
+          continue;
+        }
+        Col c = g.get(x, y);
+        bool edgePx = false;
+        for (auto& n : n4) edgePx |= solid(n[0], n[1]);
+        if (edgePx) {
+          t.set(x, y, rgb(18, 40, 24));
+          continue;
+        }
+        // The wood's shadow, thrown down and to the right.
+        if (solid(x - 1, y - 2) || solid(x - 2, y - 3)) c = shade(c, 0.7f);
+        else if (solid(x - 2, y - 5)) c = shade(c, 0.84f);
+        // A trunk's own shadow to the right of its foot.
+        for (const TrunkBox& b : trunks)
+          if (y >= b.foot - 1 && y <= b.foot + 1 && x + 0.5f >= b.x1 && x + 0.5f < b.x1 + 4) c = shade(c, 0.7f);
+        t.set(x, y, c);
+        continue;
+      }
+      const int k = id[i];
+      if (k < 0) {
+        bool edgePx = false;
+        for (auto& n : n4) edgePx |= id[idx(n[0], n[1])] >= 0;
+        Col c = Rnd(x, y, 1490) < 0.2f ? rgb(30, 62, 36) : rgb(20, 46, 28);
+        t.set(x, y, edgePx ? rgb(12, 30, 18) : c);
+        continue;
+      }
+      const Crown& c = all[k];
+      Col p = CrownPixel(c, x, y, nu[i], nv[i]);
+      for (auto& n : n4) {
+        const int j = idx(n[0], n[1]);
+        if (id[j] >= 0 && id[j] != k && z[j] > z[i] && !open[j]) p = shade(c.leaf, 0.4f);
       }
       t.set(x, y, p);
     }
@@ -1062,60 +1343,24 @@ void RegisterNatureTiles(TileRegistry& r) {
   r["forest_2"] = [](Image& t) { ForestCanopy(t, 1); };
   r["forest_3"] = [](Image& t) { ForestCanopy(t, 2); };
   r["forest_4"] = [](Image& t) { ForestCanopy(t, 3); };
-  r["forest_edge_s"] = [](Image& t) {
-    Grass(t, 3);
-    for (int y = 16; y < 32; ++y)
-      for (int x = 0; x < 32; ++x) t.blend(x, y, rgb(10, 30, 10, 110 - (y - 16) * 6));
-    Image o = Layer();
-    for (int x : {5, 19}) ShadedBox(o, float(x), 10, 6, 20, pal::bark, 1, false);
-    Stamp(t, o);
-    Image c(32, 32);
-    Canopy(c, 3, 0);
-    for (int y = 0; y < 16; ++y)
-      for (int x = 0; x < 32; ++x)
-        if (c.get(x, y).a) t.set(x, y, c.get(x, y));
-    for (int x = 0; x < 32; ++x) {
-      int e = 15 + int(std::sin(x * 0.39f) * 2);
-      t.set(x, e, rgb(20, 50, 28));
-      for (int y = 16; y <= e; ++y) t.set(x, y, shade(rgb(48, 116, 54), 0.7f));
-    }
-  };
-  // The forest's other edges: the crowns end in a row of bulges over the
-  // grass, instead of a straight cut; sides n, w, e and their corners, and
-  // the southern corners, where the trunks stand.
+  // The forest's edges toward open ground: sides, outer and inner corners,
+  // the rounded ends of tongues one cell wide, and second drawings of the
+  // long sides (the same ends, other crowns between).
   {
-    const char* names[] = {"forest_n", "forest_w", "forest_e", "forest_nw", "forest_ne", "forest_sw", "forest_se"};
-    const int sideA[] = {0, 2, 3, 0, 0, 1, 1}, sideB[] = {-1, -1, -1, 2, 3, 2, 3};
-    for (int k = 0; k < 7; ++k) {
-      int a = sideA[k], b = sideB[k];
-      r[names[k]] = [a, b](Image& t) {
-        Image forest(32, 32);
-        if (a == 1) {
-          PaintGround("forest_edge_s", forest);
-        } else {
-          forest.fill(rgb(30, 70, 40));
-          Canopy(forest, 3, 0);
-        }
-        Image g(32, 32);
-        Grass(g, 0);
-        auto into = [](int x, int y, int side) {
-          float u = (side == 0 || side == 1) ? x : y;
-          float v = side == 0 ? y : side == 1 ? 31 - y : side == 2 ? x : 31 - x;
-          return v - (6 - 4.5f * std::abs(std::sin((u + 8) * 3.14159f / 16)));
-        };
-        for (int y = 0; y < 32; ++y)
-          for (int x = 0; x < 32; ++x) {
-            float d = 99;
-            if (a != 1) d = into(x, y, a);
-            if (b >= 0) d = std::min(d, into(x, y, b));
-            Col c = forest.get(x, y);
-            if (d < 0) c = g.get(x, y);
-            else if (d < 1) c = rgb(20, 50, 28);
-            else if (d < 2.5f) c = shade(c, 1.12f);
-            t.set(x, y, c);
-          }
-      };
-    }
+    struct Piece {
+      const char* name;
+      int sides, corners, drawing;
+    } pieces[] = {
+        {"forest_n", N, 0, 0},           {"forest_n_2", N, 0, 1},        {"forest_w", W, 0, 0},
+        {"forest_w_2", W, 0, 1},         {"forest_e", E, 0, 0},          {"forest_e_2", E, 0, 1},
+        {"forest_edge_s", S, 0, 0},      {"forest_nw", N | W, 0, 0},     {"forest_ne", N | E, 0, 0},
+        {"forest_sw", S | W, 0, 0},      {"forest_se", S | E, 0, 0},     {"forest_in_nw", 0, NW, 0},
+        {"forest_in_ne", 0, NE, 0},      {"forest_in_sw", 0, SW, 0},     {"forest_in_se", 0, SE, 0},
+        {"forest_end_n", N | W | E, 0, 0}, {"forest_end_s", S | W | E, 0, 0}, {"forest_end_w", W | N | S, 0, 0},
+        {"forest_end_e", E | N | S, 0, 0},
+    };
+    for (const Piece& p : pieces)
+      r[p.name] = [p](Image& t) { ForestEdge(t, p.sides, p.corners, p.drawing); };
   }
   r["bush"] = [](Image& t) { Bush(t, false); };
   r["bush_flowers"] = [](Image& t) { Bush(t, true); };

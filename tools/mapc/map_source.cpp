@@ -29,6 +29,7 @@ struct LegendEntry {
     bool quad = false;               // laid in two-by-two pieces: NAME_q1.._q3 by the cell's place
     bool walled = false;             // edge pieces only where a wall is beside the cell
     char summit = 0;                 // a two-by-two block holding this character is drawn as that one
+    int line = 0;                    // the legend line, for errors found while laying the grid
 };
 
 uint32_t CellHash(int map, int x, int y, char c) {
@@ -119,10 +120,15 @@ struct Parser {
                     try { v.weight = std::stoi(word.substr(star + 1)); } catch (...) { v.weight = 0; }
                     if (v.weight <= 0) return Fail("bad weight in '" + word + "'");
                 }
-                if (!NeedGround(v.name)) return false;
                 e.tiles.push_back(v);
             }
         }
+        // An object drawn over the floor around it may name a base that has no
+        // tile of its own: each cell then needs its NAME_on_FLOOR piece (checked
+        // where the grid is laid). Any other name must be in the catalogue.
+        for (const auto& v : e.tiles)
+            if (!e.on_floor && !NeedGround(v.name)) return false;
+        e.line = line_number;
         if (!e.box.empty()) {
             for (const char* piece : {"_tl", "_t", "_tr", "_l", "_m", "_r", "_bl", "_b", "_br"})
                 if (!NeedGround(e.box + piece)) return false;
@@ -238,6 +244,14 @@ struct Parser {
         return true;
     }
 
+    // The ground value of an entry's first tile. An object on the floor whose
+    // base has no tile of its own is drawn only as NAME_on_FLOOR, which
+    // blocks like every object: it counts as a wall.
+    int FirstValue(const LegendEntry& e) const {
+        const auto it = tiles.ground.find(e.tiles.front().name);
+        return it == tiles.ground.end() ? 0 : it->second;
+    }
+
     const LegendEntry* At(int x, int y) const {
         if (x < 0 || y < 0 || x >= kMapSize || y >= kMapSize) return nullptr;
         return &legend.at(ground_rows[y][x]);
@@ -299,7 +313,15 @@ struct Parser {
     bool FloorBelow(int x, int y) const {
         const LegendEntry* e = At(x, y + 1);
         if (e != nullptr && !e->edges.empty() && e->edges != At(x, y)->edges) return true;
-        return e != nullptr && !e->tiles.empty() && tiles.ground.at(e->tiles.front().name) >= 256;
+        return e != nullptr && !e->tiles.empty() && FirstValue(*e) >= 256;
+    }
+
+    // A side piece may come in a second drawing, PIECE_2, whose ends agree
+    // with the first: a long edge then mixes both by position, so its outline
+    // does not repeat cell by cell.
+    std::string Varied(const std::string& piece, int x, int y) const {
+        if (piece.empty() || !tiles.HasGround(piece + "_2")) return piece;
+        return (CellHash(out.number, x, y, 0) >> 7) % 2 ? piece + "_2" : piece;
     }
 
     std::string EdgePiece(int x, int y, const std::string& group) const {
@@ -311,23 +333,26 @@ struct Parser {
         // with edges of their own (a forest against a range) both draw their
         // edges where they meet, so a strip of ground winds between them.
         const LegendEntry* self = At(x, y);
-        const bool walls = !self->tiles.empty() && tiles.ground.at(self->tiles.front().name) < 256;
+        const bool walls = !self->tiles.empty() && FirstValue(*self) < 256;
         auto same = [&](int dx, int dy) {
             const LegendEntry* e = At(x + dx, y + dy);
             if (e == nullptr || e->edges == group) return true;
             // A bridge (a floor counting as water) carries the road on.
-            if (!walls && e->wet && !e->shore && !e->tiles.empty() && tiles.ground.at(e->tiles.front().name) > 256)
+            if (!walls && e->wet && !e->shore && !e->tiles.empty() && FirstValue(*e) > 256)
                 return true;
             if (walls)
                 return e->edges.empty() && !e->tiles.empty() && !e->on_floor && e->above.empty() &&
-                       tiles.ground.at(e->tiles.front().name) < 256;
-            if (self->walled && (e->tiles.empty() || tiles.ground.at(e->tiles.front().name) >= 256)) return true;
+                       FirstValue(*e) < 256;
+            if (self->walled && (e->tiles.empty() || FirstValue(*e) >= 256)) return true;
             return e->on_floor && FloorAround(x + dx, y + dy) == group;
         };
         auto have = [&](const std::string& piece) { return tiles.HasGround(group + piece) ? group + piece : std::string(); };
         const bool n = !same(0, -1), s = !same(0, 1), w = !same(-1, 0), e = !same(1, 0);
         const int sides = n + s + w + e;
-        if (sides == 1) return have(n ? "_n" : s ? "_s" : w ? "_w" : "_e");
+        if (sides == 1) return Varied(have(n ? "_n" : s ? "_s" : w ? "_w" : "_e"), x, y);
+        // A tongue one cell wide: its rounded end GROUP_end_n.. (named by the
+        // way it points), if listed.
+        if (sides == 3) return have(!s ? "_end_n" : !n ? "_end_s" : !e ? "_end_w" : "_end_e");
         if (sides == 2 && (n || s) && (w || e)) {
             std::string piece = have(std::string("_") + (n ? "n" : "s") + (w ? "w" : "e"));
             if (piece.empty()) piece = have(w ? "_w" : "_e");
@@ -501,7 +526,7 @@ struct Parser {
                 if (name.empty() && !e.edges.empty()) name = EdgePiece(x, y, e.edges);
                 if (name.empty() && !e.south.empty() && y + 1 < kMapSize && ground_rows[y + 1][x] != c &&
                     FloorBelow(x, y))
-                    name = e.south;
+                    name = Varied(e.south, x, y);
                 if (name.empty()) {
                     int total = 0;
                     for (const auto& v : e.tiles) total += v.weight;
@@ -522,6 +547,13 @@ struct Parser {
                     if (e.on_floor) {
                         const std::string floor = FloorAround(x, y);
                         if (!floor.empty() && tiles.HasGround(name + "_on_" + floor)) name += "_on_" + floor;
+                        else if (!tiles.HasGround(name)) {
+                            line_number = e.line;
+                            return Fail("'" + name + "' has no tile of its own and " +
+                                        (floor.empty() ? "no floor is beside it"
+                                                       : "'" + name + "_on_" + floor + "' is not in the catalogue") +
+                                        " (ground grid row " + std::to_string(y) + " column " + std::to_string(x) + ")");
+                        }
                     }
                 }
                 if (e.quad && QuarterOf(x, y)) {
