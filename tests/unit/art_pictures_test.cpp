@@ -299,6 +299,145 @@ TEST(ArtPictures, LakeCornersAreRounded) {
   }
 }
 
+// Open ground in a forest piece: the grass at that pixel (a grass tile's own
+// pixel), or a darker and cooler version of it where the wood's shadow falls.
+// The canopy's greens are bluer or yellower than the grass, or brighter.
+bool GroundPixel(const uint8_t* p, const uint8_t* grass) {
+  if (p[1] == 0 || p[1] > grass[1] + 2 || p[1] < 0.55f * grass[1]) return false;
+  const float rg = float(p[0]) / p[1] - float(grass[0]) / grass[1];
+  const float bg = float(p[2]) / p[1] - float(grass[2]) / grass[1];
+  return std::fabs(rg) < 0.04f && bg > -0.02f && bg < 0.1f;
+}
+
+struct ForestSheet {
+  Picture tiles;
+  std::map<std::string, int> value;
+  std::map<int, std::string> name;
+  std::vector<int> grasses;  // the meadow's grass tiles
+  int grass = -1;
+
+  ForestSheet() : tiles(Load("Tile001")) {
+    for (auto& e : ReadCatalogue())
+      if (!e.overlay) value[e.name] = e.value, name[e.value] = e.name;
+    for (const char* g : {"grass", "grass_2", "grass_3", "grass_dark"})
+      if (value.count(g)) grasses.push_back(value[g]);
+    if (!grasses.empty()) grass = grasses.front();
+  }
+  bool Forest(int v) const { return name.count(v) && name.at(v).rfind("forest", 0) == 0; }
+  const uint8_t* At(int v, int x, int y) const { return tiles.at((v % 16) * 32 + x, (v / 16) * 32 + y); }
+  bool Ground(int v, int x, int y) const {
+    for (int g : grasses)
+      if (GroundPixel(At(v, x, y), At(g, x, y))) return true;
+    return false;
+  }
+};
+
+// Wherever a forest on the maps borders open ground (a floor beside it), the
+// ground runs along the whole of that side: the crowns stand back from the
+// cell's border, so the wood's outline is its crowns, never the cell's edge
+// (a tongue of forest one cell wide is rounded, not a stamped square).
+TEST(ArtPictures, ForestsShowTheGroundAlongEverySideFacingIt) {
+  ForestSheet f;
+  ASSERT_TRUE(f.tiles.ok) << f.tiles.error;
+  ASSERT_GE(f.grass, 0);
+  int sides = 0;
+  for (int m = 1; m <= 4; ++m) {
+    const auto g = MapGround(m);
+    if (g.empty()) GTEST_SKIP() << "the maps are not built";
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const int v = g[y * 64 + x];
+        if (!f.Forest(v)) continue;
+        const struct { int dx, dy; } dirs[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+        for (const auto& d : dirs) {
+          const int nx = x + d.dx, ny = y + d.dy;
+          if (nx < 0 || ny < 0 || nx > 63 || ny > 63 || g[ny * 64 + nx] <= 256) continue;
+          ++sides;
+          int wood = 0;
+          for (int k = 0; k < 32; ++k) {
+            const int px = d.dx < 0 ? 0 : d.dx > 0 ? 31 : k, py = d.dy < 0 ? 0 : d.dy > 0 ? 31 : k;
+            wood += !f.Ground(v, px, py);
+          }
+          EXPECT_EQ(wood, 0) << "map " << m << ": " << f.name[v] << " at " << x << "," << y << " shows " << wood
+                             << " pixels of wood along its side toward the ground at " << nx << "," << ny;
+        }
+      }
+  }
+  EXPECT_GT(sides, 300);
+}
+
+// Where a forest turns (open ground at a diagonal only, forest on all four
+// sides), the ground reaches into the cell's corner between the crowns of the
+// pieces beside it, instead of the canopy filling a square notch.
+TEST(ArtPictures, ForestsOpenTowardTheGroundAtTheirInnerCorners) {
+  ForestSheet f;
+  ASSERT_TRUE(f.tiles.ok) << f.tiles.error;
+  ASSERT_GE(f.grass, 0);
+  int corners = 0;
+  for (int m = 1; m <= 4; ++m) {
+    const auto g = MapGround(m);
+    if (g.empty()) GTEST_SKIP() << "the maps are not built";
+    auto at = [&](int x, int y) { return x < 0 || y < 0 || x > 63 || y > 63 ? -1 : int(g[y * 64 + x]); };
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const int v = at(x, y);
+        if (!f.Forest(v)) continue;
+        // The one neighbour of the eight that is not forest: a diagonal one, a floor.
+        int open = 0, ox = 0, oy = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            if ((dx || dy) && !f.Forest(at(x + dx, y + dy))) ++open, ox = dx, oy = dy;
+        if (open != 1 || !ox || !oy || at(x + ox, y + oy) <= 256) continue;
+        ++corners;
+        const int cx = ox < 0 ? 0 : 31, cy = oy < 0 ? 0 : 31;
+        EXPECT_TRUE(f.Ground(v, cx, cy)) << "map " << m << ": " << f.name[v] << " at " << x << "," << y
+                                         << " fills its corner toward the ground at " << x + ox << "," << y + oy;
+      }
+  }
+  EXPECT_GT(corners, 40);
+}
+
+// The forest's edge pieces join the pieces the map tool lays beside them: at
+// each border the ground of one meets the ground of the other (within a pixel:
+// a crown on the border is drawn half on each side), so an edge runs on
+// across cells and either drawing of a side fits the other.
+TEST(ArtPictures, ForestEdgePiecesJoinTheirNeighbours) {
+  ForestSheet f;
+  ASSERT_TRUE(f.tiles.ok) << f.tiles.error;
+  ASSERT_GE(f.grass, 0);
+  const struct { const char* a; const char* b; } beside[] = {
+      {"forest_n", "forest_n"},         {"forest_n", "forest_n_2"},       {"forest_n_2", "forest_n"},
+      {"forest_nw", "forest_n"},        {"forest_n_2", "forest_ne"},      {"forest_n", "forest_in_nw"},
+      {"forest_in_ne", "forest_n_2"},   {"forest_edge_s", "forest_edge_s"}, {"forest_sw", "forest_edge_s"},
+      {"forest_edge_s", "forest_se"},   {"forest_edge_s", "forest_in_sw"}, {"forest_in_se", "forest_edge_s"},
+      {"forest_w", "forest"},           {"forest_2", "forest_e_2"},       {"forest_in_nw", "forest_3"},
+      {"forest", "forest_in_se"},
+  }, above[] = {
+      {"forest_w", "forest_w_2"},       {"forest_w_2", "forest_w"},       {"forest_nw", "forest_w"},
+      {"forest_w_2", "forest_sw"},      {"forest_w", "forest_in_nw"},     {"forest_in_sw", "forest_w_2"},
+      {"forest_e", "forest_e_2"},       {"forest_e_2", "forest_e"},       {"forest_ne", "forest_e_2"},
+      {"forest_e", "forest_se"},        {"forest_e_2", "forest_in_ne"},   {"forest_in_se", "forest_e"},
+      {"forest_n", "forest"},           {"forest_2", "forest_edge_s"},    {"forest_4", "forest_in_sw"},
+  };
+  auto check = [&](const char* a, const char* b, bool across) {
+    ASSERT_TRUE(f.value.count(a)) << a << " is not in the catalogue";
+    ASSERT_TRUE(f.value.count(b)) << b << " is not in the catalogue";
+    const int va = f.value[a], vb = f.value[b];
+    // Pixel k along the shared border, on a's side or on b's.
+    auto groundA = [&](int k) { return f.Ground(va, across ? 31 : k, across ? k : 31); };
+    auto groundB = [&](int k) { return f.Ground(vb, across ? 0 : k, across ? k : 0); };
+    auto near = [&](auto ground, int k) {
+      return ground(k) || (k > 0 && ground(k - 1)) || (k < 31 && ground(k + 1));
+    };
+    int apart = 0;
+    for (int k = 0; k < 32; ++k) apart += (groundA(k) && !near(groundB, k)) || (groundB(k) && !near(groundA, k));
+    EXPECT_EQ(apart, 0) << a << (across ? " beside " : " above ") << b << ": the ground breaks off at " << apart
+                        << " pixels of their border";
+  };
+  for (const auto& p : beside) check(p.a, p.b, true);
+  for (const auto& p : above) check(p.a, p.b, false);
+}
+
 // The mountain pieces join what lies around them: the last row of the mine's
 // hill is the range's own quarter at the top (the range above and beside runs
 // on into it) and the cliff's face at the bottom (the face below runs on);

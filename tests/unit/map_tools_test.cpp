@@ -461,6 +461,106 @@ TEST(MapSource, ForestTrunksStandOnlyOverFloors) {
     EXPECT_EQ(g[2][2], 36) << "the map's grass below the last row of the group";
 }
 
+// An object the maps only ever stand on a floor may have no tile of its own:
+// each cell takes its NAME_on_FLOOR piece, and a cell whose piece is missing
+// (or that has no floor beside it) is an error naming the legend line. Without
+// 'floor', an unknown name is an error as before.
+TEST(MapSource, ObjectsOnlyPlacedOnAFloorNeedNoTileOfTheirOwn) {
+    TileCatalogue t;
+    std::string error;
+    ASSERT_TRUE(ParseCatalogue(std::string(kTestTiles) + "ground 150 barrel_on_path x\nground 144 barrel_on_grass x\n"
+                                                          "ground 265 path x\n",
+                               t, error))
+        << error;
+    // Line 10 of the source is the first extra legend line.
+    const std::string legend = " = path\n o barrel floor\n";
+    CompiledMap m;
+    ASSERT_TRUE(CompileMapSource(Source({"=====", "==o==", "=====", ".....", "..o.."}, legend), t, m, error)) << error;
+    EXPECT_EQ(m.layers.ground[1][2], 150) << "on the path";
+    EXPECT_EQ(m.layers.ground[4][2], 144) << "on the grass";
+
+    TileCatalogue path_only;
+    ASSERT_TRUE(ParseCatalogue(std::string(kTestTiles) + "ground 150 barrel_on_path x\nground 265 path x\n", path_only,
+                               error))
+        << error;
+    struct Case {
+        const char* what;
+        std::string source;
+        const char* expect;
+    } cases[] = {
+        {"standing on a floor whose piece is missing", Source({"===", "=o=", "===", "", "..o.."}, legend),
+         "line 11: 'barrel' has no tile of its own and 'barrel_on_grass' is not in the catalogue (ground grid row 4 "
+         "column 2)"},
+        {"no floor beside it", Source({"rrr", "ror", "rrr"}, legend),
+         "line 11: 'barrel' has no tile of its own and no floor is beside it (ground grid row 1 column 1)"},
+        {"not marked 'floor'", Source({"=o="}, " = path\n o barrel\n"), "line 11: unknown ground tile 'barrel'"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(CompileMapSource(c.source, path_only, m, error)) << c.what;
+        EXPECT_EQ(error, c.expect) << c.what;
+    }
+}
+
+// The forest's edge pieces: inner corners round a clearing one cell wide, the
+// rounded ends of tongues one cell wide, and the second drawing of a side
+// mixed with the first along a long edge (the southern side, which has no
+// second drawing, and the corners stay as they are).
+TEST(MapSource, ForestsTakeInnerCornersTongueEndsAndSecondDrawings) {
+    TileCatalogue t;
+    std::string error;
+    const std::string tiles =
+        std::string(kTestTiles) +
+        "ground 35 forest x\nground 36 forest_edge_s x\nground 170 forest_n x\nground 248 forest_w x\n"
+        "ground 249 forest_e x\nground 250 forest_nw x\nground 251 forest_ne x\nground 252 forest_sw x\n"
+        "ground 253 forest_se x\nground 64 forest_in_nw x\nground 65 forest_in_ne x\nground 68 forest_in_sw x\n"
+        "ground 70 forest_in_se x\nground 71 forest_end_s x\nground 90 forest_end_n x\nground 91 forest_n_2 x\n"
+        "ground 92 forest_w_2 x\nground 93 forest_e_2 x\nground 94 forest_end_e x\nground 139 forest_end_w x\n";
+    ASSERT_TRUE(ParseCatalogue(tiles, t, error)) << error;
+    // Columns 1..7, rows 1..5: a wood with a clearing at (4, 3). Columns
+    // 11..15, rows 2..4: a wood with a tongue on each side. Rows 8 and 9: a
+    // wood across the whole map.
+    std::vector<std::string> top = {"................",
+                                    ".%%%%%%%.....%..",
+                                    ".%%%%%%%...%%%%%",
+                                    ".%%%.%%%..%%%%%%%",
+                                    ".%%%%%%%...%%%%%",
+                                    ".%%%%%%%.....%..",
+                                    "",
+                                    "",
+                                    std::string(64, '%'),
+                                    std::string(64, '%')};
+    CompiledMap m;
+    ASSERT_TRUE(CompileMapSource(Source(top, " % forest south=forest_edge_s edges=forest\n"), t, m, error)) << error;
+    const auto& g = m.layers.ground;
+    struct Case {
+        const char* what;
+        int x, y;
+        uint16_t value;
+    } cases[] = {
+        {"clearing at the lower right: inner corner", 3, 2, 70},
+        {"clearing at the lower left: inner corner", 5, 2, 68},
+        {"clearing at the upper right: inner corner", 3, 4, 65},
+        {"clearing at the upper left: inner corner", 5, 4, 64},
+        {"clearing below: the trunks", 4, 2, 36},
+        {"tongue pointing up", 13, 1, 90},
+        {"tongue pointing down", 13, 5, 71},
+        {"tongue pointing left", 10, 3, 139},
+        {"tongue pointing right", 16, 3, 94},
+        {"a tongue's root with open ground at two diagonals stays canopy", 13, 2, 35},
+        {"outer corner", 1, 1, 250},
+        {"southern outer corner", 7, 5, 253},
+    };
+    for (const auto& c : cases) EXPECT_EQ(g[c.y][c.x], c.value) << c.what;
+    int first = 0, second = 0;
+    for (int x = 0; x < 64; ++x) {
+        EXPECT_TRUE(g[8][x] == 170 || g[8][x] == 91) << "cell (" << x << ", 8) is not a northern side";
+        (g[8][x] == 170 ? first : second) += 1;
+        EXPECT_EQ(g[9][x], 36) << "cell (" << x << ", 9): the trunks";
+    }
+    EXPECT_GT(first, 16) << "the first drawing is never picked";
+    EXPECT_GT(second, 16) << "the second drawing is never picked";
+}
+
 TEST(MapSource, ReportsFaultsWithTheirLine) {
     TileCatalogue t;
     std::string error;

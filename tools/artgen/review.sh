@@ -98,6 +98,7 @@ pair item4_range_foot 3 0 0 640 480
 pair item6_temple_halls 5 640 480 768 768
 pair item7_closing_room 6 448 64 896 768
 pair forest_edges 2 0 900 480 320
+pair forest_corners_and_tongues 2 0 500 640 480
 pair water_lake 2 1150 1300 640 480
 pair water_river_mountains 2 900 0 640 480
 pair water_bridge 2 1056 992 512 352
