@@ -28,6 +28,7 @@ struct LegendEntry {
     bool on_floor = false;           // object drawn over the floor around it: NAME_on_FLOOR when drawn
     bool quad = false;               // laid in two-by-two pieces: NAME_q1.._q3 by the cell's place
     bool walled = false;             // edge pieces only where a wall is beside the cell
+    bool apart = false;              // a wall standing clear of a range: the range takes its edges beside it
     char summit = 0;                 // a two-by-two block holding this character is drawn as that one
     int line = 0;                    // the legend line, for errors found while laying the grid
 };
@@ -112,6 +113,8 @@ struct Parser {
                 e.quad = true;
             } else if (word == "walled") {
                 e.walled = true;
+            } else if (word == "apart") {
+                e.apart = true;
             } else {
                 Variant v;
                 const auto star = word.find('*');
@@ -332,6 +335,11 @@ struct Parser {
         // border behind them instead of a square corner. Two groups of walls
         // with edges of their own (a forest against a range) both draw their
         // edges where they meet, so a strip of ground winds between them.
+        // Beside a range (laid in quarters), water, whose banks are drawn
+        // inside its own cells, and a building standing clear of the range
+        // (`apart`) count as floor too: the rock ends in its foot or flank
+        // over a strip of grass, which joins the water's bank or lies before
+        // the building's roof and walls.
         const LegendEntry* self = At(x, y);
         const bool walls = !self->tiles.empty() && FirstValue(*self) < 256;
         auto same = [&](int dx, int dy) {
@@ -342,7 +350,7 @@ struct Parser {
                 return true;
             if (walls)
                 return e->edges.empty() && !e->tiles.empty() && !e->on_floor && e->above.empty() &&
-                       FirstValue(*e) < 256;
+                       !(self->quad && (e->wet || e->apart)) && FirstValue(*e) < 256;
             if (self->walled && (e->tiles.empty() || FirstValue(*e) >= 256)) return true;
             return e->on_floor && FloorAround(x + dx, y + dy) == group;
         };
