@@ -366,6 +366,53 @@ TEST(MapSource, RangesEndInTheirEdgesBesideObjectsAndForests) {
     for (const auto& c : cases) EXPECT_EQ(g[c.y][c.x], c.value) << c.what;
 }
 
+// Water draws its bank inside its own cells and a building may stand clear of
+// a range (`apart`): beside either, the range ends in its foot, flank or
+// corner as beside grass, while a plain wall still lets it run on, and a
+// forest (not a range) still runs on into water.
+TEST(MapSource, RangesEndInTheirEdgesBesideWaterAndBuildingsStandingApart) {
+    TileCatalogue t;
+    std::string error;
+    const std::string tiles = std::string(kTestTiles) +
+                              "ground 18 mountain x\nground 181 mountain_q1 x\nground 194 mountain_q2 x\n"
+                              "ground 195 mountain_q3 x\nground 183 mountain_s x\nground 184 mountain_w x\n"
+                              "ground 185 mountain_e x\nground 193 mountain_in_se x\nground 35 forest x\n"
+                              "ground 170 forest_n x\nground 248 forest_w x\nground 249 forest_e x\n"
+                              "ground 137 white_tower_top x\n";
+    ASSERT_TRUE(ParseCatalogue(tiles, t, error)) << error;
+    // Columns 0..3 a range with a stream beside it (4..5), a forest (7..8)
+    // with another stream (9..10); below, a range over a tower standing
+    // apart (E, columns 2..3) and over a plain wall (W, columns 6..7).
+    std::vector<std::string> top = {"^^^^~~.%%~~", "^^^^~~.%%~~", "^^^^~~.%%~~", "^^^^~~.%%~~", "...........",
+                                    "^^^^^^^^",    "^^^^^^^^",    "^^EE^^WW",    "^^EE^^WW",    "........"};
+    CompiledMap m;
+    ASSERT_TRUE(CompileMapSource(Source(top, " ^ mountain edges=mountain quad\n"
+                                             " % forest edges=forest\n"
+                                             " E white_tower_top apart\n"),
+                                 t, m, error))
+        << error;
+    const auto& g = m.layers.ground;
+    struct Case {
+        const char* what;
+        int x, y;
+        uint16_t value;
+    } cases[] = {
+        {"water beside: the range's flank", 3, 1, 185},
+        {"... all down the stream", 3, 2, 185},
+        {"the water still draws its bank toward the rock", 4, 1, 5},
+        {"a forest beside water runs on into it", 8, 1, 35},
+        {"a building standing apart below: the range's foot over its top", 2, 6, 183},
+        {"... along its whole top", 3, 6, 183},
+        {"... to its left: the range's flank", 1, 7, 185},
+        {"... to its right: the range's flank", 4, 7, 184},
+        {"... at its corner: the grass corner", 1, 6, 193},
+        {"a plain wall below: the range runs on (a top-right quarter)", 6, 6, 181},
+        {"a plain wall beside: the range runs on (a bottom-left quarter)", 5, 7, 194},
+        {"the building keeps its own tile", 2, 7, 137},
+    };
+    for (const auto& c : cases) EXPECT_EQ(g[c.y][c.x], c.value) << c.what;
+}
+
 // A range laid with two drawings of its blocks: each block is drawn whole
 // from one of them (its quarters never mix the two), both show up, and a
 // block that an edge cuts into keeps the first, whose edge pieces match it.
@@ -633,7 +680,10 @@ TEST_F(ShippedMaps, AllPassAsWritten) {
 
 // A range's cell next to the ground must round that side or corner with one
 // of its edge pieces: a plain quarter (or a piece rounding other sides) there
-// shows a square notch of rock.
+// shows a square notch of rock. Out in the country, water (its bank lies in
+// its own cells) and the buildings and ruins standing before the ranges count
+// as ground too: rock cut off along the cell line beside them reads as a
+// straight wall.
 TEST_F(ShippedMaps, RangesMeetTheGroundOnlyWithTheirEdges) {
     TileCatalogue t;
     std::string error;
@@ -661,7 +711,14 @@ TEST_F(ShippedMaps, RangesMeetTheGroundOnlyWithTheirEdges) {
                     {-1, -1, "nw"}, {1, -1, "ne"}, {-1, 1, "sw"}, {1, 1, "se"}};
                 for (const auto& a : kAround) {
                     const int nx = x + a.dx, ny = y + a.dy;
-                    if (nx < 0 || ny < 0 || nx >= kMapSize || ny >= kMapSize || m.ground[ny][nx] < 256) continue;
+                    if (nx < 0 || ny < 0 || nx >= kMapSize || ny >= kMapSize) continue;
+                    if (m.ground[ny][nx] < 256) {
+                        const std::string& beside = t.ground_name.at(m.ground[ny][nx]);
+                        bool standsClear = false;
+                        for (const char* kind : {"water", "shore_", "temple_", "white_tower_", "cliff_", "ruin_wall"})
+                            standsClear |= beside.rfind(kind, 0) == 0;
+                        if (n == 1 || !standsClear) continue;
+                    }
                     const std::string way = a.way;
                     const bool rounded = way.size() == 1 ? sides.find(way) != std::string::npos
                                                          : corner == way || sides.find(way[0]) != std::string::npos ||
