@@ -95,6 +95,11 @@ pair item4_mine 1 1440 1248 448 448
 pair item4_range_flanks 4 0 500 640 480
 pair item4_range_inside 4 0 1400 640 480
 pair item4_range_foot 3 0 0 640 480
+pair item4_range_by_water 3 1632 0 416 320
+pair item4_range_over_tower 4 1376 320 384 288
+pair item4_range_by_hideout 4 1664 608 384 320
+pair item4_massif_top 4 1024 640 320 256
+pair item4_massif_foot 4 960 1024 320 192
 pair item6_temple_halls 5 640 480 768 768
 pair item7_closing_room 6 448 64 896 768
 pair forest_edges 2 0 900 480 320
