@@ -100,6 +100,7 @@ pair item4_range_over_tower 4 1376 320 384 288
 pair item4_range_by_hideout 4 1664 608 384 320
 pair item4_massif_top 4 1024 640 320 256
 pair item4_massif_foot 4 960 1024 320 192
+pair item4_massif_south_top 4 1216 1472 384 256
 pair item6_temple_halls 5 640 480 768 768
 pair item7_closing_room 6 448 64 896 768
 pair forest_edges 2 0 900 480 320
