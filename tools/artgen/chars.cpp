@@ -142,6 +142,7 @@ std::vector<Person> Townsfolk() {
   v[15].held = Held::Bag;
   v[15].belt = rgb(90, 60, 40);
   for (int n : {0, 7, 9, 10, 12, 13}) v[n].lashes = true;
+  for (Person& p : v) p.stride = true;
   return v;
 }
 
@@ -168,6 +169,11 @@ Person HeroLook() {
   p.belt = rgb(120, 80, 40);
   p.pauldrons = true;
   p.armour = rgb(188, 194, 210);
+  p.shield = rgb(196, 44, 52);
+  p.fineFace = true;
+  p.tunic = true;
+  p.boots = true;
+  p.stride = true;
   return p;
 }
 

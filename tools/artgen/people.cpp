@@ -15,6 +15,8 @@ float Rnd01(int a, int b) {
   return (h & 0xffff) / 65536.0f;
 }
 
+enum class ShieldView { Front, Side, Back };
+
 struct Body {
   float cx = 32;
   float ground = 62;
@@ -63,6 +65,89 @@ Body MakeBody(const Person& p, int phase) {
   return b;
 }
 
+// One leg from the hip through the knee to the ankle; with boots the shin is
+// in the shoes' colour under a lit cuff.
+void Leg(Image& f, const Person& p, const Body& b, Pt hip, Pt knee, Pt ankle, bool far) {
+  Col leg = far ? shade(p.bottom, 0.8f) : p.bottom;
+  Col boot = far ? shade(p.shoes, 0.8f) : p.shoes;
+  ShadedCapsule(f, hip.x, hip.y, knee.x, knee.y, b.legR, leg);
+  ShadedCapsule(f, knee.x, knee.y, ankle.x, ankle.y, b.legR - (p.boots ? 0 : 0.2f), p.boots ? boot : leg);
+  if (p.boots) {
+    float cy = knee.y + 1.5f, cx = knee.x + (ankle.x - knee.x) * 0.25f;
+    f.hline(int(cx - b.legR), int(cx + b.legR - 0.5f), int(cy), shade(boot, 1.3f));
+    f.hline(int(cx - b.legR), int(cx + b.legR - 0.5f), int(cy) + 1, shade(boot, 0.7f));
+  }
+}
+
+// A foot: side = 1 in profile toward the right (the toe forward), 0 from the
+// front or back; tilt lifts the heel (the toe still on the ground).
+void Foot(Image& f, const Person& p, float x, float y, int side, bool far, bool sole) {
+  Col c = far ? shade(p.shoes, 0.8f) : p.shoes;
+  if (side) {
+    ShadedEllipse(f, x + 1.5f, y, 3.6f, 1.9f, c);
+    f.set(int(x + 3), int(y - 1), shade(c, 1.35f));  // the lit toe cap
+  } else {
+    ShadedEllipse(f, x, y, 2.9f, 2.0f, c);
+    if (sole) f.hline(int(x - 2), int(x + 1), int(y + 1), shade(c, 0.55f));
+  }
+}
+
+// The long stride: frame 0 passing (feet together), frame 1 the left leg
+// forward, frame 2 the right. In profile the leg behind bends at the knee
+// and pushes off its toe; from the front the leg stepping toward the viewer
+// reaches lower on the screen and the other one lifts its heel, from behind
+// the other way round.
+void StrideLegs(Image& f, const Person& p, const Body& b, int facing, int phase) {
+  float g = b.ground;
+  if (facing == 1) {
+    // s > 0: the near leg forward.
+    float s = phase == 1 ? 5.5f : phase == 2 ? -5.5f : 0;
+    for (int near = 0; near < 2; ++near) {
+      float off = near ? s : -s;
+      float hx = b.cx + (near ? 0.5f : -0.5f);
+      Pt hip{hx, b.hip}, knee, ankle;
+      float fx = hx + off, fy = g - 2;
+      if (off > 0.5f) {  // reaching forward, the heel down
+        knee = {hx + off * 0.55f, b.hip + (g - b.hip) * 0.48f};
+        ankle = {fx, g - 3.5f};
+      } else if (off < -0.5f) {  // behind, the knee bent, up on the toe
+        knee = {hx + off * 0.2f + 1.2f, b.hip + (g - b.hip) * 0.5f};
+        ankle = {fx - 0.5f, g - 4.5f};
+        fy = g - 2.6f;
+      } else {  // passing: the near leg straight, the far one lifting
+        float lift = near ? 0 : 1.5f;
+        knee = {hx + (near ? 0.5f : 1.5f), b.hip + (g - b.hip) * 0.5f - lift * 0.5f};
+        ankle = {hx + (near ? 0 : 0.5f), g - 3.5f - lift};
+        fy = g - 2 - lift;
+        fx = ankle.x;
+      }
+      Leg(f, p, b, hip, knee, ankle, !near);
+      Foot(f, p, fx, fy, 1, !near, false);
+    }
+    return;
+  }
+  bool front = facing == 2;
+  for (int i = 0; i < 2; ++i) {
+    float x = b.cx + (i ? 3.2f : -3.2f);
+    bool stepping = (phase == 1 && i == 0) || (phase == 2 && i == 1);
+    bool pushing = phase != 0 && !stepping;
+    // Toward the viewer a foot lands lower; away from him it rises.
+    bool toward = front ? stepping : pushing;
+    float ay = g - 3.5f + (toward ? 1.0f : 0) - (phase && !toward ? 2.5f : 0);
+    float ax = x + (toward ? (i ? 0.4f : -0.4f) : 0);
+    Pt knee{(x + ax) / 2, (b.hip + ay) / 2};
+    Leg(f, p, b, {x, b.hip}, knee, {ax, ay}, !toward && phase);
+    float fy = ay + 1.8f;
+    if (phase && !toward) {
+      // The far foot: from the front only its toe shows, from behind its sole.
+      Foot(f, p, ax, fy - 0.3f, 0, true, false);
+    } else {
+      // From behind, the foot coming back toward the viewer shows its sole.
+      Foot(f, p, ax + (i ? 0.4f : -0.4f), fy, 0, false, !front && phase);
+    }
+  }
+}
+
 void Legs(Image& f, const Person& p, const Body& b, int facing, int phase) {
   if (p.robe) {
     // Feet only, peeking under the hem.
@@ -78,6 +163,10 @@ void Legs(Image& f, const Person& p, const Body& b, int facing, int phase) {
     return;
   }
   Col leg = p.bottom;
+  if (p.stride) {
+    StrideLegs(f, p, b, facing, phase);
+    return;
+  }
   if (facing == 1) {
     float s = phase == 1 ? 4.5f : phase == 2 ? -4.5f : 0;
     // Far leg first, a little darker.
@@ -109,6 +198,32 @@ void Torso(Image& f, const Person& p, const Body& b, int facing) {
     ShadedPoly(f, {{x, b.torsoTop + 1}, {x + w, b.torsoTop + 1}, {x + w + spread, hem}, {x - spread, hem}}, p.top);
   } else {
     ShadedBox(f, x, b.torsoTop, w, b.torsoH, p.top, 3);
+    if (p.tunic) {
+      // Below the belt the tunic flares into a short pleated skirt over the
+      // thighs; the pleats are shaded on the side away from the light.
+      float top = b.hip - 4, hem = b.hip + 4;
+      float spread = facing == 1 ? 1.5f : 2.5f;
+      ShadedPoly(f, {{x, top}, {x + w, top}, {x + w + spread, hem}, {x - spread, hem}}, p.top);
+      Col fold = shade(p.top, 0.7f), lit = shade(p.top, 1.25f);
+      for (float px : facing == 1 ? std::vector<float>{-1.5f, 2.5f} : std::vector<float>{-4.0f, 0.0f, 4.0f}) {
+        float fx = b.cx + px;
+        f.line(int(fx), int(top + 3), int(fx + px * 0.15f), int(hem - 1), fold);
+        f.set(int(fx) - 1, int(hem - 1), lit);
+      }
+      f.hline(int(x - spread + 1), int(x + w + spread - 1), int(hem), shade(p.top, 0.55f));
+      // Folds of the shirt over the chest, gathered by the belt.
+      if (facing == 2) {
+        f.line(int(b.cx - 3), int(b.torsoTop + 6), int(b.cx - 2), int(b.hip - 5), fold);
+        f.line(int(b.cx + 3), int(b.torsoTop + 7), int(b.cx + 2), int(b.hip - 5), fold);
+        f.vline(int(b.cx), int(b.torsoTop + 2), int(b.torsoTop + 5), fold);  // the neck's lacing
+        f.set(int(b.cx) - 1, int(b.torsoTop + 3), lit);
+        f.set(int(b.cx) + 1, int(b.torsoTop + 4), lit);
+      } else if (facing == 1) {
+        f.line(int(b.cx - 2), int(b.torsoTop + 5), int(b.cx - 1), int(b.hip - 5), fold);
+      } else {
+        f.line(int(b.cx - 1), int(b.torsoTop + 5), int(b.cx), int(b.hip - 5), fold);
+      }
+    }
     if (p.skirt) {
       float hem = b.ground - 4;
       float spread = facing == 1 ? 2 : 3;
@@ -249,6 +364,55 @@ void HeldItem(Image& f, const Person& p, const Body& b, int facing, float hx, fl
   }
 }
 
+// A sword held point down in a fist at (hx, hy): a gold pommel over the fist,
+// a cross-guard under it and a blade lit along its left edge; lean tips the
+// point forward (pixels across per pixel down).
+void SwordInHand(Image& f, float hx, float hy, float lean) {
+  Col gold = rgb(220, 176, 70), steel = rgb(196, 204, 222);
+  f.rect(int(hx - 1), int(hy - 3), 2, 2, gold);
+  f.set(int(hx - 1), int(hy - 3), shade(gold, 1.3f));
+  int gy = int(hy + 2);
+  f.hline(int(hx - 2.5f + lean * 2), int(hx + 2.5f + lean * 2), gy, gold);
+  f.set(int(hx - 2.5f + lean * 2), gy, shade(gold, 1.3f));
+  f.set(int(hx + 2.5f + lean * 2), gy, shade(gold, 0.7f));
+  for (int k = 1; k <= 11; ++k) {
+    int x = int(std::floor(hx - 0.5f + lean * (2 + k))), y = gy + k;
+    if (k == 11) {
+      f.set(x, y, shade(steel, 0.8f));  // the point
+      break;
+    }
+    f.set(x, y, shade(steel, 1.25f));
+    f.set(x + 1, y, k < 3 ? shade(steel, 0.7f) : shade(steel, 0.85f));
+  }
+}
+
+// The hero's kite shield: a steel rim round a coloured face with a gold
+// cross, lit from the upper left; from behind its wooden back and the strap.
+void KiteShield(Image& f, const Person& p, float cx, float top, float w, float h, ShieldView view) {
+  float hw = w / 2;
+  std::vector<Pt> outer{{cx - hw, top}, {cx + hw, top}, {cx + hw, top + h * 0.45f}, {cx, top + h}, {cx - hw, top + h * 0.45f}};
+  ShadedPoly(f, outer, p.armour);
+  std::vector<Pt> inner{{cx - hw + 1, top + 1}, {cx + hw - 1, top + 1}, {cx + hw - 1, top + h * 0.45f}, {cx, top + h - 2},
+                        {cx - hw + 1, top + h * 0.45f}};
+  if (view == ShieldView::Back) {
+    Col wood = rgb(130, 88, 52);
+    ShadedPoly(f, inner, wood, false);
+    f.hline(int(cx - hw + 1), int(cx + hw - 1), int(top + h * 0.35f), rgb(80, 50, 34));  // the strap
+    f.hline(int(cx - hw + 1), int(cx + hw - 1), int(top + h * 0.35f) + 1, shade(wood, 0.7f));
+    return;
+  }
+  ShadedPoly(f, inner, p.shield, false);
+  Col gold = rgb(226, 184, 72);
+  if (view == ShieldView::Front) {
+    f.vline(int(cx), int(top + 2), int(top + h - 4), gold);
+    f.hline(int(cx - hw + 2), int(cx + hw - 2), int(top + 4), gold);
+    f.set(int(cx), int(top + 4), shade(gold, 1.3f));
+    f.vline(int(cx) + 1, int(top + 5), int(top + h - 5), shade(gold, 0.65f));
+  } else {
+    f.vline(int(cx), int(top + 2), int(top + h - 4), gold);
+  }
+}
+
 void Eyes(Image& f, const Person& p, float x, float y, bool both, float sep) {
   Col e = p.eyes;
   auto eye = [&](int ex) {
@@ -261,6 +425,14 @@ void Eyes(Image& f, const Person& p, float x, float y, bool both, float sep) {
       f.set(ex, int(y), p.glowEyes);
       f.set(ex, int(y) + 1, shade(p.glowEyes, 0.7f));
       f.set(ex, int(y) - 1, shade(p.skin, 0.45f));  // scowl
+      return;
+    }
+    if (p.fineFace) {
+      // A dark pupil over a lit iris, and a brow of the hair's darkest tone
+      // one row above the lid.
+      f.set(ex, int(y), rgb(24, 20, 40));
+      f.set(ex, int(y) + 1, e);
+      f.set(ex, int(y) - 1, shade(p.skin, 0.82f));
       return;
     }
     f.set(ex, int(y), e);
@@ -281,6 +453,33 @@ void Eyes(Image& f, const Person& p, float x, float y, bool both, float sep) {
     lash(int(x), 1);
   }
   (void)both;
+}
+
+// The hero's unruly hair seen from the front or behind: five tufts of
+// different heights sweeping up and out from the crown, each lit on its
+// upper left and parted from the next by a dark line, with a sheen along the
+// lit side of the crown.
+void HeroTufts(Image& f, const Person& p, float cx, float cy, bool back) {
+  struct Tuft {
+    Pt a, tip, b;
+  } tufts[] = {{{-9, -2}, {-11.5f, -8.5f}, {-3.5f, -6}}, {{-8, -5}, {-6.5f, -13.5f}, {0.5f, -6}}, {{-4, -6}, {1, -15}, {5, -6}},
+               {{0, -6}, {7, -13}, {9, -3.5f}},          {{5, -5}, {11, -8}, {9, -1}}};
+  Col hi = shade(p.hair, 1.5f);
+  for (const Tuft& t : tufts) {
+    float sx = back ? -1 : 1;  // behind, the tufts sweep the other way
+    std::vector<Pt> pts{{cx + sx * t.a.x, cy + t.a.y}, {cx + sx * t.tip.x, cy + t.tip.y}, {cx + sx * t.b.x, cy + t.b.y}};
+    if (back) std::swap(pts[0], pts[2]);
+    ShadedPoly(f, pts, p.hair);
+    // Highlight from the middle of the lit edge toward the tip.
+    // A short highlight just inside the lit edge, below the tip.
+    Pt l = pts[0].x < pts[2].x ? pts[0] : pts[2];
+    for (float t : {0.35f, 0.5f, 0.65f}) {
+      float x = pts[1].x + (l.x - pts[1].x) * t + 1.2f, y = pts[1].y + (l.y - pts[1].y) * t + 0.5f;
+      if (f.get(int(x), int(y)).a) f.set(int(x), int(y), hi);
+    }
+  }
+  for (int x = int(cx - 5); x <= int(cx); ++x)
+    if (f.get(x, int(cy - 6)).a) f.set(x, int(cy - 6), hi);
 }
 
 // Long hair and veils hang behind the body when seen from the front or side;
@@ -318,6 +517,36 @@ void HoodOver(Image& f, const Person& p, const Body& b, bool side) {
         h.set(x, y, shade(p.hatCol, 0.6f));
     }
   f.blit(h, 0, 0);
+}
+
+// Under a hooded chin the cloak is fastened with a clasp: cloth in the light,
+// one soft row of shadow under the jaw and the cloak's edges parting below
+// the clasp, not a dark band that reads as a beard. x is the face's middle
+// (from the front) or the back of the jaw (in profile).
+void CloakUnderChin(Image& f, const Person& p, const Body& b, float x0, bool side) {
+  float cy = b.headCy, r = b.headR;
+  int chin = int(cy + r - 0.3f);
+  Col lit = shade(p.top, 1.12f), mid = p.top;
+  float cx = side ? x0 + 3 : x0;
+  for (int y = chin; y <= int(b.torsoTop + 2); ++y)
+    for (int x = int(cx - 5); x <= int(cx + 4); ++x) {
+      Col c = f.get(x, y);
+      if (!c.a) continue;
+      bool skin = c.r == p.skin.r && c.g == p.skin.g && c.b == p.skin.b;
+      if (y == chin && skin) continue;
+      if (side && x > int(cx + 3) && y < chin + 2) continue;  // keep the profile's outline
+      if (y == chin || (y == chin + 1 && !skin)) f.set(x, y, shade(p.top, 0.82f));
+      else f.set(x, y, x < cx ? lit : mid);
+    }
+  int clasp = side ? int(cx + 2) : int(cx - 1);
+  f.rect(clasp, chin + 2, 2, 2, rgb(210, 170, 80));
+  f.set(clasp, chin + 2, rgb(250, 220, 130));
+  if (!side) {
+    f.line(int(cx - 1), chin + 4, int(cx - 3), int(b.torsoTop + 6), shade(p.top, 0.7f));
+    f.line(int(cx), chin + 4, int(cx + 2), int(b.torsoTop + 6), shade(p.top, 0.7f));
+  } else {
+    f.line(clasp + 1, chin + 4, clasp + 2, int(b.torsoTop + 7), shade(p.top, 0.7f));
+  }
 }
 
 // Hair and hats. back = seen from behind, side = profile to the right.
@@ -362,9 +591,12 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
         ShadedEllipse(f, cx - r - 1, cy + 3, 2.5f, 4.5f, hair);
         ShadedEllipse(f, cx + r + 1, cy + 3, 2.5f, 4.5f, hair);
       }
-      if (p.hairStyle == HairStyle::Spiky)
-        for (int k = -1; k <= 1; ++k)
-          f.poly({{cx + k * 5 - 3.0f, cy - 5}, {cx + k * 6.5f, cy - 12 + std::abs(k)}, {cx + k * 5 + 3.0f, cy - 5}}, hair);
+      if (p.hairStyle == HairStyle::Spiky) {
+        if (p.fineFace) HeroTufts(f, p, cx, cy, true);
+        else
+          for (int k = -1; k <= 1; ++k)
+            f.poly({{cx + k * 5 - 3.0f, cy - 5}, {cx + k * 6.5f, cy - 12 + std::abs(k)}, {cx + k * 5 + 3.0f, cy - 5}}, hair);
+      }
       // Strands.
       f.line(int(cx - 3), int(cy - 5), int(cx - 4), int(cy + 3), shade(hair, 0.78f));
       f.line(int(cx + 2), int(cy - 6), int(cx + 3), int(cy + 3), shade(hair, 0.78f));
@@ -382,8 +614,25 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
         for (int x = 0; x < 64; ++x)
           if (x + 0.5f > hx - 0.5f && y + 0.5f > cy - 2.5f) h.set(x, y, kClear);
       f.blit(h, 0, 0);
-      if (p.hairStyle == HairStyle::Spiky)
-        for (int k = 0; k < 3; ++k) f.poly({{hx - 8 + k * 4.0f, cy - 5}, {hx - 10 + k * 4.0f, cy - 11}, {hx - 4 + k * 4.0f, cy - 7}}, hair);
+      if (p.hairStyle == HairStyle::Spiky) {
+        if (!p.fineFace)
+          for (int k = 0; k < 3; ++k) f.poly({{hx - 8 + k * 4.0f, cy - 5}, {hx - 10 + k * 4.0f, cy - 11}, {hx - 4 + k * 4.0f, cy - 7}}, hair);
+        if (p.fineFace) {
+          // In profile the tufts sweep back from the brow over the crown.
+          struct Tuft {
+            Pt a, tip, b;
+          } tufts[] = {{{-9, 0}, {-13, -4}, {-6.5f, -4}}, {{-9, -3}, {-12, -11}, {-4, -7}}, {{-7, -6}, {-5.5f, -14}, {-1, -7}},
+                       {{-3, -7}, {0, -14.5f}, {4, -6}}};
+          for (const Tuft& t : tufts) {
+            std::vector<Pt> pts{{hx + t.a.x, cy + t.a.y}, {hx + t.tip.x, cy + t.tip.y}, {hx + t.b.x, cy + t.b.y}};
+            ShadedPoly(f, pts, hair);
+            for (float u : {0.35f, 0.55f}) {
+              float x = pts[1].x + (pts[0].x - pts[1].x) * u + 1.2f, y = pts[1].y + (pts[0].y - pts[1].y) * u + 0.5f;
+              if (f.get(int(x), int(y)).a) f.set(int(x), int(y), shade(hair, 1.5f));
+            }
+          }
+        }
+      }
       if (p.hairStyle == HairStyle::Ponytail) ShadedCapsule(f, cx - 8, cy - 1, cx - 10, cy + 8, 2.5f, hair);
       if (p.hairStyle == HairStyle::Bun) ShadedEllipse(f, cx - 6, cy - 5, 3.5f, 3.5f, hair);
       if (p.hairStyle == HairStyle::Pigtails) ShadedEllipse(f, cx - r, cy + 4, 2.5f, 4.5f, hair);
@@ -404,8 +653,14 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
       f.set(int(hx), int(cy + 1), shade(p.skin, 0.75f));
     }
     if (hood) HoodOver(f, p, b, true);
+    if (p.hat == Hat::Hood) CloakUnderChin(f, p, b, hx, true);
     Eyes(f, p, hx + 4, cy + 1, false, 0);
     f.set(int(hx + r), int(cy + 2), shade(p.skin, 0.85f));  // nose
+    if (p.fineFace) {
+      f.hline(int(hx + 3), int(hx + 5), int(cy - 1), shade(p.hair, 0.55f));
+      f.set(int(hx + 5), int(cy + 2), rgb(250, 250, 250));
+      f.set(int(hx + 6), int(cy + 5), mix(p.skin, rgb(150, 60, 60), 0.5f));
+    }
     if (p.beard) {
       // From the cheek down to a point over the chest, a moustache above.
       ShadedPoly(f, {{hx + 0.5f, cy + 2.5f}, {hx + 7, cy + 3.5f}, {hx + 6, cy + 7}, {hx + 2, cy + 11.5f}, {hx - 0.5f, cy + 6}}, p.beardCol);
@@ -425,9 +680,12 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
           if (dx * dx + dy * dy < 1 && y > cy - 3 + fringe) h.set(x, y, kClear);
         }
       f.blit(h, 0, 0);
-      if (p.hairStyle == HairStyle::Spiky)
-        for (int k = -1; k <= 1; ++k)
-          f.poly({{cx + k * 5 - 3.0f, cy - 6}, {cx + k * 6.5f, cy - 13}, {cx + k * 5 + 3.0f, cy - 6}}, hair);
+      if (p.hairStyle == HairStyle::Spiky) {
+        if (p.fineFace) HeroTufts(f, p, cx, cy, false);
+        else
+          for (int k = -1; k <= 1; ++k)
+            f.poly({{cx + k * 5 - 3.0f, cy - 6}, {cx + k * 6.5f, cy - 13}, {cx + k * 5 + 3.0f, cy - 6}}, hair);
+      }
       if (p.hairStyle == HairStyle::Pigtails) {
         ShadedEllipse(f, cx - r - 1.5f, cy + 3, 2.5f, 4.5f, hair);
         ShadedEllipse(f, cx + r + 1.5f, cy + 3, 2.5f, 4.5f, hair);
@@ -438,7 +696,22 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
       f.ellipse(cx + r - 1, cy + 1, 2, 3, p.hair);
     }
     if (hood) HoodOver(f, p, b, false);
+    if (p.hat == Hat::Hood) CloakUnderChin(f, p, b, cx, false);
     Eyes(f, p, cx, cy + 1, true, 3.5f);
+    if (p.fineFace) {
+      // Straight brows set low over the eyes, lower at the inner end: a
+      // resolute look; a short mouth.
+      Col brow = shade(p.hair, 0.55f);
+      int el = int(cx - 3.5f), er = int(cx + 2.5f), by = int(cy - 1);
+      f.hline(el - 1, el, by, brow);
+      f.set(el + 1, by + 1, brow);
+      f.hline(er, er + 1, by, brow);
+      f.set(er - 1, by + 1, brow);
+      f.set(el - 1, int(cy + 2), rgb(250, 250, 250));  // the whites beside the irises
+      f.set(er + 1, int(cy + 2), rgb(250, 250, 250));
+      f.hline(int(cx - 1), int(cx), int(cy + 5), mix(p.skin, rgb(150, 60, 60), 0.5f));
+      f.set(int(cx), int(cy + 3), shade(p.skin, 0.88f));  // the nose's shadow
+    }
     f.set(int(cx - 5), int(cy + 4), mix(p.skin, rgb(240, 120, 120), 0.35f));
     f.set(int(cx + 4), int(cy + 4), mix(p.skin, rgb(240, 120, 120), 0.35f));
     if (p.lashes) f.hline(int(cx - 1), int(cx), int(cy + 5), mix(p.skin, rgb(200, 70, 80), 0.55f));  // lips
@@ -461,9 +734,15 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
   float hcx = side ? hx - 0.5f : cx;
   switch (p.hat) {
     case Hat::Cap:
-      ShadedEllipse(f, hcx, cy - 4, r + 0.5f, r * 0.62f, hc);
-      f.rect(int(hcx - r), int(cy - 4), int(2 * r + 1), 2, shade(hc, 0.8f));
-      if (side) f.rect(int(hcx + 3), int(cy - 3), 8, 2, shade(hc, 0.9f));
+      // The cap sits on the crown, its band just above the brows so the
+      // eyes show under it.
+      ShadedEllipse(f, hcx, cy - 5, r + 0.5f, 4.2f, hc);
+      f.rect(int(hcx - r), int(cy - 2), int(2 * r + 1), 1, shade(hc, 0.75f));
+      f.rect(int(hcx - r + 1), int(cy - 3), int(2 * r - 1), 1, shade(hc, 1.15f));
+      if (side) {
+        f.rect(int(hcx + 3), int(cy - 2), 8, 1, shade(hc, 0.9f));  // the peak
+        f.rect(int(hcx + 4), int(cy - 1), 6, 1, shade(hc, 0.6f));
+      }
       break;
     case Hat::Feather:
       ShadedEllipse(f, hcx, cy - 3, r + 4, 2.5f, hc);
@@ -545,8 +824,9 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
       f.set(int(hcx), int(cy - r + 1), rgb(220, 30, 60));
       break;
     case Hat::MinerHelmet:
-      ShadedEllipse(f, hcx, cy - 3, r + 1, r * 0.7f, hc);
-      f.rect(int(hcx - r - 1), int(cy - 3), int(2 * r + 3), 2, shade(hc, 0.8f));
+      ShadedEllipse(f, hcx, cy - 5, r + 1, 4.5f, hc);
+      f.rect(int(hcx - r - 1), int(cy - 2), int(2 * r + 3), 1, shade(hc, 0.75f));
+      f.rect(int(hcx - r), int(cy - 3), int(2 * r + 1), 1, shade(hc, 1.2f));
       if (!back) ShadedEllipse(f, side ? hcx + 5 : hcx, cy - 7, 2.2f, 2.2f, rgb(255, 240, 150));
       break;
     case Hat::Straw: {
@@ -560,7 +840,8 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
       break;
     }
     case Hat::Kerchief:
-      ShadedEllipse(f, hcx, cy - 3.5f, r + 0.6f, r * 0.66f, hc);
+      // Tied over the hair down to the brow; the eyes show under its edge.
+      ShadedEllipse(f, hcx, cy - 4.5f, r + 0.6f, 4.4f, hc);
       f.hline(int(hcx - r), int(hcx + r), int(cy - 1), shade(hc, 0.8f));
       // The knotted ends hang at the nape.
       if (back) ShadedPoly(f, {{cx - 3, cy - 1}, {cx + 3, cy - 1}, {cx + 1, cy + 5}, {cx - 1, cy + 5}}, shade(hc, 0.9f));
@@ -741,23 +1022,31 @@ Image DrawRight(const Person& p, int facing, int phase) {
   float halfW = b.torsoW / 2;
   float handY = b.torsoTop + (p.child ? 9.5f : p.giant ? 18.0f : 12.0f);
 
+  // With a shield on the left arm the sword is drawn in the right hand.
+  bool armed = p.shield.a && p.held == Held::Sword;
+  float swing = p.stride ? 6.0f : 4.0f;
+
   if (facing == 1) {
     // Far arm behind the body, swinging opposite to the near leg.
-    Arm(f, p, b, b.cx - 1, b.cx - 1 + s * 4, handY - std::abs(s), true);
+    float fhx = b.cx - 1 + s * swing, fhy = handY - std::abs(s);
+    Arm(f, p, b, b.cx - 1, fhx, fhy, true);
     Legs(f, p, b, facing, phase);
     Torso(f, p, b, facing);
-    if (p.held == Held::Sword) {
+    if (p.held == Held::Sword && !armed) {
       ShadedBox(f, b.cx - 6, b.hip - 3, 2.5f, 10, rgb(120, 80, 50), 0.5f);  // scabbard
     }
-    float nhx = b.cx + 1 - s * 4, nhy = handY - std::abs(s);
+    // The shield on the far arm, held before the chest and turned edge-on.
+    if (p.shield.a) KiteShield(f, p, b.cx + 8, handY - 9, 6, 14, ShieldView::Side);
+    float nhx = b.cx + 1 - s * swing, nhy = handY - std::abs(s);
     bool carries = p.held != Held::None && p.held != Held::Sword && p.held != Held::Dagger;
     if (carries) nhx = b.cx + 4, nhy = handY - 2;
-    if (p.held != Held::Sword) HeldItem(f, p, b, facing, nhx, nhy);
+    if (armed) SwordInHand(f, nhx, nhy, 0.35f);
+    else if (p.held != Held::Sword) HeldItem(f, p, b, facing, nhx, nhy);
     Arm(f, p, b, b.cx + 0.5f, nhx, nhy, false);
     Head(f, p, b, facing);
   } else {
     bool front = facing == 2;
-    if (!front && p.held == Held::Sword) {
+    if (!front && p.held == Held::Sword && !armed) {
       // Sword on the back.
       f.thickLine(b.cx - 7, b.torsoTop - 3, b.cx + 6, b.hip + 1, 1.4f, rgb(120, 80, 50));
       f.thickLine(b.cx - 8, b.torsoTop - 5, b.cx - 5, b.torsoTop - 1, 1.3f, rgb(200, 160, 60));
@@ -767,12 +1056,30 @@ Image DrawRight(const Person& p, int facing, int phase) {
     if (!front && p.cape.a)
       ShadedPoly(f, {{b.cx - 7, b.torsoTop}, {b.cx + 7, b.torsoTop}, {b.cx + 9 + s, b.ground - 5}, {b.cx - 9 + s, b.ground - 5}},
                  p.cape);
+    if (!front && p.cape.a && p.tunic) {
+      // Folds falling from the shoulders.
+      Col fold = shade(p.cape, 0.7f), lit = shade(p.cape, 1.25f);
+      f.line(int(b.cx - 3), int(b.torsoTop + 4), int(b.cx - 4 + s), int(b.ground - 7), fold);
+      f.line(int(b.cx + 3), int(b.torsoTop + 4), int(b.cx + 4 + s), int(b.ground - 7), fold);
+      f.line(int(b.cx - 2), int(b.torsoTop + 5), int(b.cx - 3 + s), int(b.ground - 8), lit);
+      f.hline(int(b.cx - 5), int(b.cx + 4), int(b.torsoTop + 1), fold);
+    }
     // Arms swing: the hand on the side of the lifted foot goes back.
     float lx = b.cx - halfW - 0.5f, rx = b.cx + halfW + 0.5f;
-    float ly = handY + (phase == 1 ? -2 : phase == 2 ? 1 : 0), ry = handY + (phase == 2 ? -2 : phase == 1 ? 1 : 0);
+    float back = p.stride ? -3.0f : -2.0f, fwd = p.stride ? 2.0f : 1.0f;
+    float ly = handY + (phase == 1 ? back : phase == 2 ? fwd : 0), ry = handY + (phase == 2 ? back : phase == 1 ? fwd : 0);
     bool carries = p.held != Held::None && p.held != Held::Sword && p.held != Held::Dagger;
     if (carries) ry = handY - 1;
-    if (front) {
+    if (armed) {
+      // Sword in the right hand, shield on the left arm: from the front the
+      // sword is on the viewer's left, from behind on his right.
+      float swx = front ? lx - 0.5f : rx + 0.5f, swy = front ? ly : ry;
+      float shx = front ? rx + 0.5f : lx - 0.5f, shy = front ? ry : ly;
+      SwordInHand(f, swx, swy, 0);
+      Arm(f, p, b, b.cx - halfW + 1, lx - 0.5f, ly, false);
+      Arm(f, p, b, b.cx + halfW - 1, rx + 0.5f, ry, false);
+      KiteShield(f, p, shx + (front ? 1.5f : -1.5f), shy - 6, front ? 10 : 8, 14, front ? ShieldView::Front : ShieldView::Back);
+    } else if (front) {
       if (carries) HeldItem(f, p, b, facing, rx + 1, ry);
       Arm(f, p, b, b.cx - halfW + 1, lx - 0.5f, ly, false);
       Arm(f, p, b, b.cx + halfW - 1, rx + 0.5f, ry, false);

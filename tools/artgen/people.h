@@ -34,6 +34,12 @@ struct Person {
   bool bent = false;             // old person's stoop
   Col eyes = rgb(40, 30, 50);
   bool lashes = false;           // a woman's or girl's face: lashes and lips
+  // The hero's finer finish.
+  Col shield{0, 0, 0, 0};        // a kite shield on the left arm (its face colour)
+  bool fineFace = false;         // brows, lit irises, a mouth; highlights in the hair
+  bool tunic = false;            // the top runs on below the belt in a pleated skirt
+  bool boots = false;            // the lower legs in the shoes' colour, with cuffs
+  bool stride = false;           // a long walking stride: knees bend, arms swing wide
   // Creatures built on the same figure.
   Col glowEyes{0, 0, 0, 0};      // glowing eyes instead of dark ones
   bool pointyEars = false;
