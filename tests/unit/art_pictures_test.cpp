@@ -812,6 +812,48 @@ TEST(ArtPictures, GrownFiguresStandTallAndChildrenAHeadShorter) {
   }
 }
 
+// Every walking person seen from the front shows two eyes: a dark pixel with
+// bare skin beside it on the same row, one on each side of the face's middle.
+// A cap, kerchief or helmet pulled down over the brow hides them.
+TEST(ArtPictures, FacesShowTwoEyesUnderEveryHat) {
+  struct Case {
+    const char* file;
+    int character;
+    const char* who;
+  } cases[] = {
+      {"res/ImageList_char000.bmp", 0, "hero"},          {"res/ImageList_char001.bmp", 0, "townswoman"},
+      {"res/ImageList_char001.bmp", 1, "townsman"},      {"res/ImageList_char001.bmp", 2, "old man"},
+      {"res/ImageList_char001.bmp", 3, "doctor"},        {"res/ImageList_char001.bmp", 4, "minstrel"},
+      {"res/ImageList_char001.bmp", 5, "warrior"},       {"res/ImageList_char001.bmp", 6, "boy"},
+      {"res/ImageList_char001.bmp", 7, "girl"},          {"res/ImageList_char001.bmp", 8, "cloaked traveller"},
+      {"res/ImageList_char001.bmp", 9, "old woman"},     {"res/ImageList_char001.bmp", 10, "mother"},
+      {"res/ImageList_char001.bmp", 11, "miner"},        {"res/ImageList_char001.bmp", 12, "lady"},
+      {"res/ImageList_char001.bmp", 13, "market woman"}, {"res/ImageList_char001.bmp", 14, "farmer"},
+  };
+  auto skin = [](const uint8_t* c) { return c[0] > 200 && c[0] > c[1] + 15 && c[1] > c[2] + 15 && c[2] > 100; };
+  std::map<std::string, Picture> sheets;
+  for (const Case& c : cases) {
+    if (!sheets.count(c.file)) sheets[c.file] = Load(c.file);
+    const Picture& p = sheets[c.file];
+    ASSERT_TRUE(p.ok) << p.error;
+    int base = 36 * (c.character / 3) + 4 * (c.character % 3);
+    for (int phase : {0, 12, 24}) {
+      int index = base + phase + 2, fx = (index % 12) * 64, fy = (index / 12) * 64;
+      auto skinNear = [&](int x, int y, int dir) {
+        for (int k = 1; k <= 2; ++k)
+          if (x + dir * k >= 0 && x + dir * k < 64 && skin(p.at(fx + x + dir * k, fy + y))) return true;
+        return false;
+      };
+      int left = 0, right = 0;
+      for (int y = 14; y < 44; ++y)
+        for (int x = 2; x < 62; ++x)
+          if (Dark(p.at(fx + x, fy + y)) && skinNear(x, y, -1) && skinNear(x, y, 1)) (x < 32 ? left : right)++;
+      EXPECT_TRUE(left > 0 && right > 0) << c.file << " character " << c.character << " (" << c.who << ") frame "
+                                         << index << ": eyes left " << left << ", right " << right;
+    }
+  }
+}
+
 // No monster is a flat silhouette: inside its outline the brightness steps
 // between neighbouring pixels (shading bands, folds, fur, eyes, armour) in
 // every facing and phase, at least once per four pixels of the figure.

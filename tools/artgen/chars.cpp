@@ -38,6 +38,7 @@ std::vector<Person> Townsfolk() {
   v[3].top = rgb(232, 236, 240);
   v[3].held = Held::Bag;
   v[3].belt = rgb(100, 150, 200);
+  v[3].coat = true;
   // 4 minstrel: feathered hat, bright clothes.
   v[4].hair = rgb(200, 150, 60);
   v[4].hairStyle = HairStyle::Long;

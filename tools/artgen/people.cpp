@@ -233,6 +233,28 @@ void Torso(Image& f, const Person& p, const Body& b, int facing) {
       f.hline(int(x - spread + 1), int(x + w + spread - 1), int(hem) - 1, shade(p.bottom, 0.7f));
     }
   }
+  if (p.coat && p.robe) {
+    // The coat's lapels open on a shirt of the sash's colour, a seam down the
+    // front with buttons, pockets at the hips; from behind a vent.
+    Col seam = shade(p.top, 0.72f), shirt = p.belt.a ? p.belt : rgb(120, 150, 200);
+    float t = b.torsoTop + 1, hem = b.ground - 2;
+    if (facing == 2) {
+      FlatPoly(f, {{b.cx - 2.5f, t}, {b.cx + 2.5f, t}, {b.cx + 0.5f, t + 5}}, shirt);
+      f.line(int(b.cx - 3), int(t), int(b.cx), int(t + 5), seam);
+      f.line(int(b.cx + 2), int(t), int(b.cx), int(t + 5), seam);
+      f.vline(int(b.cx), int(t + 6), int(hem - 1), seam);
+      for (int k = 0; k < 3; ++k) f.set(int(b.cx) + 1, int(t + 7 + k * 3), shade(p.top, 0.5f));
+      f.hline(int(b.cx - 6), int(b.cx - 3), int(b.hip + 1), seam);
+      f.hline(int(b.cx + 3), int(b.cx + 5), int(b.hip + 1), seam);
+    } else if (facing == 1) {
+      f.line(int(b.cx + 3), int(t + 1), int(b.cx + 2), int(t + 5), seam);
+      f.line(int(b.cx + 2), int(t + 6), int(b.cx + 4), int(hem - 1), seam);
+      f.hline(int(b.cx - 2), int(b.cx + 1), int(b.hip + 1), seam);
+    } else {
+      f.vline(int(b.cx), int(b.hip + 1), int(hem - 1), seam);
+      f.hline(int(b.cx - 4), int(b.cx + 3), int(b.hip - 3), seam);
+    }
+  }
   if (p.apron && facing != 0) {
     float ax = facing == 1 ? b.cx : b.cx - 5;
     float aw = facing == 1 ? 5 : 10;
@@ -663,9 +685,10 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
     }
     if (p.beard) {
       // From the cheek down to a point over the chest, a moustache above.
-      ShadedPoly(f, {{hx + 0.5f, cy + 2.5f}, {hx + 7, cy + 3.5f}, {hx + 6, cy + 7}, {hx + 2, cy + 11.5f}, {hx - 0.5f, cy + 6}}, p.beardCol);
+      ShadedPoly(f, {{hx + 0.5f, cy + 3.5f}, {hx + 7, cy + 3.5f}, {hx + 6, cy + 7}, {hx + 2, cy + 11.5f}, {hx - 0.5f, cy + 6}}, p.beardCol);
       f.hline(int(hx + 5), int(hx + 8), int(cy + 3), shade(p.beardCol, 0.8f));
       f.line(int(hx + 2), int(cy + 5), int(hx + 3), int(cy + 9), shade(p.beardCol, 0.8f));
+      Eyes(f, p, hx + 4, cy + 1, false, 0);
     }
   } else {
     // Front.
@@ -718,7 +741,7 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
     if (p.beard) {
       // Full from cheek to cheek, tapering to a point over the chest; a
       // moustache over the mouth and a few strands.
-      ShadedPoly(f, {{cx - 6.5f, cy + 2}, {cx + 6, cy + 2}, {cx + 5, cy + 7}, {cx + 1, cy + 12}, {cx - 1.5f, cy + 12},
+      ShadedPoly(f, {{cx - 6.5f, cy + 3}, {cx + 6, cy + 3}, {cx + 5, cy + 7}, {cx + 1, cy + 12}, {cx - 1.5f, cy + 12},
                      {cx - 5.5f, cy + 7}},
                  p.beardCol);
       f.hline(int(cx - 3), int(cx + 2), int(cy + 4), shade(p.beardCol, 0.72f));
@@ -726,6 +749,8 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
       f.set(int(cx + 3), int(cy + 5), shade(p.beardCol, 0.72f));
       f.line(int(cx - 2), int(cy + 7), int(cx - 1), int(cy + 10), shade(p.beardCol, 0.85f));
       f.line(int(cx + 2), int(cy + 7), int(cx + 1), int(cy + 10), shade(p.beardCol, 0.85f));
+      // The beard's dark edge runs along the eyes' row: the eyes go on top.
+      Eyes(f, p, cx, cy + 1, true, 3.5f);
     }
   }
 
