@@ -619,9 +619,21 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
           for (int k = -1; k <= 1; ++k)
             f.poly({{cx + k * 5 - 3.0f, cy - 5}, {cx + k * 6.5f, cy - 12 + std::abs(k)}, {cx + k * 5 + 3.0f, cy - 5}}, hair);
       }
-      // Strands.
-      f.line(int(cx - 3), int(cy - 5), int(cx - 4), int(cy + 3), shade(hair, 0.78f));
-      f.line(int(cx + 2), int(cy - 6), int(cx + 3), int(cy + 3), shade(hair, 0.78f));
+      if (p.fineFace) {
+        // Short locks pointing down over the nape, a sheen on the lit side.
+        for (int k = -2; k <= 2; ++k) {
+          float x = cx + k * 3.2f - 0.5f, y = cy + r - 2.5f;
+          ShadedPoly(f, {{x - 1.8f, y - 2}, {x + 1.8f, y - 2}, {x + (k < 0 ? -0.5f : 0.5f), y + 2.5f - std::abs(k) * 0.6f}}, hair, false);
+          f.set(int(x + 1.5f), int(y - 1), shade(hair, 0.62f));
+        }
+        f.line(int(cx - 6), int(cy - 1), int(cx - 5), int(cy + 3), shade(hair, 1.35f));
+        f.line(int(cx - 2), int(cy + 1), int(cx - 2), int(cy + 4), shade(hair, 0.7f));
+        f.line(int(cx + 3), int(cy), int(cx + 4), int(cy + 4), shade(hair, 0.7f));
+      } else {
+        // Strands.
+        f.line(int(cx - 3), int(cy - 5), int(cx - 4), int(cy + 3), shade(hair, 0.78f));
+        f.line(int(cx + 2), int(cy - 6), int(cx + 3), int(cy + 3), shade(hair, 0.78f));
+      }
     } else if (!p.pointyEars) {
       f.ellipse(cx, cy + 3, r, 3, shade(p.hair, 1.0f));
     } else {
@@ -829,13 +841,26 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
       break;
     }
     case Hat::Headband:
-      f.rect(int(hcx - r), int(cy - 4), int(2 * r + 1), 2, hc);
-      if (side) f.thickLine(hcx - r, cy - 3, hcx - r - 4, cy + 4, 0.9f, hc);
+      // A cloth band round the head: lit along its top edge, turning into
+      // shadow where it wraps round the far side.
+      f.hline(int(hcx - r), int(hcx + r), int(cy - 4), shade(hc, 1.2f));
+      f.hline(int(hcx - r), int(hcx + r), int(cy - 3), hc);
+      if (!side) {
+        f.rect(int(hcx + r - 1), int(cy - 4), 2, 2, shade(hc, 0.72f));
+        f.set(int(hcx - r), int(cy - 3), shade(hc, 0.85f));
+      }
+      if (side) {
+        // The knot behind the head and its two tails streaming back.
+        f.thickLine(hcx - r, cy - 3, hcx - r - 5, cy + 1, 0.8f, shade(hc, 0.75f));
+        f.thickLine(hcx - r, cy - 3, hcx - r - 4, cy + 4, 0.9f, hc);
+        f.rect(int(hcx - r), int(cy - 4), 2, 2, shade(hc, 0.8f));
+      }
       if (back) {
-        // The knot and its two tails hanging over the nape.
-        f.rect(int(cx - 1), int(cy - 5), 3, 3, shade(hc, 0.8f));
-        f.thickLine(cx - 0.5f, cy - 2, cx - 3, cy + 6, 0.8f, hc);
-        f.thickLine(cx + 1.5f, cy - 2, cx + 3, cy + 5, 0.8f, shade(hc, 0.8f));
+        // The knot over the nape and its two tails hanging from it.
+        f.rect(int(cx - 1), int(cy - 4), 3, 2, shade(hc, 0.75f));
+        f.set(int(cx - 1), int(cy - 4), shade(hc, 1.15f));
+        f.thickLine(cx - 1, cy - 2, cx - 3, cy + 5, 0.8f, hc);
+        f.thickLine(cx + 1, cy - 2, cx + 2, cy + 4, 0.8f, shade(hc, 0.78f));
       }
       break;
     case Hat::Bandana:
