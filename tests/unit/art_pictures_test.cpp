@@ -854,6 +854,40 @@ TEST(ArtPictures, FacesShowTwoEyesUnderEveryHat) {
   }
 }
 
+// A hooded face sits on cloth in the light: in the rows just under the chin
+// no pixel is much darker than the cloak further down the chest, so the
+// hood's shadow does not read as a beard. Cases: the hooded traveller in
+// each walking phase, seen from the front.
+TEST(ArtPictures, NoDarkBandUnderAHoodedChin) {
+  Picture p = Load("res/ImageList_char001.bmp");
+  ASSERT_TRUE(p.ok) << p.error;
+  auto lum = [](const uint8_t* c) { return 0.3f * c[0] + 0.59f * c[1] + 0.11f * c[2]; };
+  auto skin = [](const uint8_t* c) { return c[0] > 200 && c[0] > c[1] + 15 && c[1] > c[2] + 15 && c[2] > 100; };
+  const int traveller = 8, base = 36 * (traveller / 3) + 4 * (traveller % 3);
+  for (int phase : {0, 12, 24}) {
+    int index = base + phase + 2, fx = (index % 12) * 64, fy = (index / 12) * 64;
+    // The chin: the last row of the face's first run of skin-coloured rows.
+    auto skinRow = [&](int y) {
+      for (int x = 29; x <= 34; ++x)
+        if (skin(p.at(fx + x, fy + y))) return true;
+      return false;
+    };
+    int chin = -1, y = 14;
+    while (y < 48 && !skinRow(y)) ++y;
+    while (y < 48 && skinRow(y)) chin = y++;
+    ASSERT_GT(chin, 0) << "frame " << index << " shows no face";
+    std::vector<float> chest;
+    for (int y = chin + 6; y <= chin + 12; ++y)
+      for (int x = 29; x <= 34; ++x) chest.push_back(lum(p.at(fx + x, fy + y)));
+    std::sort(chest.begin(), chest.end());
+    float cloth = chest[chest.size() / 2], darkest = 255;
+    for (int y = chin + 1; y <= chin + 3; ++y)
+      for (int x = 29; x <= 34; ++x) darkest = std::min(darkest, lum(p.at(fx + x, fy + y)));
+    EXPECT_GE(darkest, 0.6f * cloth) << "frame " << index << ": under the chin (row " << chin << ") brightness "
+                                      << darkest << " against the cloak's " << cloth;
+  }
+}
+
 // No monster is a flat silhouette: inside its outline the brightness steps
 // between neighbouring pixels (shading bands, folds, fur, eyes, armour) in
 // every facing and phase, at least once per four pixels of the figure.

@@ -547,17 +547,27 @@ void HoodOver(Image& f, const Person& p, const Body& b, bool side) {
 // (from the front) or the back of the jaw (in profile).
 void CloakUnderChin(Image& f, const Person& p, const Body& b, float x0, bool side) {
   float cy = b.headCy, r = b.headR;
-  int chin = int(cy + r - 0.3f);
-  Col lit = shade(p.top, 1.12f), mid = p.top;
   float cx = side ? x0 + 3 : x0;
-  for (int y = chin; y <= int(b.torsoTop + 2); ++y)
+  Col warm = mix(p.skin, rgb(150, 70, 60), 0.22f);
+  auto isSkin = [&](Col c) {
+    return (c.r == p.skin.r && c.g == p.skin.g && c.b == p.skin.b) || (c.r == warm.r && c.g == warm.g && c.b == warm.b) ||
+           (c.r == shade(p.skin, 0.8f).r && c.g == shade(p.skin, 0.8f).g);
+  };
+  // The chin: the lowest row of skin down the face's middle.
+  int chin = int(cy);
+  for (int y = int(cy); y <= int(cy + r + 2); ++y)
+    for (int x = int(cx - 2); x <= int(cx + 1); ++x)
+      if (isSkin(f.get(x, y))) chin = y;
+  Col lit = shade(p.top, 1.28f), mid = p.top;
+  // Down to the hood's lower edge, which would otherwise draw a dark seam
+  // across the chest.
+  int last = int(cy + r + 4);
+  for (int y = chin + 1; y <= last; ++y)
     for (int x = int(cx - 5); x <= int(cx + 4); ++x) {
       Col c = f.get(x, y);
       if (!c.a) continue;
-      bool skin = c.r == p.skin.r && c.g == p.skin.g && c.b == p.skin.b;
-      if (y == chin && skin) continue;
-      if (side && x > int(cx + 3) && y < chin + 2) continue;  // keep the profile's outline
-      if (y == chin || (y == chin + 1 && !skin)) f.set(x, y, shade(p.top, 0.82f));
+      if (side && x > int(cx + 3) && y < chin + 3) continue;  // keep the profile's outline
+      if (y == chin + 1) f.set(x, y, mid);  // the jaw's soft shadow
       else f.set(x, y, x < cx ? lit : mid);
     }
   int clasp = side ? int(cx + 2) : int(cx - 1);
