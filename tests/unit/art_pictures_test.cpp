@@ -455,7 +455,9 @@ TEST(ArtPictures, MountainPiecesJoinTheRangeTheCliffAndTheSky) {
     const uint8_t* c = tiles.at((v % 16) * 32 + x, (v / 16) * 32 + y);
     return uint32_t(c[0]) << 16 | c[1] << 8 | c[2];
   };
-  const char* suffix[] = {"", "_q1", "_q2", "_q3"};
+  // The brow is drawn for quarter 0 (the name a map's legend gives) and for
+  // the lower quarters, the row a brow stands in over the mine's cliff.
+  const char* suffix[] = {"", "_q2", "_q3"};
   for (const char* q : suffix) {
     const std::string brow = std::string("mountain_brow") + q, quarter = std::string("mountain") + q;
     ASSERT_TRUE(value.count(brow)) << brow << " is not in the catalogue";
@@ -490,6 +492,90 @@ TEST(ArtPictures, MountainPiecesJoinTheRangeTheCliffAndTheSky) {
 // A basin of the temple is laid of nine pieces: each shows the stone coping
 // along the sides where the basin ends and open water right up to the sides
 // where it goes on, so pieces join into one pool with a rim all round.
+// The white tower is lit from the upper left: its left corner is the
+// brightest part of the shaft, the face is even, and the right corner falls
+// into shade toward the tower's right side. The pieces set in the face (the
+// windows and the gate) keep the face's light beside them, so they join it.
+TEST(ArtPictures, TheWhiteTowerIsLitFromTheLeftAndItsFacePiecesJoin) {
+  Picture tiles = Load("Tile001");
+  ASSERT_TRUE(tiles.ok) << tiles.error;
+  std::map<std::string, int> value;
+  for (auto& e : ReadCatalogue())
+    if (!e.overlay) value[e.name] = e.value;
+  for (const char* name : {"white_tower_wall_l", "white_tower_wall", "white_tower_wall_r", "white_tower_window",
+                           "white_tower_gate"})
+    ASSERT_TRUE(value.count(name)) << name << " is not in the catalogue";
+  auto lum = [&](const std::string& name, int x, int y) {
+    const int v = value.at(name);
+    const uint8_t* c = tiles.at((v % 16) * 32 + x, (v / 16) * 32 + y);
+    return 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2];
+  };
+  auto mean = [&](const std::string& name, int x0, int x1) {
+    double sum = 0;
+    for (int y = 0; y < 32; ++y)
+      for (int x = x0; x < x1; ++x) sum += lum(name, x, y);
+    return sum / (32 * (x1 - x0));
+  };
+  const double left = mean("white_tower_wall_l", 0, 32), face = mean("white_tower_wall", 0, 32),
+               right = mean("white_tower_wall_r", 0, 32);
+  EXPECT_GT(left, face + 3) << "the left corner is not lit above the face";
+  EXPECT_GT(face, right + 12) << "the right corner is not in shade";
+  EXPECT_GT(mean("white_tower_wall_r", 0, 8), mean("white_tower_wall_r", 24, 32) + 25)
+      << "the right corner does not darken toward the tower's side";
+  // Where a corner meets the face its courses and light are the face's own.
+  EXPECT_LT(std::abs(mean("white_tower_wall_l", 28, 32) - mean("white_tower_wall", 28, 32)), 4)
+      << "the left corner's light jumps where it meets the face";
+  EXPECT_LT(std::abs(mean("white_tower_wall_r", 0, 4) - mean("white_tower_wall", 0, 4)), 4)
+      << "the right corner's light jumps where it meets the face";
+  // Beside the windows and the gate the face is the face itself.
+  struct Case {
+    const char* piece;
+    int x0, x1;
+  } cases[] = {{"white_tower_window", 0, 5}, {"white_tower_window", 27, 32}, {"white_tower_gate", 0, 1},
+               {"white_tower_gate", 31, 32}};
+  for (const Case& c : cases)
+    for (int y = 0; y < 28; ++y)
+      for (int x = c.x0; x < c.x1; ++x)
+        EXPECT_EQ(lum(c.piece, x, y), lum("white_tower_wall", x, y)) << c.piece << " at (" << x << ", " << y << ")";
+}
+
+// The hideout's mouth is cut into the same rock as the cliff face beside it,
+// so the face runs on across it; the cliff's top runs on into the face below.
+TEST(ArtPictures, TheHideoutAndTheCliffTopJoinTheCliffFace) {
+  Picture tiles = Load("Tile001");
+  ASSERT_TRUE(tiles.ok) << tiles.error;
+  std::map<std::string, int> value;
+  for (auto& e : ReadCatalogue())
+    if (!e.overlay) value[e.name] = e.value;
+  auto px = [&](const std::string& name, int x, int y) {
+    const int v = value.at(name);
+    const uint8_t* c = tiles.at((v % 16) * 32 + x, (v / 16) * 32 + y);
+    return uint32_t(c[0]) << 16 | c[1] << 8 | c[2];
+  };
+  struct Case {
+    const char* piece;
+    int x0, x1, y0, y1;
+  } cases[] = {
+      {"hideout_entrance", 0, 2, 10, 29},   // its left side, beside the face
+      {"hideout_entrance", 30, 32, 10, 29}, // its right side
+      {"cliff_top", 0, 32, 26, 32},         // the top's foot, over the face
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(value.count(c.piece)) << c.piece;
+    int differ = 0;
+    for (int y = c.y0; y < c.y1; ++y)
+      for (int x = c.x0; x < c.x1; ++x) differ += px(c.piece, x, y) != px("cliff_face", x, y);
+    EXPECT_EQ(differ, 0) << c.piece << " does not join the cliff face";
+  }
+  // And the cliff's top begins in grass, like the ground above it.
+  int green = 0;
+  for (int x = 0; x < 32; ++x) {
+    const uint32_t c = px("cliff_top", x, 2);
+    green += int(c >> 8 & 255) > int(c >> 16) + 20;
+  }
+  EXPECT_EQ(green, 32) << "the cliff's top does not begin in grass";
+}
+
 TEST(ArtPictures, TempleBasinPiecesHaveCopingOutsideAndWaterWithin) {
   Picture tiles = Load("Tile001");
   ASSERT_TRUE(tiles.ok) << tiles.error;

@@ -1,6 +1,7 @@
 // The map tool: walking rules, the source compiler, the file layout and the
 // checker's ability to catch broken maps.
 #include <gtest/gtest.h>
+#include <map>
 
 #include <string>
 #include <utility>
@@ -754,6 +755,72 @@ TEST_F(ShippedMaps, TheMineHillIsBareRockOverItsCliff) {
                 << above << " over the cliff at (" << x << ", " << y - 1 << ")";
         }
     EXPECT_GT(overCliff, 5) << "the hill stands over its cliff";
+}
+
+// The white tower and the thieves' cliff on map 4 are put together from
+// their pieces the way they are drawn: the tower's lit corner on its left
+// side and its shaded corner on its right, one row of battlements over the
+// shaft, the gate over the way in; the cliff with one top row over its face
+// and the hideout's mouth in the face's last row, opening onto the ground.
+TEST_F(ShippedMaps, TheWhiteTowerAndTheHideoutAreBuiltFromTheirPieces) {
+    TileCatalogue t;
+    std::string error;
+    ASSERT_TRUE(LoadCatalogue(std::string(VELTRANE_SOURCE_DIR) + "/assets/tiles.txt", t, error)) << error;
+    const MapLayers m = Load(4);
+    auto name = [&](int x, int y) -> std::string {
+        if (x < 0 || y < 0 || x >= kMapSize || y >= kMapSize) return "";
+        return t.ground_name.at(m.ground[y][x]);
+    };
+    auto tower = [&](int x, int y) { return name(x, y).rfind("white_tower_", 0) == 0; };
+    auto face = [&](int x, int y) { return name(x, y) == "cliff_face" || name(x, y) == "hideout_entrance"; };
+    auto floor = [&](int x, int y) { return m.ground[y][x] > 256; };
+    enum Need { kTower, kNotTower, kShaft, kFace, kNotCliffTop, kCliff, kFloor };
+    auto holds = [&](Need need, int x, int y) {
+        switch (need) {
+            case kTower: return tower(x, y);
+            case kNotTower: return !tower(x, y);
+            case kShaft: return tower(x, y) && name(x, y) != "white_tower_top";
+            case kFace: return face(x, y);
+            case kNotCliffTop: return name(x, y) != "cliff_top";
+            case kCliff: return face(x, y) || name(x, y) == "cliff_top";
+            case kFloor: return floor(x, y);
+        }
+        return false;
+    };
+    struct Case {
+        const char* piece;
+        int dx, dy;
+        Need need;
+        const char* why;
+    } cases[] = {
+        {"white_tower_wall_l", -1, 0, kNotTower, "the lit corner is the tower's left side"},
+        {"white_tower_wall_l", 1, 0, kTower, "the lit corner turns into the face"},
+        {"white_tower_wall_r", 1, 0, kNotTower, "the shaded corner is the tower's right side"},
+        {"white_tower_wall_r", -1, 0, kTower, "the shaded corner turns into the face"},
+        {"white_tower_wall", -1, 0, kTower, "the face lies between the corners"},
+        {"white_tower_wall", 1, 0, kTower, "the face lies between the corners"},
+        {"white_tower_window", -1, 0, kTower, "windows sit in the face"},
+        {"white_tower_window", 1, 0, kTower, "windows sit in the face"},
+        {"white_tower_top", 0, -1, kNotTower, "one row of battlements, nothing of the tower above it"},
+        {"white_tower_top", 0, 1, kShaft, "the battlements stand on the shaft"},
+        {"white_tower_gate", 0, 1, kFloor, "the gate opens onto the ground"},
+        {"white_tower_gate", 0, -1, kShaft, "the gate is in the shaft"},
+        {"cliff_top", 0, 1, kFace, "the cliff's top stands over its face"},
+        {"cliff_top", 0, -1, kNotCliffTop, "a cliff has one top row"},
+        {"hideout_entrance", 0, 1, kFloor, "the hideout opens onto the ground"},
+        {"hideout_entrance", 0, -1, kCliff, "the hideout is in the cliff"},
+    };
+    std::map<std::string, int> seen;
+    for (int y = 1; y + 1 < kMapSize; ++y)
+        for (int x = 1; x + 1 < kMapSize; ++x)
+            for (const Case& c : cases) {
+                if (name(x, y) != c.piece) continue;
+                ++seen[c.piece];
+                EXPECT_TRUE(holds(c.need, x + c.dx, y + c.dy))
+                    << c.piece << " at (" << x << ", " << y << "): " << c.why << "; beside it lies "
+                    << name(x + c.dx, y + c.dy);
+            }
+    for (const Case& c : cases) EXPECT_GT(seen[c.piece], 0) << "map 4 has no " << c.piece;
 }
 
 TEST_F(ShippedMaps, TempleFrontShowsTheClosedDoorWhereTheKeyOpensIt) {

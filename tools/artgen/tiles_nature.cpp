@@ -141,15 +141,25 @@ void Cliff(Image& t, int kind) {
   // kind: 0 face, 1 top edge (grass above)
   CliffFace(t, 0);
   if (kind == 1) {
+    // The ground runs up to a ragged grass lip; under it the rock's rim
+    // catches the light, then the face drops away in the rim's shadow.
     Image g(32, 32);
     Grass(g, 0);
-    for (int y = 0; y < 32; ++y)
-      for (int x = 0; x < 32; ++x) {
-        float e = 11 + std::sin(x * 0.196f * 2) * 1.5f;
-        if (y < e) t.set(x, y, g.get(x, y));
-        else if (y < e + 2) t.set(x, y, rgb(70, 100, 46));  // grass lip overhanging
-        else if (y < e + 4) t.set(x, y, shade(pal::rock, 0.55f));
+    for (int x = 0; x < 32; ++x) {
+      const float e = 9.5f + std::sin(x * 0.393f) * 1.2f + std::sin(x * 1.178f + 1) * 0.6f;
+      const int tuft = Rnd(x, 0, 1410) < 0.3f ? 1 : 0;  // blades of grass hanging over
+      for (int y = 0; y < 32; ++y) {
+        const float d = y + 0.5f - e;
+        Col c = t.get(x, y);
+        if (d < 0) c = g.get(x, y);
+        else if (d < 1.5f + tuft) c = d < 1 ? rgb(76, 126, 52) : rgb(52, 92, 40);        // the lip
+        else if (d < 2.5f + tuft) c = rgb(58, 44, 36);                                   // its outline
+        else if (d < 5.5f + tuft) c = shade(pal::rock, d < 3.5f + tuft ? 1.36f : 1.18f); // the rim, lit
+        else if (d < 6.5f + tuft) c = rgb(70, 54, 44);
+        else if (d < 12) c = shade(c, 0.7f + 0.05f * (d - 6.5f));                       // the rim's shadow
+        t.set(x, y, c);
       }
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art.h"
 #include "tilekit.h"
 
 namespace {
@@ -678,6 +679,209 @@ void RuinWallAlong(Image& t) {
   }
 }
 
+
+// ---- the white tower ----
+const Col kTowerStone = rgb(218, 220, 230);
+
+// Joints of the tower's courses (8 pixels tall, four to a tile): two a course,
+// staggered, the same in every column of the tower so a block runs on across
+// the seam between two cells.
+const int kTowerJoints[4][2] = {{3, 20}, {11, 28}, {6, 24}, {15, 31}};
+
+// Light across the shaft: the left corner brightening toward its lit edge,
+// the face even, the right corner falling into shade toward its edge.
+float TowerLight(int kind, int x) {
+  const float u = x / 31.0f;
+  if (kind == 0) return 1.02f + 0.12f * std::sin(std::min(1.0f, u * 1.6f + 0.2f) * 3.1416f * 0.5f) - 0.1f * u * u;
+  if (kind == 2) return 1.04f - 0.46f * std::pow(u, 1.25f) + (x == 28 || x == 29 ? 0.06f : 0.0f);
+  return 1.04f;
+}
+
+// One cell of the tower's shaft. kind 0: the left corner, 1: the face,
+// 2: the right corner. Each block is bevelled (lit along its top and left
+// joint, shaded along its bottom), some weathered greyer or cracked; the
+// corners are bonded with long and short quoins.
+void TowerAshlar(Image& t, int kind) {
+  for (int y = 0; y < 32; ++y) {
+    const int course = y / 8, r = y % 8;
+    const int* j = kTowerJoints[course];
+    // Quoins: a long and a short stone by turns at the corner.
+    const int quoin = course % 2 ? 9 : 14;
+    for (int x = 0; x < 32; ++x) {
+      int start = x >= j[1] ? j[1] : x >= j[0] ? j[0] : j[1] - 32;
+      int end = x >= j[1] ? j[0] + 32 : x >= j[0] ? j[1] : j[0];
+      bool isQuoin = false;
+      if (kind == 0 && x < quoin) start = 0, end = quoin, isQuoin = true;
+      if (kind == 0 && x >= quoin && start < quoin) start = quoin;
+      if (kind == 2 && x >= 32 - quoin) start = 32 - quoin, end = 32, isQuoin = true;
+      if (kind == 2 && x < 32 - quoin && end > 32 - quoin) end = 32 - quoin;
+      const int id = ((start + 32) % 32) * 7 + course * 131 + (isQuoin ? 1000 + kind : 0);
+      float f = 0.95f + Rnd(id, 0, 3960) * 0.08f + (TileFbm(float(x), float(y), 8, 32, 3961, 2) - 0.5f) * 0.07f;
+      Col base = kTowerStone;
+      if (!isQuoin && Rnd(id, 1, 3960) < 0.16f) base = mix(base, rgb(200, 196, 184), 0.45f);  // weathered grey
+      if (isQuoin) f += 0.04f;
+      const int cx = x - start;
+      if (r == 0 || cx == 0) f *= 0.7f;  // the mortar
+      else if (r == 1 || cx == 1) f *= 1.07f;  // lit top and left of the block
+      else if (r == 7 || x == end - 1) f *= 0.88f;  // shaded bottom and right
+      // A hairline crack in a few blocks.
+      if (!isQuoin && Rnd(id, 2, 3960) < 0.08f && r > 1 && r < 7) {
+        const int cxk = start + 3 + int(Rnd(id, 3, 3960) * 8);
+        if (x == cxk + (r > 4 ? 1 : 0)) f *= 0.72f;
+      }
+      f *= TowerLight(kind, x);
+      Col c = shade(base, f);
+      if (kind == 0 && x == 0) c = rgb(96, 98, 120);                   // the outline of the lit corner
+      else if (kind == 0 && (x == 1 || x == 2) && r != 0) c = shade(kTowerStone, 1.16f);
+      if (kind == 2 && x == 31) c = rgb(52, 54, 74);                   // the outline of the shaded corner
+      else if (kind == 2 && x == 30) c = shade(c, 0.86f);
+      t.set(x, y, c);
+    }
+  }
+}
+
+// A tall arched window set deep in the face: a surround of lighter stone
+// with a keystone, the opening in shadow under its head and along its left
+// reveal, a mullion, a glint on the glass and a lit sill with its shadow.
+void TowerWindow(Image& t) {
+  const float cx = 15.5f;
+  auto inside = [&](float x, float y, float half, float top) {
+    if (std::abs(x - cx) > half) return false;
+    if (y >= top + half) return true;
+    return std::hypot(x - cx, y - (top + half)) <= half;
+  };
+  for (int y = 2; y < 28; ++y)
+    for (int x = 6; x < 26; ++x) {
+      const float px = x + 0.5f, py = y + 0.5f;
+      if (inside(px, py, 4.2f, 6) && py < 24) {
+        Col c = rgb(44, 48, 72);
+        if (px < cx - 2.2f || py < 10.5f) c = rgb(26, 28, 44);     // the reveal's shadow
+        if (x == 16) c = rgb(82, 84, 104);                          // mullion
+        if (x == 17 && y >= 13 && y <= 16) c = rgb(120, 134, 176);  // glint
+        t.set(x, y, c);
+      } else if (inside(px, py, 6.2f, 4) && py < 26) {
+        float f = 1.1f;
+        if (px > cx + 4.5f) f = 0.92f;
+        if (!inside(px, py, 5.2f, 5) || py >= 25) f = px < cx ? 1.18f : 0.96f;
+        Col c = shade(kTowerStone, f);
+        if (std::abs(px - cx) < 1.6f && py < 7.5f) c = shade(kTowerStone, 1.22f);  // keystone
+        t.set(x, y, c);
+      } else if (inside(px, py, 7.2f, 3) && py < 27) {
+        t.set(x, y, shade(kTowerStone, 0.62f));  // the surround's outline
+      }
+    }
+  // The sill: lit top, its front, its shadow on the wall.
+  for (int x = 9; x < 23; ++x) {
+    t.set(x, 24, shade(kTowerStone, 1.2f));
+    t.set(x, 25, shade(kTowerStone, 0.9f));
+    t.set(x, 26, shade(kTowerStone, x < 11 ? 0.7f : 0.6f));
+  }
+}
+
+// The gate: an arch of voussoirs on two jambs, the door set back in it with
+// its left reveal in shadow and its right one lit, two plank leaves with iron
+// bands and studs, ring handles and a worn step.
+void TowerGate(Image& t) {
+  const float cx = 16.0f, cy = 14.0f;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 1; x < 31; ++x) {
+      const float px = x + 0.5f, py = y + 0.5f;
+      const float d = py < cy ? std::hypot(px - cx, py - cy) : std::abs(px - cx);
+      if (d > 14.5f) continue;
+      Col c;
+      if (d > 13.5f) c = rgb(88, 90, 110);  // outline of the arch
+      else if (d > 10.0f) {
+        // Voussoirs over the springing, jamb blocks below it.
+        const float a = std::atan2(py - cy, px - cx);
+        int stone = py < cy ? int((a + 3.1416f) / 3.1416f * 7) : 20 + int(py) / 6;
+        const float edge = py < cy ? std::fmod((a + 3.1416f) / 3.1416f * 7, 1.0f) : float(int(py) % 6) / 6;
+        float f = (px < cx ? 1.12f : 0.92f) + Rnd(stone, 0, 3970) * 0.06f;
+        if (d > 12.8f) f *= px < cx ? 1.06f : 0.86f;
+        if (edge < 0.12f) f = 0.7f;
+        c = shade(kTowerStone, f);
+      } else if (d > 8.0f) {
+        // The reveal: in shade on the left and under the head, lit on the right.
+        c = shade(kTowerStone, px > cx + 4 && py > cy ? 0.95f : 0.56f);
+      } else {
+        // The two door leaves.
+        const int plank = int(px - (cx - 8)) / 4;
+        float f = 0.92f + Rnd(plank, 0, 3971) * 0.12f;
+        if (int(px - (cx - 8)) % 4 == 0) f = 0.66f;
+        if (std::abs(px - cx) < 0.6f) f = 0.45f;
+        if (py < cy && std::hypot(px - cx, py - cy) > 6.5f) f *= 0.7f;  // shade under the head
+        c = shade(rgb(130, 86, 50), f);
+        for (int band : {12, 22})
+          if (int(py) == band || int(py) == band + 1) {
+            c = int(py) == band ? rgb(96, 100, 118) : rgb(56, 58, 72);
+            if (int(px) % 4 == 1 && int(py) == band) c = rgb(196, 198, 214);  // studs
+          }
+      }
+      t.set(x, y, c);
+    }
+  for (int dx : {-3, 2}) {
+    t.ellipseRing(cx + dx + 0.5f, 18, 1.5f, 1.5f, rgb(210, 186, 110));
+    t.set(int(cx) + dx, 19, rgb(120, 96, 40));
+  }
+  // The worn step.
+  for (int x = 2; x < 30; ++x) {
+    t.set(x, 29, shade(kTowerStone, x < 16 ? 1.14f : 1.0f));
+    t.set(x, 30, shade(kTowerStone, 0.84f));
+    t.set(x, 31, shade(kTowerStone, 0.6f));
+  }
+}
+
+// The top of the keep seen from above: the back parapet's coping and its
+// inner face, the walkway of slabs in the parapet's shadow, the battlements
+// along the front (coped merlons, the walkway showing through the
+// embrasures, each merlon's shadow on the sill beside it) and a course of
+// corbels under them.
+void TowerTop(Image& t) {
+  const Col walk = rgb(190, 190, 200), line = rgb(78, 80, 104);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const float n = (TileFbm(float(x), float(y), 8, 32, 3980, 2) - 0.5f) * 0.05f;
+      const int m = (x + 4) % 16;  // 0..7: a merlon, 8..15: an embrasure
+      const bool merlon = m < 8;
+      Col c;
+      auto stone = [&](float f) { return shade(kTowerStone, f + n); };
+      if (y == 0) c = line;
+      else if (y <= 2) c = stone(1.12f);  // the back parapet's coping
+      else if (y == 3) c = stone(0.92f);
+      else if (y <= 5) c = stone(0.64f);  // its inner face, away from the light
+      else if ((merlon && y <= 10) || (!merlon && y <= 18)) {
+        // The walkway: slabs, in the back parapet's shadow near it and in
+        // each merlon's shadow beside it.
+        const int row = (y - 6) / 6, sx = (x + (row % 2) * 5) % 10, sy = (y - 6) % 6;
+        float f = 0.98f + n + Rnd((x + (row % 2) * 5) / 10, row, 3981) * 0.06f;
+        if (sx == 0 || sy == 0) f *= 0.86f;
+        if (y <= 8) f *= 0.72f;
+        else if (y == 9) f *= 0.86f;
+        if (!merlon && m <= 10 && y >= 11) f *= 0.72f;
+        c = shade(walk, f);
+      } else if (merlon) {
+        if (y == 11) c = line;                                             // the merlon's top edge
+        else if (y <= 14) c = stone(y == 12 ? 1.2f : 1.12f);              // its coping, lit
+        else if (y == 15) c = stone(0.9f);
+        else if (y <= 25) c = stone(m == 0 ? 1.12f : m == 7 ? 0.76f : y == 20 ? 0.72f : 1.0f);  // its face
+        else c = stone(1.0f);
+        if (y >= 11 && y <= 25 && (m == 0 || m == 7) && y <= 15) c = y == 11 ? line : c;
+      } else {
+        if (y == 19) c = line;
+        else if (y <= 21) c = stone(m <= 9 ? 0.9f : 1.14f);               // the embrasure's sill
+        else c = stone(y == 22 ? 0.88f : 1.0f);                            // the parapet below it
+      }
+      // The sides of each merlon outlined against the walkway behind.
+      if ((m == 8 || m == 15) && y >= 11 && y <= 18) c = m == 8 ? line : shade(line, 1.2f);
+      if (y == 26) c = stone(1.14f);  // the string course
+      else if (y == 27) c = stone(0.92f);
+      else if (y >= 28 && y <= 30) {  // corbels, the dark of the machicolations between them
+        const int k = x % 8;
+        c = k >= 1 && k <= 5 ? stone(k == 1 ? 1.1f : k == 5 ? 0.78f : 0.96f - (y - 28) * 0.05f) : rgb(64, 66, 90);
+      } else if (y == 31) c = rgb(104, 106, 132);
+      t.set(x, y, c);
+    }
+}
+
 }  // namespace
 
 void RegisterTempleTiles(TileRegistry& r) {
@@ -1078,55 +1282,67 @@ void RegisterTempleTiles(TileRegistry& r) {
   };
 
   // ---- the white tower and the thieves' camp ----
-  r["white_tower_wall"] = [](Image& t) {
-    Bricks(t, 0, 0, 32, 32, 16, 8, rgb(232, 232, 238), rgb(170, 174, 190), 3951);
-  };
+  // The white tower is a square keep of pale ashlar: its shaft in three kinds
+  // of column (the lit left corner, the face, the right corner in shade), the
+  // flat top behind its battlements, windows and the gate set in the face.
+  r["white_tower_wall_l"] = [](Image& t) { TowerAshlar(t, 0); };
+  r["white_tower_wall"] = [](Image& t) { TowerAshlar(t, 1); };
+  r["white_tower_wall_r"] = [](Image& t) { TowerAshlar(t, 2); };
   r["white_tower_window"] = [](Image& t) {
-    Bricks(t, 0, 0, 32, 32, 16, 8, rgb(232, 232, 238), rgb(170, 174, 190), 3951);
-    t.rect(11, 8, 10, 20, rgb(190, 192, 204));
-    t.ellipse(16, 9, 5, 5, rgb(190, 192, 204));
-    t.rect(13, 10, 6, 16, rgb(30, 34, 56));
-    t.ellipse(16, 10, 3, 3, rgb(30, 34, 56));
-    t.vline(14, 9, 14, rgb(80, 90, 130));
-    t.rect(10, 27, 12, 2, rgb(250, 250, 252));
+    TowerAshlar(t, 1);
+    TowerWindow(t);
   };
   r["white_tower_gate"] = [](Image& t) {
-    Bricks(t, 0, 0, 32, 32, 16, 8, rgb(232, 232, 238), rgb(170, 174, 190), 3951);
-    t.ellipse(16, 12, 13, 11, rgb(180, 182, 196));
-    t.rect(3, 12, 26, 20, rgb(180, 182, 196));
-    Image o = Layer();
-    o.ellipse(16, 13, 11, 10, rgb(110, 72, 44));
-    o.rect(5, 13, 22, 19, rgb(110, 72, 44));
-    for (int x = 8; x < 27; x += 5) o.vline(x, 4, 31, rgb(84, 54, 34));
-    for (int y : {12, 22}) {
-      o.rect(5, y, 22, 3, rgb(70, 72, 84));
-      o.hline(5, 26, y, rgb(140, 142, 156));
-      for (int x = 7; x < 27; x += 5) o.set(x, y + 1, rgb(200, 200, 210));
-    }
-    o.ellipseRing(16, 18, 2, 2, rgb(200, 190, 120));
-    t.blit(o, 0, 0);
+    TowerAshlar(t, 1);
+    TowerGate(t);
   };
-  r["white_tower_top"] = [](Image& t) {
-    FloorSlabs(t, rgb(214, 214, 222), 16, 3952);
-    for (int x = 0; x < 32; ++x) {
-      bool merlon = (x % 16) < 9;
-      int h = merlon ? 7 : 3;
-      for (int y = 0; y < h; ++y) t.set(x, y, y == 0 ? rgb(250, 250, 252) : rgb(236, 236, 242));
-      t.set(x, h, rgb(150, 152, 168));
-    }
-  };
+  r["white_tower_top"] = [](Image& t) { TowerTop(t); };
+  // The thieves' hideout: a cave mouth in the cliff shored up with a timber
+  // frame, a lantern hung from the lintel and a rope coiled on a peg; inside,
+  // the dark and a glow further in; the trodden earth of the path at its foot.
   r["hideout_entrance"] = [](Image& t) {
-    RockFace(t, rgb(118, 104, 94), 5);
-    t.ellipse(16, 20, 13, 15, rgb(60, 50, 46));
-    t.ellipse(16, 21, 11, 13, rgb(16, 12, 12));
-    t.rect(5, 21, 22, 11, rgb(16, 12, 12));
+    PaintGround("cliff_face", t);  // the same rock as the face around it
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        const float px = x + 0.5f, py = y + 0.5f;
+        const float half = 11.0f + std::sin(py * 0.7f) * 0.6f;
+        const float top = 7.0f + std::pow(std::abs(px - 16) / 11.0f, 2.5f) * 9.0f;
+        if (std::abs(px - 16) > half + 1.5f || py < top - 1.5f) continue;
+        if (std::abs(px - 16) > half || py < top) {
+          t.set(x, y, px > 16 ? shade(pal::rock, 1.05f) : rgb(52, 40, 34));  // the mouth's rim
+          continue;
+        }
+        Col c = rgb(22, 16, 18);
+        const float glow = std::max(0.0f, 1 - std::hypot(px - 19, py - 21) / 7.0f);
+        c = mix(c, rgb(150, 96, 48), glow * 0.55f);
+        if (py > 26) c = mix(c, pal::dirtDark, (py - 26) / 6.0f);  // the floor coming out into the light
+        if (px < 9 && py < 27) c = rgb(14, 10, 12);                 // the left wall in deep shadow
+        t.set(x, y, c);
+      }
     Image o = Layer();
-    Col w = rgb(140, 100, 60);
-    o.thickLine(4, 30, 27, 10, 1.8f, w);
-    o.thickLine(5, 11, 28, 29, 1.8f, w);
-    for (int x : {8, 16, 24}) ShadedBox(o, x - 1.5f, 12.0f + (x == 16 ? -3 : 0), 3, 20.0f - (x == 16 ? -3 : 0), shade(w, 0.9f), 0.5f, false);
-    for (int x : {8, 16, 24}) o.poly({{x - 2.0f, 12.0f + (x == 16 ? -3 : 0)}, {x + 0.5f, 8.0f + (x == 16 ? -3 : 0)}, {x + 3.0f, 12.0f + (x == 16 ? -3 : 0)}}, shade(w, 1.1f));
+    const Col wood = rgb(132, 90, 52);
+    ShadedBox(o, 4, 8, 4, 24, wood, 0.5f, false);   // the posts
+    ShadedBox(o, 24, 8, 4, 24, wood, 0.5f, false);
+    ShadedBox(o, 1, 5, 30, 4, shade(wood, 1.05f), 0.5f, false);  // the lintel
+    o.hline(2, 29, 5, shade(wood, 1.35f));
+    for (int x : {3, 28}) o.set(x, 7, shade(wood, 0.5f));  // pegs through the lintel's ends
+    o.thickLine(8, 13, 12, 9, 0.8f, shade(wood, 0.9f));    // braces in the corners
+    o.thickLine(24, 13, 20, 9, 0.8f, shade(wood, 0.8f));
+    // The lantern.
+    o.vline(10, 9, 11, rgb(60, 50, 40));
+    ShadedBox(o, 8.5f, 11, 4, 5, rgb(250, 210, 110), 0.5f, false);
+    o.hline(8, 12, 11, rgb(70, 56, 40));
+    o.hline(8, 12, 16, rgb(70, 56, 40));
+    // A coil of rope on the right post.
+    o.ellipseRing(26, 18, 2.5f, 3.5f, rgb(200, 170, 110));
+    o.ellipseRing(26, 18.5f, 1.5f, 2.5f, rgb(160, 130, 80));
+    o.vline(26, 22, 26, rgb(190, 160, 100));
     Stamp(t, o);
+    for (int x = 0; x < 32; ++x)
+      for (int y = 0; y < 32; ++y) {
+        const float px = x + 0.5f;
+        if (std::abs(px - 16) < 12 - (31 - y) * 0.2f && y > 28) t.blend(x, y, withAlpha(pal::dirt, 110));
+      }
   };
   r["tent"] = [](Image& t) {
     ObjectFloor(t, [](Image& t) { Grass(t, 3); });
