@@ -118,4 +118,6 @@ pair village_chief_house 3 832 736 416 256
 pair ruins_grassland 2 224 224 480 384
 pair temple_front 4 160 64 576 448
 pair temple_pools 5 160 640 512 448
+pair white_tower 4 1344 352 352 384
+pair thieves_hideout 4 1632 608 384 384
 echo "art review: written to $out"

@@ -132,7 +132,17 @@ void CliffFace(Image& t, int seed) {
       if (u < 0.12f) p = shade(p, 1.22f);        // lit edge of the column
       else if (u > 0.88f) p = shade(p, 0.62f);   // the fissure
       else if (u > 0.7f) p = shade(p, 0.86f);    // the column turning away
-      if ((y + c * 5) % 13 == 0 && u > 0.1f && u < 0.85f) p = shade(p, 0.72f);  // cross fracture
+      // Each column broken by two ledges at heights of its own: a dark crack
+      // with the lit top of the block under it, so the face reads as rock
+      // rather than as a row of boards.
+      for (int k = 0; k < 2; ++k) {
+        const int h = (c * 11 + 5 + k * (14 + c * 3)) % 32, r = (y - h + 32) % 32;
+        if (u > 0.1f && u < 0.88f) {
+          if (r == 0) p = shade(p, 0.56f);
+          else if (r == 1) p = shade(p, 1.26f);
+          else if (r == 2) p = shade(p, 1.1f);
+        }
+      }
       t.set(x, y, p);
     }
 }

@@ -721,9 +721,9 @@ void TowerAshlar(Image& t, int kind) {
       if (!isQuoin && Rnd(id, 1, 3960) < 0.16f) base = mix(base, rgb(200, 196, 184), 0.45f);  // weathered grey
       if (isQuoin) f += 0.04f;
       const int cx = x - start;
-      if (r == 0 || cx == 0) f *= 0.7f;  // the mortar
-      else if (r == 1 || cx == 1) f *= 1.07f;  // lit top and left of the block
-      else if (r == 7 || x == end - 1) f *= 0.88f;  // shaded bottom and right
+      if (r == 0 || cx == 0) f *= 0.76f;  // the mortar
+      else if (r == 1 || cx == 1) f *= 1.05f;  // lit top and left of the block
+      else if (r == 7 || x == end - 1) f *= 0.9f;  // shaded bottom and right
       // A hairline crack in a few blocks.
       if (!isQuoin && Rnd(id, 2, 3960) < 0.08f && r > 1 && r < 7) {
         const int cxk = start + 3 + int(Rnd(id, 3, 3960) * 8);
