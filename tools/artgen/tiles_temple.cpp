@@ -782,7 +782,7 @@ void TowerWindow(Image& t) {
 // its left reveal in shadow and its right one lit, two plank leaves with iron
 // bands and studs, ring handles and a worn step.
 void TowerGate(Image& t) {
-  const float cx = 16.0f, cy = 14.0f;
+  const float cx = 16.0f, cy = 13.0f;
   for (int y = 0; y < 32; ++y)
     for (int x = 1; x < 31; ++x) {
       const float px = x + 0.5f, py = y + 0.5f;
@@ -790,7 +790,7 @@ void TowerGate(Image& t) {
       if (d > 14.5f) continue;
       Col c;
       if (d > 13.5f) c = rgb(88, 90, 110);  // outline of the arch
-      else if (d > 10.0f) {
+      else if (d > 11.0f) {
         // Voussoirs over the springing, jamb blocks below it.
         const float a = std::atan2(py - cy, px - cx);
         int stone = py < cy ? int((a + 3.1416f) / 3.1416f * 7) : 20 + int(py) / 6;
@@ -799,16 +799,16 @@ void TowerGate(Image& t) {
         if (d > 12.8f) f *= px < cx ? 1.06f : 0.86f;
         if (edge < 0.12f) f = 0.7f;
         c = shade(kTowerStone, f);
-      } else if (d > 8.0f) {
+      } else if (d > 9.5f) {
         // The reveal: in shade on the left and under the head, lit on the right.
         c = shade(kTowerStone, px > cx + 4 && py > cy ? 0.95f : 0.56f);
       } else {
         // The two door leaves.
-        const int plank = int(px - (cx - 8)) / 4;
+        const int plank = int(px - (cx - 10)) / 4;
         float f = 0.92f + Rnd(plank, 0, 3971) * 0.12f;
-        if (int(px - (cx - 8)) % 4 == 0) f = 0.66f;
+        if (int(px - (cx - 10)) % 4 == 0) f = 0.66f;
         if (std::abs(px - cx) < 0.6f) f = 0.45f;
-        if (py < cy && std::hypot(px - cx, py - cy) > 6.5f) f *= 0.7f;  // shade under the head
+        if (py < cy && std::hypot(px - cx, py - cy) > 7.5f) f *= 0.7f;  // shade under the head
         c = shade(rgb(130, 86, 50), f);
         for (int band : {12, 22})
           if (int(py) == band || int(py) == band + 1) {
