@@ -1230,15 +1230,6 @@ void RegisterNatureTiles(TileRegistry& r) {
     Boulder(t, 22, 16, 6, 5, shade(pal::stone, 0.95f));
     Boulder(t, 13, 24, 7, 5, shade(pal::stone, 1.05f));
   };
-  r["boulder_big"] = [](Image& t) {
-    ObjectFloor(t, [](Image& t) { Grass(t, 0); });
-    Boulder(t, 16, 16, 14, 12, rgb(128, 130, 120));
-    for (int i = 0; i < 14; ++i) {
-      int x = 6 + int(Rnd(i, 0, 61) * 16), y = 5 + int(Rnd(i, 1, 61) * 7);
-      t.set(x, y, rgb(96, 150, 70));
-      t.set(x + 1, y, rgb(80, 130, 60));
-    }
-  };
   // Mountain ranges in quarters of two-by-two peaks: NAME is quarter 0 (top
   // left), NAME_q1 .. NAME_q3 the others.
   auto quarters = [&r](const std::string& name, const std::function<void(Image&, int)>& paint) {
@@ -1344,15 +1335,6 @@ void RegisterNatureTiles(TileRegistry& r) {
     for (int y = 29; y < 32; ++y) {
       t.set(11, y, rgb(150, 150, 160));
       t.set(20, y, rgb(150, 150, 160));
-    }
-  };
-  r["grass_wall"] = [](Image& t) {
-    Grass(t, 3);
-    for (int i = 0; i < 10; ++i) {
-      int x = 2 + int(Rnd(i, 0, 71) * 28), y = 6 + int(Rnd(i, 1, 71) * 24);
-      t.vline(x, y - 4, y, pal::grassDark);
-      t.set(x, y - 5, pal::grassLight);
-      t.vline(x + 1, y - 3, y, shade(pal::grassDark, 0.8f));
     }
   };
 

@@ -447,16 +447,6 @@ void ClosingCarpet(Image& t, int side) {
     }
 }
 
-void Cracks(Image& t, Col c, int seed) {
-  int x = 6 + int(Rnd(0, 0, seed) * 10), y = 4;
-  for (int k = 0; k < 22; ++k) {
-    t.set(x, y, c);
-    y += 1;
-    x += int(Rnd(k, 1, seed) * 3) - 1;
-    x = std::clamp(x, 1, 30);
-  }
-}
-
 void Flame(Image& o, float cx, float cy, float s) {
   o.ellipse(cx, cy, 3.5f * s, 5 * s, rgb(240, 100, 30));
   o.ellipse(cx, cy + s, 2.4f * s, 3.5f * s, rgb(255, 190, 60));
@@ -1020,80 +1010,6 @@ void RegisterTempleTiles(TileRegistry& r) {
 
   // ---- interiors ----
   r["interior_wall"] = [](Image& t) { Interior(t); };
-  r["interior_wall_window"] = [](Image& t) {
-    Interior(t);
-    t.rect(8, 5, 16, 16, rgb(90, 60, 38));
-    t.vgradient(9, 6, 14, 14, rgb(150, 200, 240), rgb(90, 140, 200));
-    t.vline(16, 6, 19, rgb(90, 60, 38));
-    t.hline(9, 22, 12, rgb(90, 60, 38));
-    t.rect(7, 20, 18, 2, rgb(170, 120, 76));
-  };
-  r["bookshelf"] = [](Image& t) {
-    Image o(32, 32, rgb(100, 64, 38));
-    o.rect(2, 2, 28, 28, rgb(60, 38, 24));
-    for (int shelf = 0; shelf < 3; ++shelf) {
-      int y = 3 + shelf * 9;
-      for (int x = 3; x < 29;) {
-        int w = 2 + int(Rnd(x, shelf, 3501) * 2);
-        int h = 6 + int(Rnd(x, shelf, 3502) * 2);
-        Col c = hex(std::vector<uint32_t>{0xa03030, 0x305090, 0x3a7a40, 0xc09040, 0x704080}[Hash(x, shelf, 3503) % 5]);
-        o.rect(x, y + 8 - h, w, h, c);
-        o.vline(x, y + 8 - h, y + 7, shade(c, 1.25f));
-        x += w + 1;
-      }
-      o.rect(2, y + 8, 28, 1, rgb(140, 94, 56));
-    }
-    t.blit(o, 0, 0);
-  };
-  r["table"] = [](Image& t) {
-    Planks(t, 0, 0, 32, 32, 8, true, rgb(140, 96, 58), 3201);
-    Shadow(t, 16, 26, 15, 4);
-    Image o = Layer();
-    ShadedBox(o, 2, 6, 28, 16, rgb(176, 120, 66), 2, false);
-    o.rect(3, 22, 4, 7, rgb(120, 80, 44));
-    o.rect(25, 22, 4, 7, rgb(120, 80, 44));
-    o.ellipse(10, 12, 3.5f, 2, rgb(240, 238, 230));
-    o.ellipse(22, 13, 2.5f, 3, rgb(200, 150, 60));
-    Stamp(t, o);
-  };
-  r["bed"] = [](Image& t) {
-    Image o(32, 32, rgb(120, 80, 48));
-    o.rect(2, 1, 28, 30, rgb(150, 100, 58));
-    o.rect(4, 3, 24, 8, rgb(244, 240, 232));
-    o.rect(4, 11, 24, 18, rgb(70, 110, 180));
-    o.hline(4, 27, 11, rgb(220, 220, 240));
-    for (int y = 14; y < 28; y += 4) o.hline(5, 26, y, rgb(90, 130, 200));
-    o.outline(0.3f);
-    t.blit(o, 0, 0);
-  };
-  r["counter"] = [](Image& t) {
-    Planks(t, 0, 0, 32, 32, 8, true, rgb(140, 96, 58), 3201);
-    t.rect(0, 4, 32, 8, rgb(190, 140, 80));
-    t.hline(0, 31, 4, rgb(230, 190, 130));
-    t.rect(0, 12, 32, 20, rgb(130, 84, 46));
-    for (int x = 3; x < 32; x += 10) t.frame(x, 15, 7, 13, rgb(100, 62, 36));
-  };
-  r["fireplace"] = [](Image& t) {
-    Bricks(t, 0, 0, 32, 32, 8, 5, rgb(150, 90, 70), rgb(90, 60, 50), 3504);
-    t.rect(6, 10, 20, 20, rgb(24, 16, 16));
-    t.rect(3, 7, 26, 3, rgb(120, 110, 104));
-    Image o = Layer();
-    o.rect(9, 26, 14, 3, rgb(110, 70, 40));
-    Flame(o, 13, 22, 1);
-    Flame(o, 19, 21, 1.2f);
-    t.blit(o, 0, 0);
-  };
-  r["potted_plant"] = [](Image& t) {
-    Planks(t, 0, 0, 32, 32, 8, true, rgb(140, 96, 58), 3201);
-    Shadow(t, 16, 28, 8, 3);
-    Image o = Layer();
-    ShadedBox(o, 10, 18, 12, 11, rgb(190, 100, 60), 2, false);
-    for (int i = 0; i < 7; ++i) {
-      float a = -2.6f + i * 0.45f;
-      o.thickLine(16, 18, 16 + std::cos(a) * 11, 16 + std::sin(a) * 13, 1.6f, rgb(60, 140, 60));
-    }
-    Stamp(t, o);
-  };
   r["closing_wall"] = [](Image& t) { ClosingWall(t); };
   r["closing_wall_top"] = [](Image& t) { ClosingWallTop(t); };
   r["closing_pillar"] = [](Image& t) {
@@ -1394,16 +1310,6 @@ void RegisterTempleTiles(TileRegistry& r) {
     t.frame(5, 5, 22, 22, shade(stone, 0.7f));
   };
   r["stone_floor"] = [](Image& t) { FloorSlabs(t, rgb(150, 150, 156), 16, 3804); };
-  r["stone_floor_cracked"] = [](Image& t) {
-    FloorSlabs(t, rgb(150, 150, 156), 16, 3804);
-    Cracks(t, rgb(90, 90, 100), 3805);
-  };
-  r["stone_floor_moss"] = [](Image& t) {
-    FloorSlabs(t, rgb(150, 150, 156), 16, 3804);
-    for (int y = 0; y < 32; ++y)
-      for (int x = 0; x < 32; ++x)
-        if (TileNoise(float(x), float(y), 8, 32, 3806) > 0.62f) t.set(x, y, (x + y) % 3 ? rgb(90, 140, 70) : rgb(70, 120, 56));
-  };
   // Four steps of the temple's pale stone going down toward the viewer:
   // each tread lit along its nosing, its riser in shade below it.
   r["stairs"] = [](Image& t) {
@@ -1472,19 +1378,4 @@ void RegisterTempleTiles(TileRegistry& r) {
   r["closing_carpet"] = [](Image& t) { ClosingCarpet(t, 0); };
   r["closing_carpet_w"] = [](Image& t) { ClosingCarpet(t, 1); };
   r["closing_carpet_e"] = [](Image& t) { ClosingCarpet(t, 2); };
-  r["rug"] = [](Image& t) {
-    t.fill(rgb(150, 90, 60));
-    for (int y = 0; y < 32; ++y)
-      for (int x = 0; x < 32; ++x) {
-        int d = std::max(std::abs(x - 16), std::abs(y - 16));
-        if (d % 6 == 0) t.set(x, y, rgb(230, 200, 120));
-        else if (d % 6 == 3) t.set(x, y, rgb(110, 50, 50));
-      }
-  };
-  r["doormat"] = [](Image& t) {
-    Planks(t, 0, 0, 32, 32, 8, false, rgb(176, 122, 72), 3901);
-    t.rect(4, 6, 24, 20, rgb(150, 120, 70));
-    for (int y = 7; y < 25; y += 2) t.hline(5, 26, y, rgb(120, 90, 50));
-    t.frame(4, 6, 24, 20, rgb(100, 70, 40));
-  };
 }
