@@ -142,6 +142,10 @@ const char* kTestTiles =
     "overlay 0 empty x\noverlay 1 tree_top x\noverlay 5 eave_red_l x\noverlay 6 eave_red_m x\n"
     "overlay 7 eave_red_r x\n";
 
+// The four quarters of a range's plain drawing, which every range case needs.
+const char* kRangeQuarters =
+    "ground 18 mountain x\nground 181 mountain_q1 x\nground 194 mountain_q2 x\nground 195 mountain_q3 x\n";
+
 // A source whose grid is grass with the given rows pasted at the top-left.
 std::string Source(const std::vector<std::string>& top, const std::string& legend_extra = "",
                    const std::string& actors = "") {
@@ -272,9 +276,8 @@ TEST(MapSource, StreamBendsTakeCombinedBanksAndRoadsRunOntoBridges) {
 TEST(MapSource, RangesAreLaidInStaggeredQuartersWithWholeSummitsAndWalledBorders) {
     TileCatalogue t;
     std::string error;
-    const std::string tiles = std::string(kTestTiles) +
-                              "ground 18 mountain x\nground 181 mountain_q1 x\nground 194 mountain_q2 x\n"
-                              "ground 195 mountain_q3 x\nground 19 mountain_peak x\nground 196 mountain_peak_q1 x\n"
+    const std::string tiles = std::string(kTestTiles) + kRangeQuarters +
+                              "ground 19 mountain_peak x\nground 196 mountain_peak_q1 x\n"
                               "ground 197 mountain_peak_q2 x\nground 198 mountain_peak_q3 x\n"
                               "ground 183 mountain_s x\nground 204 mountain_s_q3 x\n"
                               "ground 272 temple_floor x\nground 318 temple_floor_n x\n";
@@ -319,9 +322,8 @@ TEST(MapSource, RangesAreLaidInStaggeredQuartersWithWholeSummitsAndWalledBorders
 TEST(MapSource, RangesEndInTheirEdgesBesideObjectsAndForests) {
     TileCatalogue t;
     std::string error;
-    const std::string tiles = std::string(kTestTiles) +
-                              "ground 18 mountain x\nground 181 mountain_q1 x\nground 194 mountain_q2 x\n"
-                              "ground 195 mountain_q3 x\nground 19 mountain_peak x\nground 196 mountain_peak_q1 x\n"
+    const std::string tiles = std::string(kTestTiles) + kRangeQuarters +
+                              "ground 19 mountain_peak x\nground 196 mountain_peak_q1 x\n"
                               "ground 197 mountain_peak_q2 x\nground 198 mountain_peak_q3 x\n"
                               "ground 182 mountain_n x\nground 183 mountain_s x\nground 184 mountain_w x\n"
                               "ground 185 mountain_e x\nground 191 mountain_in_ne x\nground 193 mountain_in_se x\n"
@@ -374,9 +376,8 @@ TEST(MapSource, RangesEndInTheirEdgesBesideObjectsAndForests) {
 TEST(MapSource, RangesEndInTheirEdgesBesideWaterAndBuildingsStandingApart) {
     TileCatalogue t;
     std::string error;
-    const std::string tiles = std::string(kTestTiles) +
-                              "ground 18 mountain x\nground 181 mountain_q1 x\nground 194 mountain_q2 x\n"
-                              "ground 195 mountain_q3 x\nground 183 mountain_s x\nground 184 mountain_w x\n"
+    const std::string tiles = std::string(kTestTiles) + kRangeQuarters +
+                              "ground 183 mountain_s x\nground 184 mountain_w x\n"
                               "ground 185 mountain_e x\nground 193 mountain_in_se x\nground 35 forest x\n"
                               "ground 170 forest_n x\nground 248 forest_w x\nground 249 forest_e x\n"
                               "ground 137 white_tower_top x\n";
@@ -420,9 +421,8 @@ TEST(MapSource, RangesEndInTheirEdgesBesideWaterAndBuildingsStandingApart) {
 TEST(MapSource, RangeDrawingsArePickedForWholeBlocks) {
     TileCatalogue t;
     std::string error;
-    const std::string tiles = std::string(kTestTiles) +
-                              "ground 18 mountain x\nground 181 mountain_q1 x\nground 194 mountain_q2 x\n"
-                              "ground 195 mountain_q3 x\nground 27 mountain_twin x\nground 28 mountain_twin_q1 x\n"
+    const std::string tiles = std::string(kTestTiles) + kRangeQuarters +
+                              "ground 27 mountain_twin x\nground 28 mountain_twin_q1 x\n"
                               "ground 23 mountain_twin_q2 x\nground 26 mountain_twin_q3 x\nground 183 mountain_s x\n";
     ASSERT_TRUE(ParseCatalogue(tiles, t, error)) << error;
     std::string source = Source({}, " ^ mountain mountain_twin edges=mountain quad\n");
@@ -456,9 +456,8 @@ TEST(MapSource, RangeDrawingsArePickedForWholeBlocks) {
 TEST(MapSource, NeighbouringRangeBlocksTakeDifferentDrawings) {
     TileCatalogue t;
     std::string error;
-    const std::string tiles = std::string(kTestTiles) +
-                              "ground 18 mountain x\nground 181 mountain_q1 x\nground 194 mountain_q2 x\n"
-                              "ground 195 mountain_q3 x\nground 27 mountain_twin x\nground 28 mountain_twin_q1 x\n"
+    const std::string tiles = std::string(kTestTiles) + kRangeQuarters +
+                              "ground 27 mountain_twin x\nground 28 mountain_twin_q1 x\n"
                               "ground 23 mountain_twin_q2 x\nground 26 mountain_twin_q3 x\nground 112 mountain_low x\n"
                               "ground 113 mountain_low_q1 x\nground 117 mountain_low_q2 x\nground 118 mountain_low_q3 x\n"
                               "ground 183 mountain_s x\n";
