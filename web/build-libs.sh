@@ -16,7 +16,9 @@ LIB_RECIPE=1   # bump when the configure options below change
 
 export NODE_PATH=/usr/share/nodejs
 cache_root=${VELTRANE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/veltrane-web}
-emver=$(emcc --version | head -n1 | sed -E 's/.* ([0-9]+\.[0-9]+\.[0-9]+).*/\1/')
+# sed reads emcc's whole output: a reader that stops after the first line
+# (head) can make emcc die of a broken pipe, and the script with it.
+emver=$(emcc --version | sed -E -n '1s/.* ([0-9]+\.[0-9]+\.[0-9]+).*/\1/p')
 key="em${emver}-sdl${SDL2_VERSION}-mixer${MIXER_VERSION}-ttf${TTF_VERSION}-ft${FREETYPE_VERSION}-$(echo "$LIB_CFLAGS r$LIB_RECIPE" | md5sum | cut -c1-8)"
 prefix="$cache_root/$key"
 if [ -f "$prefix/.complete" ]; then
@@ -86,12 +88,12 @@ fetch() { # source-package upstream-version directory-glob
   if ! compgen -G "$src_dir/$glob" >/dev/null; then
     private_apt
     local full
-    full=$(apt-cache "${apt_opts[@]}" showsrc "$pkg" | sed -n "s/^Version: \($ver.*\)/\1/p" | head -n1)
+    full=$(apt-cache "${apt_opts[@]}" showsrc "$pkg" | sed -n "s/^Version: \($ver.*\)/\1/p" | sed -n 1p)
     [ -n "$full" ] || { log "no source package $pkg $ver in the mirror"; exit 1; }
     log "fetching the source of $pkg $full"
     (cd "$src_dir" && apt-get "${apt_opts[@]}" source -q "$pkg=$full" >&2)
   fi
-  compgen -G "$src_dir/$glob" | head -n1
+  compgen -G "$src_dir/$glob" | sed -n 1p
 }
 
 command -v dpkg-source >/dev/null || { $sudo apt-get install -y -q --no-install-recommends dpkg-dev >&2; }
