@@ -232,6 +232,39 @@ TEST(MapSource, ObjectsTakeTheFloorAroundThemAndPathsTurnCorners) {
     for (const auto& c : cases) EXPECT_EQ(g[c.y][c.x], c.value) << c.what;
 }
 
+// A paved square joined to a street's group takes the street's kerbs where it
+// meets grass, opens onto the street without a kerb between them, and an
+// object standing on the square counts as the square, so no kerb rings it.
+TEST(MapSource, AGroundJoiningAStreetTakesItsKerbsAndItsObjectsCountAsTheGroup) {
+    TileCatalogue t;
+    std::string error;
+    const std::string tiles = std::string(kTestTiles) +
+                              "ground 68 bench x\nground 149 bench_on_plaza x\nground 288 cobbles x\n"
+                              "ground 277 cobbles_n x\nground 278 cobbles_s x\nground 279 cobbles_w x\n"
+                              "ground 304 cobbles_e x\nground 290 plaza x\n";
+    ASSERT_TRUE(ParseCatalogue(tiles, t, error)) << error;
+    const std::vector<std::string> top = {"......", ".____.", ".+++++", ".++n++", ".+++++", "......"};
+    CompiledMap m;
+    ASSERT_TRUE(CompileMapSource(Source(top, " _ cobbles edges=cobbles\n + plaza edges=cobbles\n n bench floor\n"),
+                                 t, m, error))
+        << error;
+    const auto& g = m.layers.ground;
+    struct Case {
+        const char* what;
+        int x, y;
+        uint16_t value;
+    } cases[] = {
+        {"the street opens onto the square: its kerb only toward the grass", 2, 1, 277},
+        {"the square's west edge on grass: the street's kerb", 1, 3, 279},
+        {"the square's east edge on grass", 5, 3, 304},
+        {"the square's south edge on grass", 2, 4, 278},
+        {"the bench is drawn on the square", 3, 3, 149},
+        {"the square runs on under the bench: no kerb above it", 3, 2, 290},
+        {"nor beside it", 2, 3, 290},
+    };
+    for (const auto& c : cases) EXPECT_EQ(g[c.y][c.x], c.value) << c.what;
+}
+
 // A stream two cells wide stepping aside needs a bank along one side and the
 // far bank's corner in the same cell: the combined piece when the catalogue
 // lists it, the side piece alone when not. A road runs onto a bridge without

@@ -352,7 +352,14 @@ struct Parser {
                 return e->edges.empty() && !e->tiles.empty() && !e->on_floor && e->above.empty() &&
                        !(self->quad && (e->wet || e->apart)) && FirstValue(*e) < 256;
             if (self->walled && (e->tiles.empty() || FirstValue(*e) >= 256)) return true;
-            return e->on_floor && FloorAround(x + dx, y + dy) == group;
+            if (!e->on_floor) return false;
+            // An object stands in the group when its floor is any ground of
+            // the group (a square paved inside a street's kerbs).
+            const std::string floor = FloorAround(x + dx, y + dy);
+            if (floor == group) return true;
+            for (const auto& [k, entry] : legend)
+                if (entry.edges == group && !entry.tiles.empty() && entry.tiles.front().name == floor) return true;
+            return false;
         };
         auto have = [&](const std::string& piece) { return tiles.HasGround(group + piece) ? group + piece : std::string(); };
         const bool n = !same(0, -1), s = !same(0, 1), w = !same(-1, 0), e = !same(1, 0);
