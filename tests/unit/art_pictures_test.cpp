@@ -1162,6 +1162,126 @@ TEST(ArtPictures, StreetKerbsRunAlongTheirNamedSides) {
   }
 }
 
+// Where two streets meet, the crossing cell's corner toward the grass holds a
+// corner stone: bright like the kerb, its gutter meeting the gutters of the
+// two kerbs that run into it (the street beside it, kerbed on the grass's
+// side, and the street above or below, kerbed on the same side as the
+// grass), and the rest of the cell is the plain street.
+TEST(ArtPictures, StreetInnerCornersTurnTheKerbs) {
+  TownTiles t;
+  ASSERT_TRUE(t.sheet.ok) << t.sheet.error;
+  const std::string plain = "cobbles";
+  struct Case {
+    const char* corner;
+    bool east, south;
+    const char* across;  // kerbed street beside it, left or right
+    const char* along;   // kerbed street above or below it
+  };
+  const Case cases[] = {{"nw", false, false, "_n", "_w"},
+                        {"ne", true, false, "_n", "_e"},
+                        {"sw", false, true, "_s", "_w"},
+                        {"se", true, true, "_s", "_e"}};
+  for (const Case& c : cases) {
+    const std::string piece = plain + "_in_" + c.corner;
+    ASSERT_TRUE(t.has(piece)) << piece;
+    auto px = [&](int dx, int dy) { return std::pair<int, int>{c.east ? 31 - dx : dx, c.south ? 31 - dy : dy}; };
+    // The kerb's faces run on from the street beside it into the corner stone
+    // (compared one pixel short of the joint between the two stones).
+    for (int dy = 1; dy <= 2; ++dy) {
+      const auto [x, y] = px(0, dy);
+      EXPECT_NEAR(t.luma(piece, x, y), t.luma(plain + c.across, c.east ? 1 : 30, y), 20)
+          << piece << ": no kerb stone in its corner";
+    }
+    // The gutter four pixels in from the grass, on the border with each
+    // neighbouring kerb, is that kerb's gutter.
+    const auto [gx, gy] = px(0, 4);
+    EXPECT_EQ(t.luma(piece, gx, gy), t.luma(plain + c.across, c.east ? 0 : 31, gy))
+        << piece << ": its gutter does not meet the kerb of the street beside it";
+    EXPECT_LT(t.luma(piece, gx, gy), 80) << piece << ": no gutter round the corner stone";
+    const auto [hx, hy] = px(4, 0);
+    EXPECT_EQ(t.luma(piece, hx, hy), t.luma(plain + c.along, hx, c.south ? 0 : 31))
+        << piece << ": its gutter does not meet the kerb of the street " << (c.south ? "below" : "above");
+    EXPECT_LT(t.luma(piece, hx, hy), 80) << piece << ": no gutter round the corner stone";
+    int differ = 0;
+    for (int dy = 0; dy < 32; ++dy)
+      for (int dx = 0; dx < 32; ++dx) {
+        if (dx < 8 && dy < 8) continue;
+        const auto [x, y] = px(dx, dy);
+        differ += !t.same(piece, plain, x, y);
+      }
+    EXPECT_EQ(differ, 0) << piece << ": beyond its corner it is not the plain street";
+  }
+}
+
+// In the town, a kerb along the grass never stops short at a border between
+// two street cells. Each street piece has kerb stone at some of its four
+// corners (a side piece at both ends of its side, an inner corner at its one
+// corner). Where grass lies beyond both cells (a kerb running on), or beyond
+// one of them with the street going on beyond the other (a crossing), the
+// corners facing each other agree: at a crossing without its corner stone the
+// kerb would end in the open setts.
+TEST(ArtPictures, TownKerbsRunOnAcrossEveryStreetBorder) {
+  // Corners: bit 0 top left, 1 top right, 2 bottom left, 3 bottom right.
+  const std::map<std::string, int> kerbCorners = {
+      {"cobbles", 0}, {"cobbles_2", 0}, {"cobbles_drain", 0}, {"plaza", 0},
+      {"cobbles_n", 1 | 2}, {"cobbles_s", 4 | 8}, {"cobbles_w", 1 | 4}, {"cobbles_e", 2 | 8},
+      {"cobbles_nw", 1 | 2 | 4}, {"cobbles_ne", 1 | 2 | 8}, {"cobbles_sw", 1 | 4 | 8}, {"cobbles_se", 2 | 4 | 8},
+      {"cobbles_in_nw", 1}, {"cobbles_in_ne", 2}, {"cobbles_in_sw", 4}, {"cobbles_in_se", 8}};
+  std::map<int, int> corners;  // ground value -> its kerb corners
+  std::map<int, std::string> names;
+  std::map<int, bool> grass;
+  for (auto& e : ReadCatalogue()) {
+    if (e.overlay) continue;
+    names[e.value] = e.name;
+    if (kerbCorners.count(e.name)) corners[e.value] = kerbCorners.at(e.name);
+    for (const char* g : {"grass", "flowers_", "tall_grass"})
+      if (e.name.rfind(g, 0) == 0) grass[e.value] = true;
+  }
+  const auto g = MapGround(1);
+  if (g.empty()) GTEST_SKIP() << "the maps are not built";
+  // 0 anything else, 1 grass, 2 street.
+  auto kind = [&](int x, int y) {
+    if (x < 0 || y < 0 || x > 63 || y > 63) return 0;
+    const int v = g[y * 64 + x];
+    return corners.count(v) ? 2 : grass.count(v) ? 1 : 0;
+  };
+  auto joins = [&](int beyondA, int beyondB) {
+    return (beyondA == 1 && beyondB != 0) || (beyondB == 1 && beyondA != 0);
+  };
+  int checked = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const int v = g[y * 64 + x];
+      if (!corners.count(v)) continue;
+      const int a = corners[v];
+      // The border with the cell on the right: its top end, then its bottom end.
+      if (kind(x + 1, y) == 2) {
+        const int n = g[y * 64 + x + 1], b = corners[n];
+        const struct { int dy, bitA, bitB; } ends[] = {{-1, 2, 1}, {1, 8, 4}};
+        for (const auto& e : ends)
+          if (joins(kind(x, y + e.dy), kind(x + 1, y + e.dy))) {
+            ++checked;
+            EXPECT_EQ(bool(a & e.bitA), bool(b & e.bitB))
+                << "town: the kerb stops between " << names[v] << " at " << x << "," << y << " and " << names[n]
+                << " on its right (" << (e.dy < 0 ? "top" : "bottom") << ")";
+          }
+      }
+      // The border with the cell below: its left end, then its right end.
+      if (kind(x, y + 1) == 2) {
+        const int n = g[(y + 1) * 64 + x], b = corners[n];
+        const struct { int dx, bitA, bitB; } ends[] = {{-1, 4, 1}, {1, 8, 2}};
+        for (const auto& e : ends)
+          if (joins(kind(x + e.dx, y), kind(x + e.dx, y + 1))) {
+            ++checked;
+            EXPECT_EQ(bool(a & e.bitA), bool(b & e.bitB))
+                << "town: the kerb stops between " << names[v] << " at " << x << "," << y << " and " << names[n]
+                << " below it (" << (e.dx < 0 ? "left" : "right") << ")";
+          }
+      }
+    }
+  EXPECT_GT(checked, 100) << "the town's streets are missing";
+}
+
 // Variants of the street lie side by side in any order: the setts cut by a
 // tile's left and right sides are the same stones in each.
 TEST(ArtPictures, StreetVariantsJoinSideBySide) {

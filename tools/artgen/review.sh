@@ -113,6 +113,9 @@ pair water_town_pond 1 1000 1400 640 320
 pair town_gate_and_wall 1 768 64 544 224
 pair town_roofs_and_streets 1 224 256 576 320
 pair town_field_and_fortune_teller 1 224 1280 544 320
+pair town_street_crossing 1 832 352 384 320
+pair town_square_edge 1 768 704 576 512
+pair town_market_yard 1 1504 416 416 288
 pair village_stone_house 3 1376 672 288 192
 pair village_chief_house 3 832 736 416 256
 pair ruins_grassland 2 224 224 480 384

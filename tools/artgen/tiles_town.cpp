@@ -546,6 +546,33 @@ void Kerb(Image& t, int sides) {
   if ((sides & 10) == 10) corner(27, 27);
 }
 
+// Where two streets cross or meet, the kerbs of the two streets turn round
+// the corner of the grass between them: one small corner stone in that corner
+// of the crossing cell, its gutter curving from one street's kerb into the
+// other's. corner: 0 north-west, 1 north-east, 2 south-west, 3 south-east.
+void KerbInnerCorner(Image& t, int corner) {
+  const Col kerb = rgb(182, 176, 166);
+  static const float kAcross[5] = {0.62f, 1.12f, 1.02f, 0.84f, 0.5f};
+  const bool east = corner & 1, south = corner & 2;
+  for (int dy = 0; dy < 8; ++dy)
+    for (int dx = 0; dx < 8; ++dx) {
+      const int x = east ? 31 - dx : dx, y = south ? 31 - dy : dy;
+      const float d = std::hypot(dx + 0.5f, dy + 0.5f) - 0.5f;
+      if (d < 4.5f) {
+        const int across = std::min(4, int(d + 0.5f));
+        float f = kAcross[across];
+        // The stone's own joints where it meets the two kerbs running on.
+        if (across > 0 && across < 4 && (dx == 0 || dy == 0)) f += 0.06f;
+        t.set(x, y, across == 4 ? rgb(60, 56, 60) : shade(kerb, f));
+      } else if (d < 5.5f) {
+        // The setts under a kerb on the north or west lie in its shadow, as
+        // beside the kerbs along the streets.
+        const bool underNorth = !south && dy >= dx, underWest = !east && dx >= dy;
+        if (underNorth || underWest) t.set(x, y, shade(t.get(x, y), 0.8f));
+      }
+    }
+}
+
 // An iron drain grate let into the street.
 void CobblesDrain(Image& t) {
   Cobbles(t, 2720);
@@ -992,6 +1019,32 @@ void RegisterTownTiles(TileRegistry& r) {
       Cobbles(t, 2701);
       Kerb(t, bits);
     };
+  const char* inner[] = {"nw", "ne", "sw", "se"};
+  for (int i = 0; i < 4; ++i)
+    r[std::string("cobbles_in_") + inner[i]] = [i](Image& t) {
+      Cobbles(t, 2701);
+      KerbInnerCorner(t, i);
+    };
+  // At the square's corners where it meets a street, a planter stands on a
+  // dressed slab of the kerb's stone, so the kerbs of the street and of the
+  // square end against it rather than in a gap.
+  r["planter_on_plaza"] = [planter = r.at("planter")](Image& t) {
+    static const TilePainter slab = [](Image& t) {
+      const Col kerb = rgb(182, 176, 166);
+      for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+          const int edge = std::min({x, y, 31 - x, 31 - y});
+          float f = 1.0f + (Rnd(x >> 2, y >> 2, 2730) - 0.5f) * 0.05f;
+          if (edge == 0) f = 0.62f;
+          else if (x == 1 || y == 1) f = 1.14f;
+          else if (x == 30 || y == 30) f = 0.82f;
+          t.set(x, y, shade(kerb, f));
+        }
+    };
+    SetObjectFloor(&slab);
+    planter(t);
+    SetObjectFloor(nullptr);
+  };
   r["plaza"] = [](Image& t) {
     Bricks(t, 0, 0, 32, 32, 16, 16, rgb(200, 190, 170), rgb(150, 140, 126), 2704);
     t.rect(15, 15, 3, 3, rgb(180, 170, 150));
