@@ -1514,16 +1514,6 @@ void RegisterNatureTiles(TileRegistry& r) {
       t.hline(x, x + 2, y + 2, pal::dirtDark);
     }
   };
-  r["dirt"] = [](Image& t) { Mottle(t, rgb(150, 112, 72), 8, 0.2f, 1030, 3); };
-  r["sand"] = [](Image& t) { Sand(t, 0); };
-  r["sand_2"] = [](Image& t) {
-    Sand(t, 1);
-    for (int y = 5; y < 32; y += 9)
-      for (int x = 0; x < 32; ++x) t.set(x, y + int(std::sin(x * 0.39f) * 1.5f), shade(pal::sand, 0.86f));
-    t.set(8, 12, rgb(250, 220, 210));
-    t.set(9, 12, rgb(230, 170, 160));
-    t.set(22, 25, rgb(250, 236, 220));
-  };
   r["bridge_h"] = [](Image& t) { Bridge(t, false); };
   r["bridge_h_s"] = [](Image& t) { Bridge(t, true); };
   r["field"] = [](Image& t) {
@@ -1556,7 +1546,6 @@ void RegisterNatureTiles(TileRegistry& r) {
         put(-1, 1, leaf[1]);
       }
   };
-  r["wood_deck"] = [](Image& t) { Planks(t, 0, 0, 32, 32, 8, false, rgb(170, 120, 72), 1050); };
   r["mine_floor"] = [](Image& t) {
     // Trodden ground before the mine: the road's earth with ore dust and
     // spilled lumps, so it joins the road it leads to.

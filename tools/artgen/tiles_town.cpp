@@ -844,22 +844,6 @@ void RegisterTownTiles(TileRegistry& r) {
     ShadedBox(o, 14, 12, 5, 4, rgb(150, 100, 60), 0.5f, false);
     Stamp(t, o);
   };
-  r["fountain"] = [](Image& t) {
-    ObjectFloor(t, [](Image& t) { Cobbles(t, 2502); });
-    Shadow(t, 16, 24, 14, 6);
-    Image o = Layer();
-    ShadedEllipse(o, 16, 19, 14, 10, rgb(190, 186, 176), false);
-    o.ellipse(16, 19, 10.5f, 7, pal::water);
-    o.ellipseRing(16, 19, 7, 4.5f, pal::waterLight);
-    ShadedBox(o, 14, 6, 5, 13, rgb(200, 196, 186), 1.5f, false);
-    ShadedEllipse(o, 16.5f, 7, 5, 2.5f, rgb(210, 206, 196), false);
-    o.ellipse(16.5f, 4, 1.5f, 2.5f, pal::foam);
-    o.set(11, 13, pal::foam);
-    o.set(21, 13, pal::foam);
-    o.set(10, 15, pal::waterLight);
-    o.set(22, 15, pal::waterLight);
-    Stamp(t, o);
-  };
   r["lamp_post"] = [](Image& t) {
     ObjectFloor(t, [](Image& t) { Cobbles(t, 2503); });
     Shadow(t, 18, 28, 6, 2);
