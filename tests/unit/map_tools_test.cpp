@@ -146,6 +146,18 @@ const char* kTestTiles =
 const char* kRangeQuarters =
     "ground 18 mountain x\nground 181 mountain_q1 x\nground 194 mountain_q2 x\nground 195 mountain_q3 x\n";
 
+// A cell of a compiled fixture and the ground value it must hold.
+struct CellCase {
+    const char* what;
+    int x, y;
+    uint16_t value;
+};
+
+template <size_t N, typename Ground>
+void ExpectCells(const Ground& g, const CellCase (&cases)[N]) {
+    for (const CellCase& c : cases) EXPECT_EQ(g[c.y][c.x], c.value) << c.what;
+}
+
 // A source whose grid is grass with the given rows pasted at the top-left.
 std::string Source(const std::vector<std::string>& top, const std::string& legend_extra = "",
                    const std::string& actors = "") {
@@ -216,11 +228,7 @@ TEST(MapSource, ObjectsTakeTheFloorAroundThemAndPathsTurnCorners) {
     CompiledMap m;
     ASSERT_TRUE(CompileMapSource(Source(top, " = path edges=path\n o barrel floor\n"), t, m, error)) << error;
     const auto& g = m.layers.ground;
-    struct Case {
-        const char* what;
-        int x, y;
-        uint16_t value;
-    } cases[] = {
+    const CellCase cases[] = {
         {"outer corner: grass above and left", 1, 1, 297},
         {"grass above only", 2, 1, 266},
         {"inner corner where the path turns", 2, 2, 315},
@@ -229,7 +237,7 @@ TEST(MapSource, ObjectsTakeTheFloorAroundThemAndPathsTurnCorners) {
         {"the path beside it runs on under the barrel (no border)", 2, 6, 266},
         {"a barrel on grass without its own piece stays plain", 4, 10, 68},
     };
-    for (const auto& c : cases) EXPECT_EQ(g[c.y][c.x], c.value) << c.what;
+    ExpectCells(g, cases);
 }
 
 // A paved square joined to a street's group takes the street's kerbs where it
@@ -249,11 +257,7 @@ TEST(MapSource, AGroundJoiningAStreetTakesItsKerbsAndItsObjectsCountAsTheGroup) 
                                  t, m, error))
         << error;
     const auto& g = m.layers.ground;
-    struct Case {
-        const char* what;
-        int x, y;
-        uint16_t value;
-    } cases[] = {
+    const CellCase cases[] = {
         {"the street opens onto the square: its kerb only toward the grass", 2, 1, 277},
         {"the square's west edge on grass: the street's kerb", 1, 3, 279},
         {"the square's east edge on grass", 5, 3, 304},
@@ -262,7 +266,7 @@ TEST(MapSource, AGroundJoiningAStreetTakesItsKerbsAndItsObjectsCountAsTheGroup) 
         {"the square runs on under the bench: no kerb above it", 3, 2, 290},
         {"nor beside it", 2, 3, 290},
     };
-    for (const auto& c : cases) EXPECT_EQ(g[c.y][c.x], c.value) << c.what;
+    ExpectCells(g, cases);
 }
 
 // A stream two cells wide stepping aside needs a bank along one side and the
@@ -324,11 +328,7 @@ TEST(MapSource, RangesAreLaidInStaggeredQuartersWithWholeSummitsAndWalledBorders
                                  t, m, error))
         << error;
     const auto& g = m.layers.ground;
-    struct Case {
-        const char* what;
-        int x, y;
-        uint16_t value;
-    } cases[] = {
+    const CellCase cases[] = {
         {"top-left quarter", 0, 0, 18},
         {"top-right quarter", 1, 0, 181},
         {"bottom-left quarter", 0, 1, 194},
@@ -344,7 +344,7 @@ TEST(MapSource, RangesAreLaidInStaggeredQuartersWithWholeSummitsAndWalledBorders
         {"a floor under a wall takes its border", 1, 7, 318},
         {"grass beside a walled floor makes no border", 0, 8, 272},
     };
-    for (const auto& c : cases) EXPECT_EQ(g[c.y][c.x], c.value) << c.what;
+    ExpectCells(g, cases);
 }
 
 // Where a range meets things that are not its rock: an object standing on the
@@ -379,11 +379,7 @@ TEST(MapSource, RangesEndInTheirEdgesBesideObjectsAndForests) {
                                  t, m, error))
         << error;
     const auto& g = m.layers.ground;
-    struct Case {
-        const char* what;
-        int x, y;
-        uint16_t value;
-    } cases[] = {
+    const CellCase cases[] = {
         {"a wall beside: the range runs on (a top-right quarter)", 3, 0, 181},
         {"a tree's trunk beside: the range's flank", 3, 2, 185},
         {"... and the grass corners above it", 3, 1, 193},
@@ -399,7 +395,7 @@ TEST(MapSource, RangesEndInTheirEdgesBesideObjectsAndForests) {
         {"... the other cells of that block too", 6, 14, 181},
         {"a summit whose block holds another wall stays bare", 0, 12, 18},
     };
-    for (const auto& c : cases) EXPECT_EQ(g[c.y][c.x], c.value) << c.what;
+    ExpectCells(g, cases);
 }
 
 // Water draws its bank inside its own cells and a building may stand clear of
@@ -427,11 +423,7 @@ TEST(MapSource, RangesEndInTheirEdgesBesideWaterAndBuildingsStandingApart) {
                                  t, m, error))
         << error;
     const auto& g = m.layers.ground;
-    struct Case {
-        const char* what;
-        int x, y;
-        uint16_t value;
-    } cases[] = {
+    const CellCase cases[] = {
         {"water beside: the range's flank", 3, 1, 185},
         {"... all down the stream", 3, 2, 185},
         {"the water still draws its bank toward the rock", 4, 1, 5},
@@ -445,7 +437,7 @@ TEST(MapSource, RangesEndInTheirEdgesBesideWaterAndBuildingsStandingApart) {
         {"a plain wall beside: the range runs on (a bottom-left quarter)", 5, 7, 194},
         {"the building keeps its own tile", 2, 7, 137},
     };
-    for (const auto& c : cases) EXPECT_EQ(g[c.y][c.x], c.value) << c.what;
+    ExpectCells(g, cases);
 }
 
 // A range laid with two drawings of its blocks: each block is drawn whole
@@ -612,11 +604,7 @@ TEST(MapSource, ForestsTakeInnerCornersTongueEndsAndSecondDrawings) {
     CompiledMap m;
     ASSERT_TRUE(CompileMapSource(Source(top, " % forest south=forest_edge_s edges=forest\n"), t, m, error)) << error;
     const auto& g = m.layers.ground;
-    struct Case {
-        const char* what;
-        int x, y;
-        uint16_t value;
-    } cases[] = {
+    const CellCase cases[] = {
         {"clearing at the lower right: inner corner", 3, 2, 70},
         {"clearing at the lower left: inner corner", 5, 2, 68},
         {"clearing at the upper right: inner corner", 3, 4, 65},
@@ -630,7 +618,7 @@ TEST(MapSource, ForestsTakeInnerCornersTongueEndsAndSecondDrawings) {
         {"outer corner", 1, 1, 250},
         {"southern outer corner", 7, 5, 253},
     };
-    for (const auto& c : cases) EXPECT_EQ(g[c.y][c.x], c.value) << c.what;
+    ExpectCells(g, cases);
     int first = 0, second = 0;
     for (int x = 0; x < 64; ++x) {
         EXPECT_TRUE(g[8][x] == 170 || g[8][x] == 91) << "cell (" << x << ", 8) is not a northern side";
