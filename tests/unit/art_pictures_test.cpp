@@ -126,6 +126,40 @@ std::vector<CatalogueEntry> ReadCatalogue() {
   return out;
 }
 
+// The ground pieces of Tile001, looked up by their catalogue names.
+struct NamedTiles {
+  Picture sheet = Load("Tile001");
+  std::map<std::string, int> value;
+  NamedTiles() {
+    for (auto& e : ReadCatalogue())
+      if (!e.overlay) value[e.name] = e.value;
+  }
+  bool has(const std::string& name) const { return value.count(name) != 0; }
+  const uint8_t* at(const std::string& name, int x, int y) const {
+    const int v = value.at(name);
+    return sheet.at((v % 16) * 32 + x, (v / 16) * 32 + y);
+  }
+  uint32_t rgb(const std::string& name, int x, int y) const {
+    const uint8_t* c = at(name, x, y);
+    return uint32_t(c[0]) << 16 | c[1] << 8 | c[2];
+  }
+  int luma(const std::string& name, int x, int y) const {
+    const uint8_t* c = at(name, x, y);
+    return (c[0] * 30 + c[1] * 59 + c[2] * 11) / 100;
+  }
+  // Mean brightness of rows y0..31.
+  double mean(const std::string& name, int y0 = 0) const {
+    double sum = 0;
+    for (int y = y0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) sum += luma(name, x, y);
+    return sum / (32 * (32 - y0));
+  }
+  bool same(const std::string& a, const std::string& b, int x, int y) const {
+    const uint8_t *p = at(a, x, y), *q = at(b, x, y);
+    return p[0] == q[0] && p[1] == q[1] && p[2] == q[2];
+  }
+};
+
 TEST(ArtPictures, EveryCatalogueValueHasItsSquare) {
   Picture tiles = Load("Tile001");
   Picture overlays = Load("res/ImageList_tile.bmp");
@@ -445,22 +479,15 @@ TEST(ArtPictures, ForestEdgePiecesJoinTheirNeighbours) {
 // whole above it, with the sky (grass) on either side, instead of cutting all
 // the peaks along one line.
 TEST(ArtPictures, MountainPiecesJoinTheRangeTheCliffAndTheSky) {
-  Picture tiles = Load("Tile001");
-  ASSERT_TRUE(tiles.ok) << tiles.error;
-  std::map<std::string, int> value;
-  for (auto& e : ReadCatalogue())
-    if (!e.overlay) value[e.name] = e.value;
-  auto px = [&](const std::string& name, int x, int y) {
-    const int v = value.at(name);
-    const uint8_t* c = tiles.at((v % 16) * 32 + x, (v / 16) * 32 + y);
-    return uint32_t(c[0]) << 16 | c[1] << 8 | c[2];
-  };
+  NamedTiles tiles;
+  ASSERT_TRUE(tiles.sheet.ok) << tiles.sheet.error;
+  auto px = [&](const std::string& name, int x, int y) { return tiles.rgb(name, x, y); };
   // The brow is drawn for quarter 0 (the name a map's legend gives) and for
   // the lower quarters, the row a brow stands in over the mine's cliff.
   const char* suffix[] = {"", "_q2", "_q3"};
   for (const char* q : suffix) {
     const std::string brow = std::string("mountain_brow") + q, quarter = std::string("mountain") + q;
-    ASSERT_TRUE(value.count(brow)) << brow << " is not in the catalogue";
+    ASSERT_TRUE(tiles.has(brow)) << brow << " is not in the catalogue";
     int top = 0, bottom = 0;
     for (int x = 0; x < 32; ++x) {
       for (int y = 0; y < 8; ++y) top += px(brow, x, y) != px(quarter, x, y);
@@ -497,17 +524,13 @@ TEST(ArtPictures, MountainPiecesJoinTheRangeTheCliffAndTheSky) {
 // into shade toward the tower's right side. The pieces set in the face (the
 // windows and the gate) keep the face's light beside them, so they join it.
 TEST(ArtPictures, TheWhiteTowerIsLitFromTheLeftAndItsFacePiecesJoin) {
-  Picture tiles = Load("Tile001");
-  ASSERT_TRUE(tiles.ok) << tiles.error;
-  std::map<std::string, int> value;
-  for (auto& e : ReadCatalogue())
-    if (!e.overlay) value[e.name] = e.value;
+  NamedTiles tiles;
+  ASSERT_TRUE(tiles.sheet.ok) << tiles.sheet.error;
   for (const char* name : {"white_tower_wall_l", "white_tower_wall", "white_tower_wall_r", "white_tower_window",
                            "white_tower_gate"})
-    ASSERT_TRUE(value.count(name)) << name << " is not in the catalogue";
+    ASSERT_TRUE(tiles.has(name)) << name << " is not in the catalogue";
   auto lum = [&](const std::string& name, int x, int y) {
-    const int v = value.at(name);
-    const uint8_t* c = tiles.at((v % 16) * 32 + x, (v / 16) * 32 + y);
+    const uint8_t* c = tiles.at(name, x, y);
     return 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2];
   };
   auto mean = [&](const std::string& name, int x0, int x1) {
@@ -542,16 +565,9 @@ TEST(ArtPictures, TheWhiteTowerIsLitFromTheLeftAndItsFacePiecesJoin) {
 // The hideout's mouth is cut into the same rock as the cliff face beside it,
 // so the face runs on across it; the cliff's top runs on into the face below.
 TEST(ArtPictures, TheHideoutAndTheCliffTopJoinTheCliffFace) {
-  Picture tiles = Load("Tile001");
-  ASSERT_TRUE(tiles.ok) << tiles.error;
-  std::map<std::string, int> value;
-  for (auto& e : ReadCatalogue())
-    if (!e.overlay) value[e.name] = e.value;
-  auto px = [&](const std::string& name, int x, int y) {
-    const int v = value.at(name);
-    const uint8_t* c = tiles.at((v % 16) * 32 + x, (v / 16) * 32 + y);
-    return uint32_t(c[0]) << 16 | c[1] << 8 | c[2];
-  };
+  NamedTiles tiles;
+  ASSERT_TRUE(tiles.sheet.ok) << tiles.sheet.error;
+  auto px = [&](const std::string& name, int x, int y) { return tiles.rgb(name, x, y); };
   struct Case {
     const char* piece;
     int x0, x1, y0, y1;
@@ -561,7 +577,7 @@ TEST(ArtPictures, TheHideoutAndTheCliffTopJoinTheCliffFace) {
       {"cliff_top", 0, 32, 26, 32},         // the top's foot, over the face
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(value.count(c.piece)) << c.piece;
+    ASSERT_TRUE(tiles.has(c.piece)) << c.piece;
     int differ = 0;
     for (int y = c.y0; y < c.y1; ++y)
       for (int x = c.x0; x < c.x1; ++x) differ += px(c.piece, x, y) != px("cliff_face", x, y);
@@ -619,15 +635,9 @@ TEST(ArtPictures, TempleBasinPiecesHaveCopingOutsideAndWaterWithin) {
 // piece: it carries on the flank above it and the cliff face beside it, and
 // rounds down to the grass instead of ending in a square corner.
 TEST(ArtPictures, RangeFlanksFollowTheMountainsAndTheCliffEndsRound) {
-  Picture tiles = Load("Tile001");
-  ASSERT_TRUE(tiles.ok) << tiles.error;
-  std::map<std::string, int> value;
-  for (auto& e : ReadCatalogue())
-    if (!e.overlay) value[e.name] = e.value;
-  auto px = [&](const std::string& name, int x, int y) {
-    const int v = value.at(name);
-    return tiles.at((v % 16) * 32 + x, (v / 16) * 32 + y);
-  };
+  NamedTiles tiles;
+  ASSERT_TRUE(tiles.sheet.ok) << tiles.sheet.error;
+  auto px = [&](const std::string& name, int x, int y) { return tiles.at(name, x, y); };
   auto grass = [&](const std::string& name, int x, int y) {
     const uint8_t* c = px(name, x, y);
     return int(c[1]) > int(c[0]) + 20;  // green well above red
@@ -661,7 +671,7 @@ TEST(ArtPictures, RangeFlanksFollowTheMountainsAndTheCliffEndsRound) {
   for (const auto& run : runs) {
     std::vector<int> line;
     for (const auto& name : run.pieces) {
-      ASSERT_TRUE(value.count(name)) << name << " is not in the catalogue";
+      ASSERT_TRUE(tiles.has(name)) << name << " is not in the catalogue";
       for (int k = 0; k < 32; ++k) line.push_back(run.side == 1 ? down(name, k) : reach(name, k, run.side == 3));
     }
     const auto [lo, hi] = std::minmax_element(line.begin(), line.end());
@@ -678,7 +688,7 @@ TEST(ArtPictures, RangeFlanksFollowTheMountainsAndTheCliffEndsRound) {
   // The hill's left end over its cliff: the brow's flank piece runs on from
   // the range's left flank above and into the cliff's end below.
   for (const char* name : {"mountain_brow_w_q3", "cliff_face_w"})
-    ASSERT_TRUE(value.count(name)) << name << " is not in the catalogue";
+    ASSERT_TRUE(tiles.has(name)) << name << " is not in the catalogue";
   for (int y = 0; y < 8; ++y)
     EXPECT_LE(std::abs(reach("mountain_brow_w_q3", y, false) - reach("mountain_w_q3", y, false)), 1)
         << "the hill's left end leaves the flank above at row " << y;
@@ -1058,42 +1068,12 @@ TEST(ArtPictures, EveryCatalogueIconIsDrawn) {
   }
 }
 
-// The town's ground pieces, looked up by catalogue name in Tile001.
-struct TownTiles {
-  Picture sheet = Load("Tile001");
-  std::map<std::string, int> value;
-  TownTiles() {
-    for (auto& e : ReadCatalogue())
-      if (!e.overlay) value[e.name] = e.value;
-  }
-  bool has(const std::string& name) const { return value.count(name) != 0; }
-  const uint8_t* at(const std::string& name, int x, int y) const {
-    const int v = value.at(name);
-    return sheet.at((v % 16) * 32 + x, (v / 16) * 32 + y);
-  }
-  int luma(const std::string& name, int x, int y) const {
-    const uint8_t* c = at(name, x, y);
-    return (c[0] * 30 + c[1] * 59 + c[2] * 11) / 100;
-  }
-  // Mean brightness of rows y0..31.
-  double mean(const std::string& name, int y0 = 0) const {
-    double sum = 0;
-    for (int y = y0; y < 32; ++y)
-      for (int x = 0; x < 32; ++x) sum += luma(name, x, y);
-    return sum / (32 * (32 - y0));
-  }
-  bool same(const std::string& a, const std::string& b, int x, int y) const {
-    const uint8_t *p = at(a, x, y), *q = at(b, x, y);
-    return p[0] == q[0] && p[1] == q[1] && p[2] == q[2];
-  }
-};
-
 // A roof reads as a slope lit from above and the upper left: below the
 // ridge the tiles or the straw darken row by row toward the eave, and the
 // left gable is brighter than the right. (The lower half of each piece is
 // compared, so the ridge itself may be of any tone.)
 TEST(ArtPictures, RoofsDarkenFromTheRidgeToTheEave) {
-  TownTiles t;
+  NamedTiles t;
   ASSERT_TRUE(t.sheet.ok) << t.sheet.error;
   const std::pair<const char*, const char*> brighterThan[] = {
       {"_t", "_m"}, {"_m", "_b"}, {"_tl", "_bl"}, {"_tr", "_br"}, {"_l", "_r"}};
@@ -1108,7 +1088,7 @@ TEST(ArtPictures, RoofsDarkenFromTheRidgeToTheEave) {
 // place of the plain piece: all round its border it must be that piece, or
 // the ridge and the courses break at its sides; inside it must differ.
 TEST(ArtPictures, ChimneysAndDormersJoinTheRoofAroundThem) {
-  TownTiles t;
+  NamedTiles t;
   ASSERT_TRUE(t.sheet.ok) << t.sheet.error;
   const std::pair<const char*, const char*> standIns[] = {
       {"roof_red_chimney", "roof_red_t"},       {"roof_red_dormer", "roof_red_m"},
@@ -1130,7 +1110,7 @@ TEST(ArtPictures, ChimneysAndDormersJoinTheRoofAroundThem) {
 // brighter than the setts; along every other side the piece is the plain
 // street, so it joins the street next to it.
 TEST(ArtPictures, StreetKerbsRunAlongTheirNamedSides) {
-  TownTiles t;
+  NamedTiles t;
   ASSERT_TRUE(t.sheet.ok) << t.sheet.error;
   const std::string plain = "cobbles";
   // A band three pixels deep along a side, leaving out the corners.
@@ -1168,7 +1148,7 @@ TEST(ArtPictures, StreetKerbsRunAlongTheirNamedSides) {
 // side, and the street above or below, kerbed on the same side as the
 // grass), and the rest of the cell is the plain street.
 TEST(ArtPictures, StreetInnerCornersTurnTheKerbs) {
-  TownTiles t;
+  NamedTiles t;
   ASSERT_TRUE(t.sheet.ok) << t.sheet.error;
   const std::string plain = "cobbles";
   struct Case {
@@ -1285,7 +1265,7 @@ TEST(ArtPictures, TownKerbsRunOnAcrossEveryStreetBorder) {
 // Variants of the street lie side by side in any order: the setts cut by a
 // tile's left and right sides are the same stones in each.
 TEST(ArtPictures, StreetVariantsJoinSideBySide) {
-  TownTiles t;
+  NamedTiles t;
   ASSERT_TRUE(t.sheet.ok) << t.sheet.error;
   for (const char* variant : {"cobbles_2", "cobbles_drain"}) {
     ASSERT_TRUE(t.has(variant)) << variant;
