@@ -808,6 +808,32 @@ TEST(ArtPictures, HeroFacesTheWayHeWalks) {
   }
 }
 
+// The hero's kite shield stays on his left arm in both profiles. Walking
+// right it is on the far arm, held out before his chest at an angle: its
+// gold cross still shows past the sword arm. Walking left it is on the arm
+// nearest the viewer, its face turned out, so more of the cross shows than
+// walking right (a mirrored right-facing frame would show the same amount,
+// with the shield moved to his right arm).
+TEST(ArtPictures, HeroKeepsHisShieldOnHisLeftArmInBothProfiles) {
+  Picture p = Load("res/ImageList_char000.bmp");
+  ASSERT_TRUE(p.ok) << p.error;
+  auto cross = [&](int index) {
+    int fx = (index % 12) * 64, fy = (index / 12) * 64, n = 0;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const uint8_t* c = p.at(fx + x, fy + y);
+        n += std::abs(c[0] - 226) <= 3 && std::abs(c[1] - 184) <= 3 && std::abs(c[2] - 72) <= 3;
+      }
+    return n;
+  };
+  for (int phase : {0, 12, 24}) {
+    int right = cross(phase + 1), left = cross(phase + 3);
+    EXPECT_GE(right, 5) << "walking right, phase " << phase << ": the shield's cross is hidden";
+    EXPECT_GE(left, right + 3) << "walking left, phase " << phase << ": cross pixels " << left << " against " << right
+                               << " walking right";
+  }
+}
+
 bool Dark(const uint8_t* c) { return c[0] + c[1] + c[2] < 240; }
 
 // Every actor stands out from any ground: the pixels on the edge of its

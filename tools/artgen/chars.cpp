@@ -32,13 +32,14 @@ std::vector<Person> Townsfolk() {
   v[2].held = Held::Stick;
   v[2].bent = true;
   v[2].skin = rgb(236, 196, 160);
-  // 3 doctor: pale coat, grey hair, black bag.
+  // 3 doctor: pale coat, combed grey hair, black bag.
   v[3].hair = rgb(150, 150, 156);
   v[3].robe = true;
   v[3].top = rgb(232, 236, 240);
   v[3].held = Held::Bag;
   v[3].belt = rgb(100, 150, 200);
   v[3].coat = true;
+  v[3].strands = true;
   // 4 minstrel: feathered hat, bright clothes.
   v[4].hair = rgb(200, 150, 60);
   v[4].hairStyle = HairStyle::Long;

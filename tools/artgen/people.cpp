@@ -15,7 +15,7 @@ float Rnd01(int a, int b) {
   return (h & 0xffff) / 65536.0f;
 }
 
-enum class ShieldView { Front, Side, Back };
+enum class ShieldView { Front, Angled, Back };
 
 struct Body {
   float cx = 32;
@@ -408,31 +408,86 @@ void SwordInHand(Image& f, float hx, float hy, float lean) {
   }
 }
 
-// The hero's kite shield: a steel rim round a coloured face with a gold
-// cross, lit from the upper left; from behind its wooden back and the strap.
+// The hero's kite shield, lit from the upper left. From the front: a steel
+// rim round a coloured face with a gold cross. From behind: the rim round
+// planks of wood, the hollow back of the boss in the middle and two leather
+// straps riveted across. Angled (held out before the chest, or on the arm
+// nearest the viewer): a narrower face with the cross drawn in perspective,
+// the rim's lit edge along the top and the leading side and the rim's
+// thickness in shadow along the trailing side.
 void KiteShield(Image& f, const Person& p, float cx, float top, float w, float h, ShieldView view) {
   float hw = w / 2;
   std::vector<Pt> outer{{cx - hw, top}, {cx + hw, top}, {cx + hw, top + h * 0.45f}, {cx, top + h}, {cx - hw, top + h * 0.45f}};
   ShadedPoly(f, outer, p.armour);
   std::vector<Pt> inner{{cx - hw + 1, top + 1}, {cx + hw - 1, top + 1}, {cx + hw - 1, top + h * 0.45f}, {cx, top + h - 2},
                         {cx - hw + 1, top + h * 0.45f}};
+  Col rimLit = shade(p.armour, 1.3f), rimDark = shade(p.armour, 0.62f);
+  // The rim's light: along the top and down the left side to the shoulder of
+  // the point; its shade along the right side and the lower right edge.
+  auto rimLight = [&](float left, float right) {
+    f.hline(int(left), int(right) - 1, int(top), rimLit);
+    f.vline(int(left), int(top), int(top + h * 0.45f), rimLit);
+    f.vline(int(right), int(top + 1), int(top + h * 0.45f), rimDark);
+    f.line(int(right), int(top + h * 0.45f), int(cx), int(top + h - 1), rimDark);
+  };
+  Col gold = rgb(226, 184, 72);
   if (view == ShieldView::Back) {
-    Col wood = rgb(130, 88, 52);
+    Col wood = rgb(146, 100, 60);
     ShadedPoly(f, inner, wood, false);
-    f.hline(int(cx - hw + 1), int(cx + hw - 1), int(top + h * 0.35f), rgb(80, 50, 34));  // the strap
-    f.hline(int(cx - hw + 1), int(cx + hw - 1), int(top + h * 0.35f) + 1, shade(wood, 0.7f));
+    // Planks: a dark seam between two, the plank left of it lit along the
+    // seam; the lit top edge of the planks under the rim.
+    float half = hw - 1;
+    for (float x : {cx - half * 0.4f, cx + half * 0.5f}) {
+      float d = std::min(1.0f, std::abs(x + 0.5f - cx) / half);
+      int y1 = int(top + h * 0.45f + (1 - d) * (h * 0.55f - 2) - 1.5f);
+      f.vline(int(x), int(top + 5), y1, shade(wood, 0.7f));
+      f.vline(int(x) - 1, int(top + 5), y1 - 1, shade(wood, 1.15f));
+    }
+    f.hline(int(cx - hw + 1), int(cx + hw - 2), int(top + 1), shade(wood, 1.3f));
+    // Two leather straps across, lit along their top edge and riveted at
+    // the rim; between them the back of the boss, a round iron plate lit on
+    // its upper left, with the hand grip across it.
+    Col leather = rgb(96, 60, 38);
+    float s1 = top + 3, s2 = top + h * 0.58f;
+    for (float sy : {s1, s2}) {
+      float in = sy > top + h * 0.45f ? (sy - top - h * 0.45f) * half / (h * 0.55f - 1) : 0;
+      int x0 = int(cx - half + in + 0.5f), x1 = int(cx + half - in - 0.5f);
+      f.hline(x0, x1, int(sy), shade(leather, 1.3f));
+      f.hline(x0, x1, int(sy) + 1, shade(leather, 0.7f));
+      f.set(x0, int(sy), shade(p.armour, 1.2f));
+      f.set(x1, int(sy), shade(p.armour, 0.85f));
+    }
+    float by = (s1 + s2) / 2 + 1;
+    ShadedEllipse(f, cx, by, 2.4f, 2.0f, shade(p.armour, 0.85f), false);
+    f.set(int(cx - 2), int(by - 1), shade(p.armour, 1.3f));
+    // The hand grip runs down across the boss from strap to strap.
+    f.vline(int(cx), int(s1) + 2, int(s2) - 1, leather);
+    f.vline(int(cx) - 1, int(s1) + 2, int(s2) - 1, shade(leather, 1.35f));
+    rimLight(cx - hw, cx + hw - 1);
     return;
   }
   ShadedPoly(f, inner, p.shield, false);
-  Col gold = rgb(226, 184, 72);
   if (view == ShieldView::Front) {
     f.vline(int(cx), int(top + 2), int(top + h - 4), gold);
     f.hline(int(cx - hw + 2), int(cx + hw - 2), int(top + 4), gold);
     f.set(int(cx), int(top + 4), shade(gold, 1.3f));
     f.vline(int(cx) + 1, int(top + 5), int(top + h - 5), shade(gold, 0.65f));
-  } else {
-    f.vline(int(cx), int(top + 2), int(top + h - 4), gold);
+    rimLight(cx - hw, cx + hw - 1);
+    return;
   }
+  // Angled: the face turned away toward the right; the right rim shows its
+  // thickness in shadow, the cross's upright sits left of the middle and its
+  // arm is foreshortened.
+  f.vline(int(cx + hw - 1), int(top + 1), int(top + h * 0.45f), shade(p.armour, 0.5f));
+  f.line(int(cx + hw - 1), int(top + h * 0.45f), int(cx), int(top + h - 1), shade(p.armour, 0.5f));
+  f.vline(int(cx - hw + 1), int(top + 2), int(top + h * 0.45f), shade(p.shield, 1.3f));  // the face's lit edge
+  float ux = cx - hw * 0.2f;
+  f.vline(int(ux), int(top + 2), int(top + h - 4), gold);
+  f.hline(int(cx - hw + 2), int(cx + hw - 2), int(top + 4), gold);
+  f.set(int(ux), int(top + 4), shade(gold, 1.3f));
+  f.vline(int(ux) + 1, int(top + 5), int(top + h - 5), shade(gold, 0.65f));
+  f.hline(int(cx - hw), int(cx + hw - 2), int(top), rimLit);
+  f.vline(int(cx - hw), int(top), int(top + h * 0.45f), rimLit);
 }
 
 void Eyes(Image& f, const Person& p, float x, float y, bool both, float sep) {
@@ -581,6 +636,40 @@ void CloakUnderChin(Image& f, const Person& p, const Body& b, float x0, bool sid
   }
 }
 
+// Combed hair in strands: over the pixels of the hair mask, dark lines fan
+// from the parting at (px, top) down to the hairline (one every three or
+// four pixels), those on the lit left side with a lit line beside them; on
+// the upper left of the head a sheen breaks the strands. dir tilts the strands (-1 combed back
+// toward the left in profile, 0 straight down).
+void HairStrands(Image& f, const Image& mask, Col hair, float px, float top, float bottom, float left, float right, float dir) {
+  Col dark = shade(hair, 0.7f), lit = shade(hair, 1.32f), sheen = shade(hair, 1.5f);
+  auto on = [&](int x, int y) { return mask.get(x, y).a >= 128; };
+  float litEdge = left + (right - left) * 0.45f;
+  for (float x = left + 1.5f; x <= right - 1; x += 3.5f) {
+    float x0 = px + (x - px) * 0.35f, x1 = x + dir * 3;
+    int steps = int(bottom - top);
+    int px0 = int(x0);
+    for (int i = 1; i <= steps; ++i) {
+      float t = float(i) / steps;
+      int sx = int(x0 + (x1 - x0) * t * t), sy = int(top + i);
+      // Where the strand slants more than a pixel a row it runs along the
+      // row, so it stays one unbroken line.
+      int from = px0 == sx ? sx : px0 + (sx > px0 ? 1 : -1);
+      for (int xx = std::min(from, sx); xx <= std::max(from, sx); ++xx) {
+        if (t < 0.2f || !on(xx, sy)) continue;
+        f.set(xx, sy, dark);
+        if (x < litEdge && t < 0.7f && xx == std::min(from, sx) && on(xx - 1, sy)) f.set(xx - 1, sy, lit);
+      }
+      px0 = sx;
+    }
+  }
+  // The sheen: a short bright arc on the crown's lit side.
+  for (int i = 0; i < 4; ++i) {
+    int sx = int(left + (px - left) * 0.35f + i), sy = int(top + 2.5f - (i == 1 || i == 2 ? 1 : 0));
+    if (on(sx, sy)) f.set(sx, sy, sheen);
+  }
+}
+
 // Hair and hats. back = seen from behind, side = profile to the right.
 void Head(Image& f, const Person& p, const Body& b, int facing) {
   float cx = b.cx, cy = b.headCy, r = b.headR;
@@ -616,6 +705,11 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
       f.vline(int(cx), int(cy - 3), int(cy + 6), shade(hoodCol, 0.75f));
     } else if (p.hairStyle != HairStyle::Bald) {
       ShadedEllipse(f, cx, cy - 0.5f, r + 0.6f, r + 0.2f, hair);
+      if (p.strands) {
+        Image h(64, 64);
+        ShadedEllipse(h, cx, cy - 0.5f, r - 0.4f, r - 0.8f, hair, false);
+        HairStrands(f, h, hair, cx - 1, cy - r - 1, cy + r, cx - r - 1, cx + r + 1, 0);
+      }
       if (p.hairStyle == HairStyle::Long) ShadedBox(f, cx - r, cy, 2 * r, 14, hair, 3);
       if (p.hairStyle == HairStyle::Ponytail) ShadedCapsule(f, cx, cy + 2, cx, cy + 11, 2.5f, hair);
       if (p.hairStyle == HairStyle::Bun) ShadedEllipse(f, cx, cy - 6, 4, 3.5f, hair);
@@ -639,7 +733,7 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
         f.line(int(cx - 6), int(cy - 1), int(cx - 5), int(cy + 3), shade(hair, 1.35f));
         f.line(int(cx - 2), int(cy + 1), int(cx - 2), int(cy + 4), shade(hair, 0.7f));
         f.line(int(cx + 3), int(cy), int(cx + 4), int(cy + 4), shade(hair, 0.7f));
-      } else {
+      } else if (!p.strands) {
         // Strands.
         f.line(int(cx - 3), int(cy - 5), int(cx - 4), int(cy + 3), shade(hair, 0.78f));
         f.line(int(cx + 2), int(cy - 6), int(cx + 3), int(cy + 3), shade(hair, 0.78f));
@@ -658,6 +752,7 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
         for (int x = 0; x < 64; ++x)
           if (x + 0.5f > hx - 0.5f && y + 0.5f > cy - 2.5f) h.set(x, y, kClear);
       f.blit(h, 0, 0);
+      if (p.strands) HairStrands(f, h, hair, hx + 1, cy - r - 2, cy + 4, hx - r - 2, hx + 2, -1);
       if (p.hairStyle == HairStyle::Spiky) {
         if (!p.fineFace)
           for (int k = 0; k < 3; ++k) f.poly({{hx - 8 + k * 4.0f, cy - 5}, {hx - 10 + k * 4.0f, cy - 11}, {hx - 4 + k * 4.0f, cy - 7}}, hair);
@@ -725,6 +820,7 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
           if (dx * dx + dy * dy < 1 && y > cy - 3 + fringe) h.set(x, y, kClear);
         }
       f.blit(h, 0, 0);
+      if (p.strands) HairStrands(f, h, hair, cx - 1.5f, cy - r - 1, cy - 1, cx - r - 1, cx + r + 1, 0);
       if (p.hairStyle == HairStyle::Spiky) {
         if (p.fineFace) HeroTufts(f, p, cx, cy, false);
         else
@@ -1062,7 +1158,9 @@ void CreatureDetails(Image& f, const Person& p, const Body& b, int facing) {
   }
 }
 
-Image DrawRight(const Person& p, int facing, int phase) {
+// leftward: a profile drawn for the facing-left frame (mirrored afterwards),
+// so that what the hero holds stays in the same hand.
+Image DrawRight(const Person& p, int facing, int phase, bool leftward = false) {
   Image f(64, 64);
   Body b = MakeBody(p, phase);
   float s = phase == 1 ? 1 : phase == 2 ? -1 : 0;  // stride direction
@@ -1089,20 +1187,33 @@ Image DrawRight(const Person& p, int facing, int phase) {
   if (facing == 1) {
     // Far arm behind the body, swinging opposite to the near leg.
     float fhx = b.cx - 1 + s * swing, fhy = handY - std::abs(s);
+    // Walking left the sword is in the far hand, behind the body.
+    if (armed && leftward) SwordInHand(f, fhx, fhy, 0.35f);
     Arm(f, p, b, b.cx - 1, fhx, fhy, true);
     Legs(f, p, b, facing, phase);
     Torso(f, p, b, facing);
     if (p.held == Held::Sword && !armed) {
       ShadedBox(f, b.cx - 6, b.hip - 3, 2.5f, 10, rgb(120, 80, 50), 0.5f);  // scabbard
     }
-    // The shield on the far arm, held before the chest and turned edge-on.
-    if (p.shield.a) KiteShield(f, p, b.cx + 8, handY - 9, 6, 14, ShieldView::Side);
     float nhx = b.cx + 1 - s * swing, nhy = handY - std::abs(s);
     bool carries = p.held != Held::None && p.held != Held::Sword && p.held != Held::Dagger;
     if (carries) nhx = b.cx + 4, nhy = handY - 2;
-    if (armed) SwordInHand(f, nhx, nhy, 0.35f);
-    else if (p.held != Held::Sword) HeldItem(f, p, b, facing, nhx, nhy);
-    Arm(f, p, b, b.cx + 0.5f, nhx, nhy, false);
+    // The sword arm swings forward less, so the shield before the chest
+    // still shows past it.
+    if (armed && !leftward && s < 0) nhx = b.cx + 1 + 4;
+    if (armed && leftward) {
+      // Walking left (drawn toward the right, then mirrored): the shield is
+      // on the arm nearest the viewer, its face turned out, covering the
+      // forearm and hand.
+      Arm(f, p, b, b.cx + 0.5f, nhx, nhy, false);
+      KiteShield(f, p, nhx + 1.5f, nhy - 8, 9, 15, ShieldView::Angled);
+    } else {
+      // The shield on the far arm, held out before the chest at an angle.
+      if (p.shield.a) KiteShield(f, p, b.cx + 9, handY - 9, 7, 14, ShieldView::Angled);
+      if (armed) SwordInHand(f, nhx, nhy, 0.35f);
+      else if (p.held != Held::Sword) HeldItem(f, p, b, facing, nhx, nhy);
+      Arm(f, p, b, b.cx + 0.5f, nhx, nhy, false);
+    }
     Head(f, p, b, facing);
   } else {
     bool front = facing == 2;
@@ -1138,7 +1249,7 @@ Image DrawRight(const Person& p, int facing, int phase) {
       SwordInHand(f, swx, swy, 0);
       Arm(f, p, b, b.cx - halfW + 1, lx - 0.5f, ly, false);
       Arm(f, p, b, b.cx + halfW - 1, rx + 0.5f, ry, false);
-      KiteShield(f, p, shx + (front ? 1.5f : -1.5f), shy - 6, front ? 10 : 8, 14, front ? ShieldView::Front : ShieldView::Back);
+      KiteShield(f, p, shx + (front ? 1.5f : -1.5f), shy - 6, 10, 14, front ? ShieldView::Front : ShieldView::Back);
     } else if (front) {
       if (carries) HeldItem(f, p, b, facing, rx + 1, ry);
       Arm(f, p, b, b.cx - halfW + 1, lx - 0.5f, ly, false);
@@ -1188,7 +1299,7 @@ void GroundShadow(Image& f, float cx, float cy, float rx, float ry) {
 }
 
 Image DrawPerson(const Person& p, int facing, int phase) {
-  if (facing == 3) return DrawRight(p, 1, phase).mirrored();
+  if (facing == 3) return DrawRight(p, 1, phase, true).mirrored();
   return DrawRight(p, facing, phase);
 }
 

@@ -41,6 +41,7 @@ struct Person {
   bool boots = false;            // the lower legs in the shoes' colour, with cuffs
   bool stride = false;           // a long walking stride: knees bend, arms swing wide
   bool coat = false;             // a long buttoned coat with lapels and pockets (over a robe)
+  bool strands = false;          // combed hair drawn in strands with a sheen
   // Creatures built on the same figure.
   Col glowEyes{0, 0, 0, 0};      // glowing eyes instead of dark ones
   bool pointyEars = false;
