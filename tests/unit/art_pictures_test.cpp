@@ -303,22 +303,16 @@ TEST(ArtPictures, WaterBanksMeetAcrossEveryBorderOfTheMaps) {
 // The outer corners of a lake are rounded: where two banks meet, the water
 // does not reach into the square corner the straight banks would make.
 TEST(ArtPictures, LakeCornersAreRounded) {
-  Picture tiles = Load("Tile001");
-  ASSERT_TRUE(tiles.ok) << tiles.error;
-  std::map<std::string, int> value;
-  for (auto& e : ReadCatalogue())
-    if (!e.overlay) value[e.name] = e.value;
+  NamedTiles tiles;
+  ASSERT_TRUE(tiles.sheet.ok) << tiles.sheet.error;
   // fx, fy flip the tile so that the corner in question is the top-left one.
   struct Case {
     const char* name;
     bool fx, fy;
   } cases[] = {{"shore_nw", false, false}, {"shore_ne", true, false}, {"shore_sw", false, true}, {"shore_se", true, true}};
   for (const Case& c : cases) {
-    ASSERT_TRUE(value.count(c.name)) << c.name;
-    const int v = value[c.name];
-    auto wet = [&](int x, int y) {
-      return WaterPixel(tiles.at((v % 16) * 32 + (c.fx ? 31 - x : x), (v / 16) * 32 + (c.fy ? 31 - y : y)));
-    };
+    ASSERT_TRUE(tiles.has(c.name)) << c.name;
+    auto wet = [&](int x, int y) { return WaterPixel(tiles.at(c.name, c.fx ? 31 - x : x, c.fy ? 31 - y : y)); };
     // Where the straight banks cross the tile's far sides: the first water
     // pixel down the far column and across the far row.
     int bankY = 0, bankX = 0;
@@ -593,11 +587,8 @@ TEST(ArtPictures, TheHideoutAndTheCliffTopJoinTheCliffFace) {
 }
 
 TEST(ArtPictures, TempleBasinPiecesHaveCopingOutsideAndWaterWithin) {
-  Picture tiles = Load("Tile001");
-  ASSERT_TRUE(tiles.ok) << tiles.error;
-  std::map<std::string, int> value;
-  for (auto& e : ReadCatalogue())
-    if (!e.overlay) value[e.name] = e.value;
+  NamedTiles tiles;
+  ASSERT_TRUE(tiles.sheet.ok) << tiles.sheet.error;
   struct Piece {
     const char* name;
     bool rim[4];  // n, s, w, e
@@ -609,14 +600,13 @@ TEST(ArtPictures, TempleBasinPiecesHaveCopingOutsideAndWaterWithin) {
       {"temple_pool_br", {false, true, false, true}},
   };
   for (const Piece& p : pieces) {
-    ASSERT_TRUE(value.count(p.name)) << p.name << " is not in the catalogue";
-    const int v = value[p.name], ox = (v % 16) * 32, oy = (v / 16) * 32;
+    ASSERT_TRUE(tiles.has(p.name)) << p.name << " is not in the catalogue";
     for (int side = 0; side < 4; ++side) {
       // The line two pixels in from that side, over the middle of the piece.
       int water = 0, samples = 0;
       for (int k = 8; k < 24; ++k, ++samples) {
         const int x = side == 2 ? 2 : side == 3 ? 29 : k, y = side == 0 ? 2 : side == 1 ? 29 : k;
-        const uint8_t* c = tiles.at(ox + x, oy + y);
+        const uint8_t* c = tiles.at(p.name, x, y);
         water += c[2] > c[0] + 60;
       }
       const char* names[] = {"north", "south", "west", "east"};
