@@ -426,6 +426,17 @@ struct Parser {
         return true;
     }
 
+    // Whether the two-by-two block whose top-left cell is (bx, by) has its
+    // range's summit marked in one of its cells (on the map).
+    bool HoldsSummit(int bx, int by, const LegendEntry* bare) const {
+        if (!bare->summit) return false;
+        for (int k = 0; k < 4; ++k) {
+            const int x = bx + k % 2, y = by + k / 2;
+            if (x >= 0 && x < kMapSize && ground_rows[y][x] == bare->summit) return true;
+        }
+        return false;
+    }
+
     // Which drawing of its range the two-by-two block whose top-left cell is
     // (bx, by) takes, as an index into the entry's tiles. Only a whole block
     // inside its range that holds no summit takes any but the first. Among
@@ -438,13 +449,7 @@ struct Parser {
         if (auto it = block_drawing.find(key); it != block_drawing.end()) return it->second;
         int pick = 0;
         const int cx = bx < 0 ? bx + 1 : bx;
-        const bool summit = [&] {
-            for (int k = 0; k < 4; ++k) {
-                const int x = bx + k % 2, y = by + k / 2;
-                if (x >= 0 && x < kMapSize && bare->summit && ground_rows[y][x] == bare->summit) return true;
-            }
-            return false;
-        }();
+        const bool summit = HoldsSummit(bx, by, bare);
         if (by >= 0 && by + 1 < kMapSize && cx >= 0 && cx < kMapSize && bare->tiles.size() > 1 && !summit &&
             WholeBlock(cx, by, bare)) {
             auto neighbour = [&](int nx, int ny) {
@@ -526,13 +531,9 @@ struct Parser {
                     // A summit stands only on a whole block inside its range:
                     // where an edge or another wall cuts into the block, it
                     // stays bare.
-                    const int q = QuarterOf(x, y), bx = x - (q & 1), by = y - q / 2;
-                    bool marked = false;
-                    for (int k = 0; k < 4; ++k) {
-                        const int cx = bx + k % 2, cy = by + k / 2;
-                        if (cx >= 0 && cx < kMapSize) marked |= ground_rows[cy][cx] == bare->summit;
-                    }
-                    chosen = marked && WholeBlock(x, y, bare) ? &legend.at(bare->summit) : bare;
+                    const int q = QuarterOf(x, y);
+                    chosen = HoldsSummit(x - (q & 1), y - q / 2, bare) && WholeBlock(x, y, bare) ? &legend.at(bare->summit)
+                                                                                                : bare;
                 }
                 const LegendEntry& e = *chosen;
                 std::string name;
@@ -543,21 +544,19 @@ struct Parser {
                     FloorBelow(x, y))
                     name = Varied(e.south, x, y);
                 if (name.empty()) {
-                    int total = 0;
-                    for (const auto& v : e.tiles) total += v.weight;
-                    uint32_t hash = CellHash(out.number, x, y, c);
                     if (e.quad && e.tiles.size() > 1) {
                         // The drawings of a two-by-two piece differ inside the
                         // block: one is picked for the whole block.
                         const int q = QuarterOf(x, y), bx = x - (q & 1), by = y - q / 2;
-                        const int drawing = &e == bare ? BlockDrawing(bx, by, bare) : 0;
-                        hash = 0;
-                        for (int i = 0; i < drawing; ++i) hash += e.tiles[i].weight;
-                    }
-                    int pick = static_cast<int>(hash % static_cast<uint32_t>(total));
-                    for (const auto& v : e.tiles) {
-                        if (pick < v.weight) { name = v.name; break; }
-                        pick -= v.weight;
+                        name = e.tiles[&e == bare ? BlockDrawing(bx, by, bare) : 0].name;
+                    } else {
+                        int total = 0;
+                        for (const auto& v : e.tiles) total += v.weight;
+                        int pick = static_cast<int>(CellHash(out.number, x, y, c) % static_cast<uint32_t>(total));
+                        for (const auto& v : e.tiles) {
+                            if (pick < v.weight) { name = v.name; break; }
+                            pick -= v.weight;
+                        }
                     }
                     if (e.on_floor) {
                         const std::string floor = FloorAround(x, y);
