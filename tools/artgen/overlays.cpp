@@ -7,10 +7,13 @@
 
 // The roof eaves are painted with the roofs (tiles_town.cpp), in their tones.
 void RoofEave(Image& t, bool thatch, int end);
+void Porch(Image& t, int end);
 // The arch over the town gate, in the stones of the town wall (tiles_town.cpp).
 void GateArch(Image& t, int part);
 // The well's little tiled roof, in the town roofs' tones (tiles_town.cpp).
 void WellRoof(Image& t);
+// The upper halves of the temple's columns and goddess (tiles_temple.cpp).
+void TallObjectTop(Image& t, int which);
 
 static TileRegistry& Ground() {
   static TileRegistry r = [] {
@@ -74,6 +77,9 @@ void RegisterOverlays(TileRegistry& r) {
   r["eave_thatch_l"] = [](Image& t) { RoofEave(t, true, 1); };
   r["eave_thatch_m"] = [](Image& t) { RoofEave(t, true, 0); };
   r["eave_thatch_r"] = [](Image& t) { RoofEave(t, true, 2); };
+  r["porch_l"] = [](Image& t) { Porch(t, 1); };
+  r["porch_m"] = [](Image& t) { Porch(t, 0); };
+  r["porch_r"] = [](Image& t) { Porch(t, 2); };
   r["arch_l"] = [](Image& t) { GateArch(t, 0); };
   r["arch_m"] = [](Image& t) { GateArch(t, 1); };
   r["arch_r"] = [](Image& t) { GateArch(t, 2); };
@@ -155,4 +161,7 @@ void RegisterOverlays(TileRegistry& r) {
     t.blit(o, 0, 0);
   };
   r["well_roof"] = [](Image& t) { WellRoof(t); };
+  r["temple_pillar_top"] = [](Image& t) { TallObjectTop(t, 0); };
+  r["closing_pillar_top"] = [](Image& t) { TallObjectTop(t, 1); };
+  r["temple_goddess_top"] = [](Image& t) { TallObjectTop(t, 2); };
 }

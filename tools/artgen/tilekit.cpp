@@ -73,14 +73,14 @@ void Dirt(Image& t, int seed) {
   }
 }
 
-void Water(Image& t, bool deep) {
+void Water(Image& t, bool deep, int variant) {
   // Calm open water: one tone with broad, faint swells that repeat every 32
   // pixels, and a few short ripples and glints scattered without a lattice,
   // kept off the border so the tile joins any water beside it.
   const Col base = deep ? pal::waterDeep : pal::water;
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
-      float n = TileFbm(float(x), float(y), 16, 32, deep ? 710 : 700, 2);
+      float n = TileFbm(float(x), float(y), 16, 32, (deep ? 710 : 700) + variant * 37, 2);
       float q = n < 0.38f ? -1 : n > 0.64f ? 1 : 0;
       t.set(x, y, shade(base, 1.0f + q * 0.035f));
     }
@@ -90,12 +90,12 @@ void Water(Image& t, bool deep) {
   struct Spot { int x, y; };
   std::vector<Spot> spots;
   for (int i = 0; i < 40 && spots.size() < 5; ++i) {
-    int x = 3 + int(Rnd(i, 0, 730 + deep) * 22), y = 3 + int(Rnd(i, 1, 730 + deep) * 25);
+    int x = 3 + int(Rnd(i, 0, 730 + deep + variant * 41) * 22), y = 3 + int(Rnd(i, 1, 730 + deep + variant * 41) * 25);
     bool apart = true;
     for (const Spot& s : spots) apart &= std::abs(s.x - x) + std::abs(s.y - y) > 9 && std::abs(s.y - y) > 1;
     if (!apart) continue;
     spots.push_back({x, y});
-    int len = 3 + int(Rnd(i, 2, 730 + deep) * 3);
+    int len = 3 + int(Rnd(i, 2, 730 + deep + variant * 41) * 3);
     for (int k = 0; k < len; ++k) t.set(x + k, y - (k > 0 && k < len - 1 ? 1 : 0), crest);
     for (int k = 1; k < len - 1; ++k) t.set(x + k, y + 1, trough);
   }

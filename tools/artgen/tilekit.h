@@ -48,7 +48,8 @@ inline const Col ink = rgb(28, 22, 30);
 // Base textures (whole tile).
 void Grass(Image& t, int variant = 0);
 void Dirt(Image& t, int seed = 0);
-void Water(Image& t, bool deep = false);
+// variant: another scatter of swells and ripples, for water picked by position.
+void Water(Image& t, bool deep = false, int variant = 0);
 void Sand(Image& t, int seed = 0);
 void RockFace(Image& t, Col base, int seed = 0);
 // Posterised noise: base shaded by one of `steps` tones.

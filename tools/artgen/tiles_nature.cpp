@@ -12,6 +12,8 @@ namespace {
 // land corner (the diagonal neighbour is land, both sides beside it water).
 enum Side { N = 1, S = 2, W = 4, E = 8 };
 enum Corner { NW = 1, NE = 2, SW = 4, SE = 8 };
+// With two land sides: the bank runs straight across between them.
+constexpr int kDiagonal = 16;
 
 // Distance outside the corner where two straight edges meet: the Euclidean
 // distance past the corner, the larger edge distance elsewhere.
@@ -23,7 +25,29 @@ float CornerDistance(float a, float b) { return a > 0 && b > 0 ? std::hypot(a, b
 // a land corner poking in from a diagonal is rounded with a small one, so a
 // lake reads as a soft shape on the stepped grid and pieces still join their
 // neighbours where the straight banks cross the tile's border.
+// A bank cut straight across the tile where a shore runs at a slant (the
+// lake steps one cell over each row): the line joins the banks of the
+// neighbouring pieces where they cross this tile's border, with a gentle
+// swell between, so a slanting shore reads as one line, not as stairs.
+// Returns the signed distance, positive on the water side.
+float DiagonalShoreDistance(float x, float y, int sides) {
+  const bool north = sides & N, west = sides & W;
+  // Where the neighbours' banks cross the border: one point on the side
+  // toward the next corner across, one on the side below or above.
+  const float ax = west ? 32.0f : 0.0f, ay = ShoreEdge(0, north ? 0 : 1);
+  const float bx = ShoreEdge(0, west ? 2 : 3), by = north ? 32.0f : 0.0f;
+  const float dx = bx - ax, dy = by - ay, len = std::hypot(dx, dy);
+  // Normal of the line, turned toward the water's corner.
+  float nx = -dy / len, ny = dx / len;
+  const float wx = west ? 32.0f : 0.0f, wy = north ? 32.0f : 0.0f;
+  if ((wx - ax) * nx + (wy - ay) * ny < 0) nx = -nx, ny = -ny;
+  const float along = std::clamp(((x - ax) * dx + (y - ay) * dy) / (len * len), 0.0f, 1.0f);
+  const float swell = std::sin(along * 3.14159f) * (1.4f * std::sin(along * 9.4f + sides) + 0.8f);
+  return (x - ax) * nx + (y - ay) * ny + swell;
+}
+
 float ShoreDistance(float x, float y, int sides, int corners) {
+  if (corners & kDiagonal) return DiagonalShoreDistance(x, y, sides);
   const float outer = 20, inner = 7;
   const float dn = y - ShoreEdge(x, 0), ds = ShoreEdge(x, 1) - y;
   const float dw = x - ShoreEdge(y, 2), de = ShoreEdge(y, 3) - x;
@@ -1201,6 +1225,7 @@ void Canopy(Image& t, int kind, int dy) {
 void RegisterNatureTiles(TileRegistry& r) {
   r["void"] = [](Image& t) { t.fill(rgb(0, 0, 0)); };
   r["water"] = [](Image& t) { Water(t, false); };
+  r["water_2"] = [](Image& t) { Water(t, false, 1); };
   r["shore_n"] = [](Image& t) { ShoreTile(t, N, 0); };
   r["shore_s"] = [](Image& t) { ShoreTile(t, S, 0); };
   r["shore_w"] = [](Image& t) { ShoreTile(t, W, 0); };
@@ -1209,6 +1234,10 @@ void RegisterNatureTiles(TileRegistry& r) {
   r["shore_ne"] = [](Image& t) { ShoreTile(t, N | E, 0); };
   r["shore_sw"] = [](Image& t) { ShoreTile(t, S | W, 0); };
   r["shore_se"] = [](Image& t) { ShoreTile(t, S | E, 0); };
+  r["shore_d_nw"] = [](Image& t) { ShoreTile(t, N | W, kDiagonal); };
+  r["shore_d_ne"] = [](Image& t) { ShoreTile(t, N | E, kDiagonal); };
+  r["shore_d_sw"] = [](Image& t) { ShoreTile(t, S | W, kDiagonal); };
+  r["shore_d_se"] = [](Image& t) { ShoreTile(t, S | E, kDiagonal); };
   r["shore_in_nw"] = [](Image& t) { ShoreTile(t, 0, NW); };
   r["shore_in_ne"] = [](Image& t) { ShoreTile(t, 0, NE); };
   r["shore_in_sw"] = [](Image& t) { ShoreTile(t, 0, SW); };

@@ -86,6 +86,51 @@ void Column(Image& t, Col base, bool broken, bool onGrass) {
   Stamp(t, o);
 }
 
+// A column two cells tall, drawn whole in a 32x64 picture: the base and the
+// lower shaft stand in the ground cell, the upper shaft and the capital in
+// the overlay above it (drawn over the characters, so a monster walking
+// behind the column is hidden by it and the column stands taller than him).
+Image TallColumn(Col base, Col band) {
+  Image o(32, 64);
+  ShadedBox(o, 9, 14, 14, 46, base, 1, false);
+  for (int x = 11; x < 22; x += 3) o.vline(x, 17, 58, shade(base, 0.82f));
+  // The capital: abacus, echinus and a collar.
+  ShadedBox(o, 5, 6, 22, 5, shade(base, 1.06f), 1, false);
+  ShadedBox(o, 7, 11, 18, 3, shade(base, 0.92f), 0.5f, false);
+  o.hline(9, 22, 15, band);
+  o.hline(9, 22, 16, shade(band, 0.7f));
+  // The base: torus and plinth.
+  ShadedBox(o, 7, 55, 18, 3, shade(base, 0.96f), 0.5f, false);
+  ShadedBox(o, 5, 58, 22, 6, shade(base, 0.9f), 1, false);
+  o.outline(0.3f);
+  return o;
+}
+
+// The goddess on her plinth, two cells tall: arms raised holding the moon.
+Image TallGoddess() {
+  Image o(32, 64);
+  const Col s = rgb(226, 226, 236);
+  ShadedBox(o, 6, 52, 20, 12, shade(s, 0.82f), 1, false);
+  o.hline(6, 25, 55, shade(s, 1.1f));
+  ShadedPoly(o, {{9, 52}, {12, 28}, {20, 28}, {23, 52}}, s, false);
+  for (int x = 13; x < 21; x += 3) o.vline(x, 34, 50, shade(s, 0.84f));  // folds of the robe
+  ShadedEllipse(o, 16, 24, 5, 4.5f, s, false);                           // shoulders
+  ShadedEllipse(o, 16, 17, 4, 4.5f, s, false);                           // head
+  o.thickLine(12, 24, 8, 12, 1, s);
+  o.thickLine(20, 24, 24, 12, 1, s);
+  Moon(o, 16, 7.5f, 4, rgb(250, 236, 170));
+  o.outline(0.3f);
+  return o;
+}
+
+// Draws the ground half (lower) of a tall object over the floor, with its
+// shadow; or, for the overlay, its upper half alone.
+void TallLower(Image& t, const Image& tall, float shadowW) {
+  Shadow(t, 17, 30, shadowW, 3);
+  t.blitRect(tall, 0, 32, 32, 32, 0, 0);
+}
+void TallUpper(Image& t, const Image& tall) { t.blitRect(tall, 0, 0, 32, 32, 0, 0); }
+
 void Interior(Image& t) {
   Planks(t, 0, 0, 32, 32, 8, true, rgb(140, 96, 58), 3201);
   t.rect(0, 0, 32, 3, rgb(90, 60, 38));
@@ -172,54 +217,42 @@ struct Block {
 Col TopStone(float f) { return shade(rgb(104, 98, 122), f); }
 
 void TempleMasonry(Image& t, int variant) {
-  static const int kTop[3] = {0, 11, 21}, kHeight[3] = {11, 10, 11};
-  // Joints of each course (x of the joint column); the middle course shifts
-  // with the variant.
-  std::vector<int> joints[3] = {{6, 20}, {13 + (variant % 3) * 2, 27 - (variant % 2) * 3}, {2, 16, 26}};
-  if (variant == 2) joints[1] = {9, 18, 28};
-  for (int c = 0; c < 3; ++c) {
-    const auto& j = joints[c];
-    for (size_t k = 0; k < j.size(); ++k) {
-      const bool wraps = k + 1 == j.size();
-      const int x0 = j[k] + 1, x1 = wraps ? j[0] + 32 : j[k + 1];  // block from x0 to x1 - 1, joint at x1
-      // Only the middle course changes its tones with the variant, and the
-      // block over the tile's edge keeps one tone in every variant.
-      const float tone = 0.9f + (wraps ? Rnd(c, 0, 3730) : Rnd(int(k), c, c == 1 ? 3731 + variant * 7 : 3731)) * 0.16f;
-      const bool chipped = !wraps && Rnd(int(k), c, 3740 + variant) < 0.45f;
-      for (int yy = 0; yy < kHeight[c]; ++yy)
-        for (int xx = x0; xx <= x1; ++xx) {
-          const int x = xx % 32, y = kTop[c] + yy;
-          Col p;
-          if (xx == x1 || yy == kHeight[c] - 1) p = rgb(46, 42, 58);   // joint
-          else {
-            float n = TileFbm(float(x), float(y), 8, 32, 3702, 3);
-            p = TopStone(tone + (n - 0.5f) * 0.14f);
-            if (yy == 0 || xx == x0) p = TopStone(tone * 1.16f);
-            else if (yy == kHeight[c] - 2 || xx == x1 - 1) p = TopStone(tone * 0.8f);
-            // A worn chip out of the block's lower right corner: a dark
-            // hollow with a lit broken edge.
-            if (chipped) {
-              const int d = (x1 - 1 - xx) + (kHeight[c] - 2 - yy);
-              if (d < 3) p = TopStone(tone * 0.66f);
-              else if (d == 3) p = TopStone(tone * 1.12f);
-            }
-          }
-          t.set(x, y, p);
-        }
-    }
+  // Irregular capstones laid like crazy paving over the wall's core (the
+  // floor is laid in rectangular slabs; the tops must not read as more of
+  // it): the stones are the cells around scattered centres that repeat every
+  // tile, each bevelled toward the light with a dark joint between, and the
+  // variants differ only in moss and cracks inside, so any two join.
+  constexpr int kStones = 8;
+  float cx[kStones], cy[kStones];
+  for (int i = 0; i < kStones; ++i) {
+    cx[i] = (i % 3) * 10.7f + 3 + Rnd(i, 0, 3750) * 7;
+    cy[i] = (i / 3) * 11.0f + 2 + Rnd(i, 1, 3750) * 8;
   }
-  // Lichen on a block of the middle course.
-  if (variant == 2)
-    for (int y = 13; y < 19; ++y)
-      for (int x = 20; x < 27; ++x)
-        if (TileNoise(float(x), float(y), 4, 32, 3746) > 0.5f - 0.04f * (3 - std::abs(y - 16)))
-          t.set(x, y, mix(t.get(x, y), rgb(110, 130, 92), 0.55f));
-  // A hairline crack across a block of the variant.
-  if (variant > 0) {
-    int x = 8 + variant * 6, y = kTop[variant % 3] + 2;
-    for (int k = 0; k < 6; ++k) {
-      Col c = t.get(x, y);
-      if (!(c.r == 46 && c.g == 42)) t.set(x, y, shade(c, 0.72f));
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      float d1 = 1e9f, d2 = 1e9f, vx = 0, vy = 0;
+      int near = 0;
+      for (int i = 0; i < kStones; ++i)
+        for (int oy = -32; oy <= 32; oy += 32)
+          for (int ox = -32; ox <= 32; ox += 32) {
+            const float dx = x + 0.5f - cx[i] - ox, dy = y + 0.5f - cy[i] - oy, d = std::hypot(dx, dy);
+            if (d < d1) d2 = d1, d1 = d, near = i, vx = dx, vy = dy;
+            else if (d < d2) d2 = d;
+          }
+      const float edge = d2 - d1, tone = 0.86f + Rnd(near, 2, 3751) * 0.2f;
+      const float n = TileFbm(float(x), float(y), 8, 32, 3702, 3);
+      Col p = TopStone(tone + (n - 0.5f) * 0.12f);
+      if (edge < 1.2f) p = rgb(46, 42, 58);                                   // joint
+      else if (edge < 2.6f) p = TopStone(tone * (vx + vy < 0 ? 1.18f : 0.76f));  // bevel toward the light
+      if (variant == 2 && edge < 4.0f && TileNoise(float(x), float(y), 4, 32, 3746) > 0.52f)
+        p = mix(p, rgb(104, 128, 86), 0.6f);                                  // moss in the joints
+      t.set(x, y, p);
+    }
+  if (variant == 1) {
+    // A hairline crack across a stone in the middle.
+    int x = 12, y = 10;
+    for (int k = 0; k < 9; ++k) {
+      t.set(x, y, TopStone(0.6f));
       x += (Hash(k, variant, 3745) & 1) ? 1 : 0;
       ++y;
     }
@@ -874,12 +907,22 @@ void TowerTop(Image& t) {
 
 }  // namespace
 
+// The upper halves of the temple's tall objects, drawn as overlays over the
+// cell above them: 0 the temple column, 1 the closing room's column, 2 the
+// goddess.
+void TallObjectTop(Image& t, int which) {
+  if (which == 0) TallUpper(t, TallColumn(rgb(236, 230, 212), rgb(200, 170, 96)));
+  else if (which == 1) TallUpper(t, TallColumn(rgb(240, 236, 244), rgb(220, 180, 80)));
+  else TallUpper(t, TallGoddess());
+}
+
 void RegisterTempleTiles(TileRegistry& r) {
   r["temple_wall"] = [](Image& t) { TempleBlocks(t, pal::temple, 3001); };
   r["temple_pillar"] = [](Image& t) {
     ObjectFloor(t, [](Image& t) { TempleBlocks(t, pal::temple, 3001); });
-    Column(t, rgb(236, 230, 212), false, false);
+    TallLower(t, TallColumn(rgb(236, 230, 212), rgb(200, 170, 96)), 12);
   };
+
   r["temple_frieze"] = [](Image& t) { Frieze(t); };
   r["temple_pilaster"] = [](Image& t) { Pilaster(t); };
   r["temple_pilaster_base"] = [](Image& t) {
@@ -1014,9 +1057,7 @@ void RegisterTempleTiles(TileRegistry& r) {
   r["closing_wall_top"] = [](Image& t) { ClosingWallTop(t); };
   r["closing_pillar"] = [](Image& t) {
     ObjectFloor(t, [](Image& t) { ClosingWall(t); });
-    Column(t, rgb(240, 236, 244), false, false);
-    t.hline(9, 22, 8, rgb(220, 180, 80));
-    t.hline(9, 22, 26, rgb(220, 180, 80));
+    TallLower(t, TallColumn(rgb(240, 236, 244), rgb(220, 180, 80)), 12);
   };
   r["candle_stand"] = [](Image& t) {
     ObjectFloor(t, [](Image& t) { ClosingMarble(t); });
@@ -1184,17 +1225,7 @@ void RegisterTempleTiles(TileRegistry& r) {
   }
   r["temple_goddess"] = [](Image& t) {
     ObjectFloor(t, [](Image& t) { FloorSlabs(t, rgb(168, 162, 150), 16, 3703); });
-    Shadow(t, 16, 29, 11, 3);
-    Image o = Layer();
-    Col s = rgb(226, 226, 236);
-    ShadedBox(o, 7, 25, 18, 6, shade(s, 0.85f), 1, false);
-    o.poly({{10, 26}, {13, 12}, {19, 12}, {22, 26}}, s);  // robe
-    ShadedPoly(o, {{10, 26}, {13, 12}, {19, 12}, {22, 26}}, s, false);
-    ShadedEllipse(o, 16, 8, 4, 4.5f, s, false);
-    o.thickLine(12, 14, 9, 6, 1, s);  // arms raised holding the moon
-    o.thickLine(20, 14, 23, 6, 1, s);
-    Moon(o, 16, 2.5f, 3, rgb(250, 236, 170));
-    Stamp(t, o);
+    TallLower(t, TallGoddess(), 11);
   };
 
   // ---- the white tower and the thieves' camp ----

@@ -258,6 +258,71 @@ void RoofRed(Image& t, int piece) {
   }
 }
 
+// A cross gable rising from the eave row of a red roof over the door: a
+// triangle of plaster with its king post and a small window, under two
+// verges of tiles, the left lit, the right in shade, and the gable's
+// shadow on the tiles to its right.
+void RoofRedGable(Image& t) {
+  RoofRed(t, 7);
+  auto inside = [](int x, int y, int grow) {
+    const int half = (y - 2) * 15 / 29 + grow;
+    return y >= 2 && std::abs(x - 16) <= half;
+  };
+  for (int y = 4; y < 32; ++y)
+    for (int x = 17; x < 32; ++x)
+      if (!inside(x, y, 3) && inside(x - 3, y - 1, 3)) t.set(x, y, RedTiles().at(0.14f));
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      if (!inside(x, y, 3)) continue;
+      if (!inside(x, y, 0)) {
+        // The verge tiles, two courses wide, with a dark outline outside.
+        const bool left = x < 16;
+        float v = left ? 0.76f : 0.34f;
+        if (!inside(x, y, 2)) v = 0.0f;
+        else if (((y + (left ? 0 : 3)) & 3) == 0) v -= 0.18f;
+        t.set(x, y, RedTiles().at(v));
+        continue;
+      }
+      Col c = shade(pal::plaster, 0.94f + (Rnd(x >> 1, y >> 1, 2120) - 0.5f) * 0.06f);
+      if (x == 16 || x == 15) c = pal::timber;                     // the king post
+      if (y == 30 || y == 31) c = pal::timber;                     // the tie beam
+      if (y == 29) c = shade(pal::plaster, 0.78f);
+      t.set(x, y, c);
+    }
+  // A small window on each side of the post, deep in the plaster.
+  Window(t, 9, 19, 4, 7);
+  Window(t, 19, 19, 4, 7);
+}
+
+// The upper storey of a tall house: plaster between posts and braces, a
+// shuttered window, and the jetty's beam along the foot throwing a shadow
+// on the storey below (which starts in its own eave shadow).
+void UpperStorey(Image& t) {
+  Mottle(t, pal::plaster, 8, 0.08f, 2003, 3);
+  t.rect(0, 0, 32, 2, shade(pal::timber, 0.6f));
+  t.rect(0, 2, 32, 2, pal::timber);
+  t.rect(0, 4, 3, 22, pal::timber);
+  t.vline(0, 4, 25, shade(pal::timber, 1.3f));
+  // Braces from the posts toward the window.
+  for (int k = 0; k < 7; ++k) {
+    t.rect(3 + k, 19 - k * 2, 2, 3, pal::timber);
+    t.rect(27 - k, 19 - k * 2, 2, 3, pal::timber);
+  }
+  Window(t, 12, 8, 9, 12);
+  // Shutters, the left one lit.
+  t.rect(7, 6, 3, 16, rgb(70, 110, 74));
+  t.vline(7, 6, 21, rgb(104, 150, 104));
+  t.rect(23, 6, 3, 16, rgb(52, 84, 58));
+  t.hline(10, 22, 22, rgb(178, 170, 150));  // the sill
+  // The jetty: the floor beam standing out over the ground storey.
+  t.rect(0, 26, 32, 3, pal::timber);
+  t.hline(0, 31, 26, shade(pal::timber, 1.35f));
+  for (int x = 2; x < 32; x += 8) t.rect(x, 29, 3, 2, shade(pal::timber, 0.85f));  // joist ends
+  t.rect(0, 29, 32, 3, shade(pal::plaster, 0.55f));
+  for (int x = 2; x < 32; x += 8) t.rect(x, 29, 3, 2, shade(pal::timber, 0.85f));
+  t.hline(0, 31, 31, shade(pal::plaster, 0.7f));
+}
+
 // Straw laid in courses: strands run down the slope, each course ends in a
 // ragged row of lighter butt ends over the shadow of the next.
 float ThatchLight(int x, int y, int course) {
@@ -402,6 +467,41 @@ float WallTopLight(int x, int y) {
   if (bx == 0 || by == 0) v += 0.12f;
   else if (bx == 14 || by == 14) v -= 0.14f;
   return v;
+}
+
+// A side wall of the town (running up and down the map) seen from above:
+// the parapet's merlons along the outer side, the walkway's flagstones, the
+// coping along the inner side, and the inner face of the wall dropping to
+// the town's ground, lit where it looks west (the east wall) and in shade
+// where it looks east (the west wall). outerLeft: the town lies to the right.
+void TownWallSide(Image& t, bool outerLeft) {
+  PaintValues(t, WallStone(), [outerLeft](int xx, int y) {
+    const int x = outerLeft ? xx : 31 - xx;  // measured from the outer side
+    if (x < 6) {
+      // Merlons three-quarters of a cell long with the embrasures between,
+      // their tops lit, the outer rim dark.
+      const int m = (y + 4) & 15;
+      if (x == 0) return 0.06f;
+      if (m >= 12) return x < 3 ? 0.18f : 0.3f;  // the embrasure, open to the walkway
+      float v = 0.86f - x * 0.04f;
+      if (m == 0) v += 0.08f;
+      else if (m == 11) v = 0.3f;
+      if (x == 5) v = 0.22f;
+      return v;
+    }
+    if (x < 22) return WallTopLight((x - 6 + (outerLeft ? 0 : 3)) & 31, y) - 0.04f;
+    if (x < 25) {
+      static const float kCoping[3] = {0.84f, 0.64f, 0.18f};
+      return kCoping[x - 22] - (((y + 2) & 15) == 0 ? 0.24f : 0.0f);
+    }
+    // The inner face, foreshortened: blocks in courses, darker toward the foot.
+    const int c = y / 7, off = (c & 1) * 3;
+    float v = (outerLeft ? 0.34f : 0.56f) - (x - 25) * 0.03f;
+    if (y % 7 == 6) v = 0.1f;
+    else if (((y + off) % 14) == 0 && x > 26) v -= 0.12f;
+    if (x == 31) v -= 0.12f;
+    return v;
+  });
 }
 
 // A tower flanking the gate: a pier of big quoins standing out of the wall,
@@ -654,6 +754,36 @@ void RoofEave(Image& t, bool thatch, int end) {
   t.blit(o, 0, 0);
 }
 
+// A porch over a door (overlays on the wall row, drawn over the hero at the
+// door): the roof's eave, and under it a lean-to of tiles on two posts
+// standing forward of the wall, with its shade on the wall behind. end: 1
+// left end (a post), 2 right end (a post), 0 middle.
+void Porch(Image& t, int end) {
+  RoofEave(t, false, 0);
+  Image o = Layer();
+  for (int y = 6; y < 14; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const int fromEnd = end == 1 ? x : end == 2 ? 31 - x : 99;
+      if (fromEnd < 2) continue;
+      float v = PantileLight(x + 3, y - 6, 70, 2130) - 0.06f - (y - 6) * 0.02f;
+      if (y == 13) v = 0.0f;
+      else if (y == 12) v = (x & 7) == 0 ? 0.1f : 0.7f;  // the tiles' lips along the front
+      if (fromEnd == 2) v = 0.0f;
+      o.set(x, y, RedTiles().at(v));
+    }
+  // The porch's shade on the wall behind, as a dither a keyed overlay can show.
+  for (int y = 14; y < 19; ++y)
+    for (int x = 0; x < 32; ++x)
+      if (((x + y) & 1) == 0 && (end == 0 || (end == 1 ? x > 3 : x < 28))) o.set(x, y, rgb(40, 26, 22));
+  if (end != 0) {
+    const int px = end == 1 ? 3 : 25;
+    ShadedBox(o, float(px), 13, 4, 19, pal::timber, 0.5f, false);
+    o.rect(px - 1, 13, 6, 2, shade(pal::timber, 0.7f));  // the post's head
+    o.rect(px - 1, 30, 6, 2, rgb(150, 146, 140));       // its stone pad
+  }
+  t.blit(o, 0, 0);
+}
+
 // The gate through the town wall (overlays over the street in the wall's
 // top row): the walkway runs on over the gate, and under its coping a ring
 // of wedge stones spans the opening, springing from the wall at the gate's
@@ -828,6 +958,10 @@ void RegisterTownTiles(TileRegistry& r) {
   r["town_wall"] = [](Image& t) { TownWallFace(t); };
   r["town_wall_top"] = [](Image& t) { PaintValues(t, WallStone(), WallTopLight); };
   r["town_wall_tower"] = [](Image& t) { GateTower(t); };
+  r["roof_red_gable"] = [](Image& t) { RoofRedGable(t); };
+  r["house_wall_upper"] = [](Image& t) { UpperStorey(t); };
+  r["town_wall_side_w"] = [](Image& t) { TownWallSide(t, true); };
+  r["town_wall_side_e"] = [](Image& t) { TownWallSide(t, false); };
 
   // ---- street furniture ----
   r["well"] = [](Image& t) {

@@ -266,10 +266,18 @@ struct Parser {
             return e == nullptr || e->wet;  // beyond the map edge: no shore drawn
         };
         const bool n = !water(0, -1), s = !water(0, 1), w = !water(-1, 0), e = !water(1, 0);
-        if (n && w) return "shore_nw";
-        if (n && e) return "shore_ne";
-        if (s && w) return "shore_sw";
-        if (s && e) return "shore_se";
+        // An outer corner where the shore runs on at a slant (water at a
+        // corner cell along the slant, so the bank steps one cell over each
+        // row) takes the straight-cut piece, if listed, rather than a round.
+        auto corner = [&](const char* name, int dx, int dy) {
+            const std::string cut = std::string("shore_d_") + name;
+            if (n + s + w + e == 2 && tiles.HasGround(cut) && (water(dx, dy) || water(-dx, -dy))) return cut;
+            return std::string("shore_") + name;
+        };
+        if (n && w) return corner("nw", 1, -1);
+        if (n && e) return corner("ne", 1, 1);
+        if (s && w) return corner("sw", 1, 1);
+        if (s && e) return corner("se", 1, -1);
         if (n + s + w + e == 1) {
             // A bank along one side and land at a far corner too (a stream two
             // cells wide stepping aside): the piece drawing both, if listed.
