@@ -44,7 +44,7 @@ add_custom_target(contact_sheet
 # Review page: cmake --build <dir> --target art_review writes <dir>/art_review/
 # (every map, the contact sheet, buildings, screens, and before | after crops
 # against ART_REVIEW_BEFORE, the art as it was before the last art pass).
-set(ART_REVIEW_BEFORE dc74b94 CACHE STRING "commit whose art the review's before/after crops compare with")
+set(ART_REVIEW_BEFORE 262ad6a CACHE STRING "commit whose art the review's before/after crops compare with")
 add_custom_target(art_review
   COMMAND ${CMAKE_SOURCE_DIR}/tools/artgen/review.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}
           ${CMAKE_BINARY_DIR}/art_review ${ART_REVIEW_BEFORE}

@@ -204,7 +204,7 @@ TEST(ArtPictures, InterchangeableTilesShareTheirBorders) {
   };
   const std::vector<std::vector<Piece>> groups = {
       {{{"forest"}, 1}, {{"forest_2"}, 1}, {{"forest_3"}, 1}, {{"forest_4"}, 1}},
-      {{{"temple_inner_top"}, 1}, {{"temple_inner_top_2"}, 1}, {{"temple_inner_top_3"}, 1}},
+      {{{"water"}, 1}, {{"water_2"}, 1}},
       {{{"mountain", "mountain_q1", "mountain_q2", "mountain_q3"}, 2},
        {{"mountain_peak", "mountain_peak_q1", "mountain_peak_q2", "mountain_peak_q3"}, 2},
        {{"mountain_twin", "mountain_twin_q1", "mountain_twin_q2", "mountain_twin_q3"}, 2},
@@ -260,7 +260,7 @@ TEST(ArtPictures, WaterBanksMeetAcrossEveryBorderOfTheMaps) {
   std::map<int, bool> wetFloor;      // bridges: floors the water runs under
   for (auto& e : ReadCatalogue()) {
     if (e.overlay) continue;
-    if (e.name == "water" || e.name.rfind("shore_", 0) == 0) water[e.value] = e.name;
+    if (e.name.rfind("water", 0) == 0 || e.name.rfind("shore_", 0) == 0) water[e.value] = e.name;
     if (e.name.rfind("bridge", 0) == 0) wetFloor[e.value] = true;
   }
   ASSERT_GE(water.size(), 13u);
@@ -324,6 +324,43 @@ TEST(ArtPictures, LakeCornersAreRounded) {
     ASSERT_LT(bankX, 20) << c.name << " has no water";
     EXPECT_TRUE(wet(20, 20)) << c.name;
     EXPECT_FALSE(wet(bankX + 3, bankY + 3)) << c.name << ": the water's corner is square";
+  }
+}
+
+// Where a shore runs at a slant, its corner piece cuts the bank straight
+// across: down the tile, the first water pixel of each row moves over by
+// about one pixel a row, with no step, from the far side's bank to the near
+// side's.
+TEST(ArtPictures, SlantingShoresCutTheBankStraightAcross) {
+  NamedTiles tiles;
+  ASSERT_TRUE(tiles.sheet.ok) << tiles.sheet.error;
+  // fx, fy flip the tile so that the land lies at the top and left.
+  struct Case {
+    const char* name;
+    bool fx, fy;
+  } cases[] = {{"shore_d_nw", false, false}, {"shore_d_ne", true, false}, {"shore_d_sw", false, true}, {"shore_d_se", true, true}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(tiles.has(c.name)) << c.name;
+    auto wet = [&](int x, int y) { return WaterPixel(tiles.at(c.name, c.fx ? 31 - x : x, c.fy ? 31 - y : y)); };
+    EXPECT_TRUE(wet(31, 31)) << c.name << ": no water in its far corner";
+    EXPECT_FALSE(wet(2, 2)) << c.name << ": no land in its near corner";
+    int last = -1, rows = 0;
+    for (int y = 12; y < 32; ++y) {
+      int x = 0;
+      while (x < 31 && !wet(x, y)) ++x;
+      if (last >= 0) {
+        EXPECT_LE(x, last + 1) << c.name << ": the bank steps back at row " << y;
+        EXPECT_GE(x, last - 3) << c.name << ": the bank jumps at row " << y;
+      }
+      last = x;
+      ++rows;
+    }
+    // The bank crosses the whole tile: from near the right side at the top
+    // of that range to near the left side at the bottom.
+    int top = 0, bottom = 0;
+    while (top < 31 && !wet(top, 12)) ++top;
+    while (bottom < 31 && !wet(bottom, 31)) ++bottom;
+    EXPECT_GT(top - bottom, 12) << c.name << ": the bank does not run at a slant";
   }
 }
 

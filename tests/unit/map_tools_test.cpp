@@ -310,6 +310,35 @@ TEST(MapSource, StreamBendsTakeCombinedBanksAndRoadsRunOntoBridges) {
     }
 }
 
+// A lake whose bank steps one cell over each row takes the straight-cut
+// corner pieces along the slant (when listed), so the shore reads as one
+// slanting line; a square corner of a lake keeps its rounded piece.
+TEST(MapSource, SlantingShoresTakeStraightCutCorners) {
+    const std::string cuts = "ground 66 shore_d_nw x\nground 67 shore_d_ne x\nground 69 shore_d_sw x\nground 45 shore_d_se x\n";
+    // Rows: a diamond of water (every corner on a slant) and, right of it, a
+    // square pond.
+    const std::vector<std::string> top = {"...........", "...~~......", "..~~~~..~~~", ".~~~~~~.~~~",
+                                          "..~~~~..~~~", "...~~......"};
+    const CellCase listed[] = {
+        {"slant top-left: land above and left", 3, 1, 66},     {"slant top-right: land above and right", 4, 1, 67},
+        {"slant bottom-left: land below and left", 3, 5, 69},  {"slant bottom-right", 4, 5, 45},
+        {"the diamond's tip, land on three sides", 1, 3, 7},  {"square pond's corner stays round", 8, 2, 7},
+        {"square pond's far corner stays round", 10, 4, 10},
+    };
+    TileCatalogue t;
+    std::string error;
+    ASSERT_TRUE(ParseCatalogue(std::string(kTestTiles) + cuts, t, error)) << error;
+    CompiledMap m;
+    ASSERT_TRUE(CompileMapSource(Source(top), t, m, error)) << error;
+    ExpectCells(m.layers.ground, listed);
+    // Without the pieces listed, the slant keeps the rounded corners.
+    TileCatalogue plain;
+    ASSERT_TRUE(ParseCatalogue(kTestTiles, plain, error)) << error;
+    ASSERT_TRUE(CompileMapSource(Source(top), plain, m, error)) << error;
+    EXPECT_EQ(m.layers.ground[1][3], 7);
+    EXPECT_EQ(m.layers.ground[5][4], 10);
+}
+
 TEST(MapSource, RangesAreLaidInStaggeredQuartersWithWholeSummitsAndWalledBorders) {
     TileCatalogue t;
     std::string error;
@@ -755,6 +784,86 @@ TEST_F(ShippedMaps, RangesMeetTheGroundOnlyWithTheirEdges) {
 // The town's mine hill is bare rock (snow on a hill inside a town reads
 // wrong), and its last row rolls over the mine's cliff instead of meeting it
 // in a straight cut.
+// Where a lake's or a river's bank steps one cell over each row, its outer
+// corners are cut straight across: a rounded corner there, with water at a
+// corner cell along the slant, draws the bank as a staircase.
+TEST_F(ShippedMaps, ShoresShowNoStairsOnTheirSlants) {
+    TileCatalogue t;
+    std::string error;
+    ASSERT_TRUE(LoadCatalogue(std::string(VELTRANE_SOURCE_DIR) + "/assets/tiles.txt", t, error)) << error;
+    const struct { const char* name; int dx, dy; } corners[] = {
+        {"shore_nw", 1, -1}, {"shore_ne", 1, 1}, {"shore_sw", 1, 1}, {"shore_se", 1, -1}};
+    for (int n = 1; n <= 3; ++n) {
+        const MapLayers m = Load(n);
+        auto wet = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= kMapSize || y >= kMapSize) return false;
+            const std::string& name = t.ground_name.at(m.ground[y][x]);
+            return name.rfind("water", 0) == 0 || name.rfind("shore_", 0) == 0;
+        };
+        int slants = 0;
+        for (int y = 0; y < kMapSize; ++y)
+            for (int x = 0; x < kMapSize; ++x) {
+                const std::string& name = t.ground_name.at(m.ground[y][x]);
+                if (name.rfind("shore_d_", 0) == 0) ++slants;
+                for (const auto& c : corners)
+                    if (name == c.name)
+                        EXPECT_FALSE(wet(x + c.dx, y + c.dy) || wet(x - c.dx, y - c.dy))
+                            << "map " << n << ": " << name << " at " << x << "," << y << " steps like a stair";
+            }
+        EXPECT_GT(slants, 0) << "map " << n << " has no slanting shore";
+    }
+}
+
+// The town's wall reads as a wall on every side: the west and east runs show
+// their walkway, merlons and inner face, and the south run its face below
+// its top, as the north run does beside the gate.
+TEST_F(ShippedMaps, EveryRunOfTheTownWallHasAFace) {
+    TileCatalogue t;
+    std::string error;
+    ASSERT_TRUE(LoadCatalogue(std::string(VELTRANE_SOURCE_DIR) + "/assets/tiles.txt", t, error)) << error;
+    const MapLayers m = Load(1);
+    auto name = [&](int x, int y) { return t.ground_name.at(m.ground[y][x]); };
+    for (int y = 6; y < 57; ++y) {
+        EXPECT_EQ(name(5, y), "town_wall_side_w") << "west wall at row " << y;
+        EXPECT_EQ(name(58, y), "town_wall_side_e") << "east wall at row " << y;
+    }
+    for (int x = 5; x <= 58; ++x) {
+        EXPECT_EQ(name(x, 57), "town_wall_top") << "south wall at column " << x;
+        EXPECT_EQ(name(x, 58), "town_wall") << "south wall's face at column " << x;
+    }
+    for (int x = 6; x < 58; ++x)
+        if (name(x, 4) == "town_wall_top")
+            EXPECT_TRUE(name(x, 5) == "town_wall" || name(x, 5) == "town_wall_tower") << "north wall at column " << x;
+}
+
+// The temple's columns, the closing room's columns and the goddess stand two
+// cells tall: over each one's cell the overlay holds its upper half, drawn
+// over the characters, so a monster behind it is hidden rather than seeming
+// to stand on a stump.
+TEST_F(ShippedMaps, TallObjectsCarryTheirUpperHalfOnTheOverlay) {
+    TileCatalogue t;
+    std::string error;
+    ASSERT_TRUE(LoadCatalogue(std::string(VELTRANE_SOURCE_DIR) + "/assets/tiles.txt", t, error)) << error;
+    const struct { const char* ground; const char* top; } tall[] = {
+        {"temple_pillar", "temple_pillar_top"},
+        {"closing_pillar", "closing_pillar_top"},
+        {"temple_goddess", "temple_goddess_top"}};
+    int found = 0;
+    for (int n = 4; n <= 6; ++n) {
+        const MapLayers m = Load(n);
+        for (int y = 1; y < kMapSize; ++y)
+            for (int x = 0; x < kMapSize; ++x)
+                for (const auto& o : tall) {
+                    if (t.ground_name.at(m.ground[y][x]).rfind(o.ground, 0) != 0) continue;
+                    ++found;
+                    ASSERT_TRUE(t.HasOverlay(o.top)) << o.top;
+                    EXPECT_EQ(m.overlay[y - 1][x], t.overlay.at(o.top))
+                        << "map " << n << ": " << o.ground << " at " << x << "," << y << " has no upper half";
+                }
+    }
+    EXPECT_GT(found, 20);
+}
+
 TEST_F(ShippedMaps, TheMineHillIsBareRockOverItsCliff) {
     TileCatalogue t;
     std::string error;

@@ -123,4 +123,29 @@ pair temple_front 4 160 64 576 448
 pair temple_pools 5 160 640 512 448
 pair white_tower 4 1344 352 352 384
 pair thieves_hideout 4 1632 608 384 384
+# whole NAME MAP: a whole map before (left) and after (right), at half size.
+whole() {
+  convert \( "$cache/maps/map00$2.bmp" -resize 50% \) \( -size 8x1024 xc:black \) \
+          \( "$tmp/maps/map00$2.bmp" -resize 50% \) +append "$out/pairs/$1.png"
+}
+# The craft pass: the town as a designed place, water and relief off the
+# grid, and the other places.
+whole craft_town_whole 1
+pair craft_town_hospital_gable_porch 1 192 160 640 320
+pair craft_town_inn_two_storeys 1 1376 160 576 320
+pair craft_town_square_off_the_axis 1 1024 480 640 576
+pair craft_town_bending_lane_and_gardens 1 160 480 800 480
+pair craft_town_west_wall_and_avenue 1 96 384 352 480
+pair craft_town_south_wall 1 640 1600 800 300
+pair craft_town_dirt_before_the_mine 1 1376 1376 576 416
+whole craft_grassland_whole 2
+pair craft_water_lake_slanting_banks 2 1150 1300 800 600
+pair craft_water_river_widens_and_narrows 2 1050 300 480 900
+pair craft_water_town_pond 1 1100 1400 512 320
+pair craft_grassland_road_to_the_fruit_tree 2 1480 280 448 480
+pair craft_temple_tall_columns 5 560 480 640 480
+pair craft_temple_goddess_and_pools 5 128 600 512 384
+pair craft_temple_wall_tops 5 640 64 640 480
+pair craft_closing_room_columns 6 576 128 704 448
+pair craft_temple_front_columns 4 160 160 512 256
 echo "art review: written to $out"

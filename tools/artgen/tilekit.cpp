@@ -80,7 +80,13 @@ void Water(Image& t, bool deep, int variant) {
   const Col base = deep ? pal::waterDeep : pal::water;
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
-      float n = TileFbm(float(x), float(y), 16, 32, (deep ? 710 : 700) + variant * 37, 2);
+      // A variant changes the swells inside only: near the border it keeps
+      // the first drawing's, so variants mixed by position join without seams.
+      float n = TileFbm(float(x), float(y), 16, 32, deep ? 710 : 700, 2);
+      if (variant) {
+        const float inside = std::clamp((std::min({x, y, 31 - x, 31 - y}) - 2) / 6.0f, 0.0f, 1.0f);
+        n += inside * (TileFbm(float(x), float(y), 16, 32, (deep ? 710 : 700) + variant * 37, 2) - n);
+      }
       float q = n < 0.38f ? -1 : n > 0.64f ? 1 : 0;
       t.set(x, y, shade(base, 1.0f + q * 0.035f));
     }

@@ -30,6 +30,16 @@ float CornerDistance(float a, float b) { return a > 0 && b > 0 ? std::hypot(a, b
 // neighbouring pieces where they cross this tile's border, with a gentle
 // swell between, so a slanting shore reads as one line, not as stairs.
 // Returns the signed distance, positive on the water side.
+// Where along the straight bank a point lies: 0 at the end meeting the
+// neighbouring corner piece, 1 at the end meeting the straight side bank.
+float DiagonalAlong(float x, float y, int sides) {
+  const bool north = sides & N, west = sides & W;
+  const float ax = west ? 32.0f : 0.0f, ay = ShoreEdge(0, north ? 0 : 1);
+  const float bx = ShoreEdge(0, west ? 2 : 3), by = north ? 32.0f : 0.0f;
+  const float dx = bx - ax, dy = by - ay;
+  return std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+}
+
 float DiagonalShoreDistance(float x, float y, int sides) {
   const bool north = sides & N, west = sides & W;
   // Where the neighbours' banks cross the border: one point on the side
@@ -102,7 +112,10 @@ void ShoreTile(Image& t, int sides, int corners) {
       const float north = std::clamp(gy / len, 0.0f, 1.0f), west = std::clamp(gx / len, 0.0f, 1.0f);
       // Height of the earth face seen below the grass: only where the bank
       // really faces the viewer, so side banks carry no stray earth.
-      const float face = 4.5f * std::clamp((north - 0.25f) / 0.5f, 0.0f, 1.0f);
+      float face = 4.5f * std::clamp((north - 0.25f) / 0.5f, 0.0f, 1.0f);
+      // A straight-cut bank's earth face narrows toward the end where it
+      // meets a side bank, which has none, so the two join.
+      if (corners & kDiagonal) face *= 1.0f - DiagonalAlong(px, py, sides);
       const float grassEnd = -0.5f * face, waterStart = 0.5f * face;
       if (d < grassEnd - 2) {
         t.set(x, y, land.get(x, y));

@@ -203,17 +203,7 @@ void TempleFace(Image& t) {
 
 // ---- the temple halls ----
 
-// Masonry seen from above: three courses of cut blocks to a tile (11, 10 and
-// 11 pixels), joints staggered so no line runs through, each block bevelled
-// (lit along its top and left, shadowed along its bottom and right) with a
-// grain of its own. The blocks that run over the left and right edges keep
-// the same tone in every variant, and the last row is the joint, so variants
-// side by side join; the variants differ in the middle course and in the
-// chips and cracks of the blocks inside.
-struct Block {
-  int course, x0, len;  // x0 may be negative: the block comes in from the left
-};
-
+// The stone of the wall tops seen from above, lit toward the upper left.
 Col TopStone(float f) { return shade(rgb(104, 98, 122), f); }
 
 void TempleMasonry(Image& t, int variant) {
@@ -1035,21 +1025,6 @@ void RegisterTempleTiles(TileRegistry& r) {
     }
     Stamp(t, o);
   };
-  r["ruin_wall_vines"] = [](Image& t) {
-    Bricks(t, 0, 0, 32, 32, 12, 8, rgb(150, 142, 128), rgb(96, 90, 80), 3407);
-    for (int k = 0; k < 4; ++k) {
-      int x = 3 + k * 8 + int(Rnd(k, 0, 3408) * 4);
-      int len = 14 + int(Rnd(k, 1, 3408) * 16);
-      for (int y = 0; y < len; ++y) {
-        int xx = x + int(std::sin(y * 0.5f + k) * 1.5f);
-        t.set(xx, y, rgb(60, 120, 50));
-        if (y % 4 == 0) {
-          t.set(xx - 1, y, rgb(90, 160, 70));
-          t.set(xx + 1, y + 1, rgb(50, 100, 40));
-        }
-      }
-    }
-  };
 
   // ---- interiors ----
   r["interior_wall"] = [](Image& t) { Interior(t); };
@@ -1165,8 +1140,6 @@ void RegisterTempleTiles(TileRegistry& r) {
   // wherever the wall meets the floor: NAME_n .. _se on its outer sides and
   // corners, NAME_in_* in the corner where two wall runs meet.
   r["temple_inner_top"] = [](Image& t) { TempleTop(t, -1, -1, false); };
-  r["temple_inner_top_2"] = [](Image& t) { TempleTop(t, -1, -1, false, 1); };
-  r["temple_inner_top_3"] = [](Image& t) { TempleTop(t, -1, -1, false, 2); };
   {
     const char* sides[] = {"_n", "_s", "_w", "_e"};
     for (int a = 0; a < 4; ++a) r[std::string("temple_inner_top") + sides[a]] = [a](Image& t) { TempleTop(t, a, -1, false); };
