@@ -815,18 +815,27 @@ TEST_F(ShippedMaps, ShoresShowNoStairsOnTheirSlants) {
 }
 
 // The town's wall reads as a wall on every side: the west and east runs show
-// their walkway, merlons and inner face, and the south run its face below
-// its top, as the north run does beside the gate.
+// their walkway, merlons and inner face, broken by towers whose faces look
+// into the town, and the south run its face below its top, as the north run
+// does beside the gate.
 TEST_F(ShippedMaps, EveryRunOfTheTownWallHasAFace) {
     TileCatalogue t;
     std::string error;
     ASSERT_TRUE(LoadCatalogue(std::string(VELTRANE_SOURCE_DIR) + "/assets/tiles.txt", t, error)) << error;
     const MapLayers m = Load(1);
     auto name = [&](int x, int y) { return t.ground_name.at(m.ground[y][x]); };
+    // A tower standing out of a side wall shows its top over its face.
+    auto tower = [&](int x, int y) {
+        return (name(x, y) == "town_wall_top" && name(x, y + 1) == "town_wall_tower") ||
+               (name(x, y) == "town_wall_tower" && name(x, y - 1) == "town_wall_top");
+    };
+    int towers = 0;
     for (int y = 6; y < 57; ++y) {
-        EXPECT_EQ(name(5, y), "town_wall_side_w") << "west wall at row " << y;
-        EXPECT_EQ(name(58, y), "town_wall_side_e") << "east wall at row " << y;
+        towers += tower(5, y) + tower(58, y);
+        EXPECT_TRUE(name(5, y) == "town_wall_side_w" || tower(5, y)) << "west wall at row " << y;
+        EXPECT_TRUE(name(58, y) == "town_wall_side_e" || tower(58, y)) << "east wall at row " << y;
     }
+    EXPECT_GT(towers, 0) << "the side walls have no towers";
     for (int x = 5; x <= 58; ++x) {
         EXPECT_EQ(name(x, 57), "town_wall_top") << "south wall at column " << x;
         EXPECT_EQ(name(x, 58), "town_wall") << "south wall's face at column " << x;

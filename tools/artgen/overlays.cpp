@@ -14,6 +14,9 @@ void GateArch(Image& t, int part);
 void WellRoof(Image& t);
 // The upper halves of the temple's columns and goddess (tiles_temple.cpp).
 void TallObjectTop(Image& t, int which);
+// The white tower's roof and its shadow (tiles_temple.cpp).
+void TowerRoof(Image& t, int part);
+void TowerShadow(Image& t);
 
 static TileRegistry& Ground() {
   static TileRegistry r = [] {
@@ -164,4 +167,8 @@ void RegisterOverlays(TileRegistry& r) {
   r["temple_pillar_top"] = [](Image& t) { TallObjectTop(t, 0); };
   r["closing_pillar_top"] = [](Image& t) { TallObjectTop(t, 1); };
   r["temple_goddess_top"] = [](Image& t) { TallObjectTop(t, 2); };
+  r["tower_roof_l"] = [](Image& t) { TowerRoof(t, 0); };
+  r["tower_roof_m"] = [](Image& t) { TowerRoof(t, 1); };
+  r["tower_roof_r"] = [](Image& t) { TowerRoof(t, 2); };
+  r["tower_shadow"] = [](Image& t) { TowerShadow(t); };
 }

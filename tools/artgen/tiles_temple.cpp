@@ -897,6 +897,51 @@ void TowerTop(Image& t) {
 
 }  // namespace
 
+// The white tower's roof (overlays over the row above its battlements): a
+// hipped roof of blue-grey slates rising from behind the walkway, its left
+// hip in the light, its right hip in shade, a finial at the ridge's ends.
+// part: 0 left end, 1 middle (repeated), 2 right end.
+void TowerRoof(Image& t, int part) {
+  Image o = Layer();
+  const Col slate = rgb(92, 104, 134);
+  for (int y = 6; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      // The hips slope in from the ends by one pixel a row going up.
+      const int in = 31 - y;
+      if (part == 0 && x < in - 2) continue;
+      if (part == 2 && x > 31 - in + 2) continue;
+      float f = 0.95f + (y - 6) * 0.006f;
+      const bool hipL = part == 0 && x < in + 6, hipR = part == 2 && x > 25 - in;
+      if (hipL) f = 1.22f;
+      else if (hipR) f = 0.64f;
+      // Courses of slates, staggered, each lower edge dark.
+      const int course = (y - 6) / 4, bx = (x + (course & 1) * 3) % 6;
+      if ((y - 6) % 4 == 3) f *= 0.72f;
+      else if (bx == 0) f *= 0.86f;
+      f += (Rnd((x + (course & 1) * 3) / 6 + part * 9, course, 3960) - 0.5f) * 0.08f;
+      if (y == 6 || (part == 0 && x == in - 2) || (part == 2 && x == 33 - in)) f = 0.4f;  // outline
+      if (y < 9 && !hipL && !hipR) f = y == 7 ? 1.3f : 1.1f;                          // the ridge
+      o.set(x, y, shade(slate, f));
+    }
+  if (part != 1) {
+    const int fx = part == 0 ? 9 : 22;
+    ShadedBox(o, float(fx), 0, 3, 7, rgb(200, 170, 90), 0.5f, false);  // gilded finial
+    o.set(fx + 1, 0, rgb(255, 236, 160));
+  }
+  o.outline(0.3f);
+  t.blit(o, 0, 0);
+}
+
+// The tower's shadow on the ground to its right, as the dither a keyed
+// overlay can show: wide at the foot, narrowing up the shaft.
+void TowerShadow(Image& t) {
+  Image o = Layer();
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 14; ++x)
+      if (((x + y) & 1) == 0) o.set(x, y, rgb(24, 40, 30));
+  t.blit(o, 0, 0);
+}
+
 // The upper halves of the temple's tall objects, drawn as overlays over the
 // cell above them: 0 the temple column, 1 the closing room's column, 2 the
 // goddess.
