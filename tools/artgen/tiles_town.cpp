@@ -294,6 +294,54 @@ void RoofRedGable(Image& t) {
   Window(t, 19, 19, 4, 7);
 }
 
+// A narrow house turned with its gable to the street: a red roof whose ridge
+// runs up the map between a pair of cells, the left slope in the light and
+// the right in shade, its tiles in courses along the ridge, the far end's
+// verge along the top row, and on the eave row the gable itself: a triangle
+// of plaster and timber under the two barge boards. side: 0 left cell, 1
+// right; part: 0 far end, 1 slope, 2 gable.
+void GableFront(Image& t, int side, int part) {
+  auto slope = [side](int x, int y) {
+    const int down = side == 0 ? 31 - x : x;  // from the ridge toward the eave
+    float v = PantileLight(y, down, down / 8 + side * 7, 2140) + (side == 0 ? 0.1f : -0.16f);
+    if (down < 3) {
+      static const float kRidge[2][3] = {{0.96f, 0.84f, 0.5f}, {0.5f, 0.34f, 0.16f}};
+      v = kRidge[side][down];
+    }
+    if (down == 31) v = 0.0f;         // the eave's edge
+    else if (down >= 29) v -= 0.2f;  // its shade
+    return v;
+  };
+  PaintValues(t, RedTiles(), [&](int x, int y) {
+    float v = slope(x, y);
+    if (part == 0) {
+      if (y == 0) v = 0.0f;
+      else if (y < 4) v = side == 0 ? 0.78f : 0.4f;  // the far verge
+      else if (y == 4) v -= 0.18f;
+    }
+    return v;
+  });
+  if (part != 2) return;
+  // The gable: the barge boards from the apex at the ridge down to the
+  // outer corners, plaster under them.
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const int fromRidge = side == 0 ? 31 - x : x;
+      const int line = fromRidge * 7 / 8;  // the board's height at this place
+      if (y < line) continue;
+      Col c;
+      if (y < line + 3) c = y == line ? RedTiles().at(0.0f) : (side == 0 ? pal::timber : shade(pal::timber, 0.7f));
+      else {
+        c = shade(pal::plaster, (side == 0 ? 0.98f : 0.86f) + (Rnd(x >> 1, y >> 1, 2141) - 0.5f) * 0.05f);
+        if (fromRidge < 2) c = pal::timber;                                  // the king post
+        if (y == 18 || y == 19) c = pal::timber;                             // the collar beam
+        if (y >= 29) c = y == 31 ? shade(pal::timber, 0.6f) : pal::timber;  // the tie beam
+      }
+      t.set(x, y, c);
+    }
+  Window(t, side == 0 ? 22 : 5, 22, 5, 5);
+}
+
 // The upper storey of a tall house: plaster between posts and braces, a
 // shuttered window, and the jetty's beam along the foot throwing a shadow
 // on the storey below (which starts in its own eave shadow).
@@ -959,6 +1007,12 @@ void RegisterTownTiles(TileRegistry& r) {
   r["town_wall_top"] = [](Image& t) { PaintValues(t, WallStone(), WallTopLight); };
   r["town_wall_tower"] = [](Image& t) { GateTower(t); };
   r["roof_red_gable"] = [](Image& t) { RoofRedGable(t); };
+  const char* gableParts[] = {"top", "slope", "end"};
+  for (int part = 0; part < 3; ++part)
+    for (int side = 0; side < 2; ++side)
+      r[std::string("gable_red_") + gableParts[part] + (side ? "_r" : "_l")] = [side, part](Image& t) {
+        GableFront(t, side, part);
+      };
   r["house_wall_upper"] = [](Image& t) { UpperStorey(t); };
   r["town_wall_side_w"] = [](Image& t) { TownWallSide(t, true); };
   r["town_wall_side_e"] = [](Image& t) { TownWallSide(t, false); };
