@@ -212,11 +212,11 @@ void TempleMasonry(Image& t, int variant) {
   // it): the stones are the cells around scattered centres that repeat every
   // tile, each bevelled toward the light with a dark joint between, and the
   // variants differ only in moss and cracks inside, so any two join.
-  constexpr int kStones = 8;
+  constexpr int kStones = 12;
   float cx[kStones], cy[kStones];
   for (int i = 0; i < kStones; ++i) {
-    cx[i] = (i % 3) * 10.7f + 3 + Rnd(i, 0, 3750) * 7;
-    cy[i] = (i / 3) * 11.0f + 2 + Rnd(i, 1, 3750) * 8;
+    cx[i] = (i % 4) * 8.0f + (i / 4 % 2) * 4 + Rnd(i, 0, 3750) * 5;
+    cy[i] = (i / 4) * 10.7f + 1 + Rnd(i, 1, 3750) * 7;
   }
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
