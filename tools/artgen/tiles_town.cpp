@@ -525,19 +525,23 @@ float WallTopLight(int x, int y) {
 void TownWallSide(Image& t, bool outerLeft) {
   PaintValues(t, WallStone(), [outerLeft](int xx, int y) {
     const int x = outerLeft ? xx : 31 - xx;  // measured from the outer side
-    if (x < 6) {
+    if (x < 8) {
       // Merlons three-quarters of a cell long with the embrasures between,
-      // their tops lit, the outer rim dark.
+      // their tops lit, the outer rim dark, each casting its shadow on the
+      // walkway below it.
       const int m = (y + 4) & 15;
-      if (x == 0) return 0.06f;
-      if (m >= 12) return x < 3 ? 0.18f : 0.3f;  // the embrasure, open to the walkway
-      float v = 0.86f - x * 0.04f;
-      if (m == 0) v += 0.08f;
-      else if (m == 11) v = 0.3f;
-      if (x == 5) v = 0.22f;
+      if (x == 0) return 0.1f;
+      if (m >= 11) return x < 3 ? 0.3f : 0.4f;  // the embrasure, open to the walkway
+      float v = 0.76f - x * 0.02f;
+      if (m == 0) v += 0.1f;
+      else if (m == 10) v = 0.36f;
+      if (x == 7) v = 0.3f;
       return v;
     }
-    if (x < 22) return WallTopLight((x - 6 + (outerLeft ? 0 : 3)) & 31, y) - 0.04f;
+    if (x < 22) {
+      const float shade = (((y + 4) & 15) < 11 && x < 10) ? 0.16f : 0.0f;
+      return WallTopLight((x - 8 + (outerLeft ? 0 : 3)) & 31, y) - 0.04f - shade;
+    }
     if (x < 25) {
       static const float kCoping[3] = {0.84f, 0.64f, 0.18f};
       return kCoping[x - 22] - (((y + 2) & 15) == 0 ? 0.24f : 0.0f);
