@@ -148,4 +148,7 @@ pair craft_temple_goddess_and_pools 5 128 600 512 384
 pair craft_temple_wall_tops 5 640 64 640 480
 pair craft_closing_room_columns 6 576 128 704 448
 pair craft_temple_front_columns 4 160 160 512 256
+whole craft_mountain_country_whole 4
+pair craft_white_tower_roof_and_shadow 4 1344 320 480 400
+pair craft_hideout_cliff 4 1600 576 448 320
 echo "art review: written to $out"
