@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -63,13 +64,88 @@ PlayerFileDirs BesideExecutable(const fs::path& exe_dir) {
     return dirs;
 }
 
+// A folder where at least one of the marker files is there in some form
+// (even as a folder, a pipe or a broken link) holds the rest of the game's
+// data: when it is not usable, the player is told what is wrong in it rather
+// than that the game cannot be found.
+bool HoldsPartOfTheData(const fs::path& dir) {
+    for (const char* probe : kGameDataProbes) {
+        std::error_code ec;
+        if (fs::symlink_status(dir / probe, ec).type() != fs::file_type::not_found && !ec) return true;
+    }
+    return false;
+}
+
+std::string DamageReport(const std::string& dir, const std::string& damage) {
+    return "the game data in " + dir + " is damaged: " + damage;
+}
+
+// "A", "A and B", "A, B and C".
+std::string JoinFolders(const std::vector<std::string>& folders) {
+    std::string out;
+    for (size_t i = 0; i < folders.size(); ++i) {
+        if (i > 0) out += i + 1 == folders.size() ? " and " : ", ";
+        out += folders[i];
+    }
+    return out;
+}
+
+// Where the game looked, each folder named once (a game folder started from
+// inside itself is both the current directory and the executable's folder):
+// the first folder holding part of the data is reported as damaged, the
+// others as the places looked in.
+std::string NotFoundReport(const std::vector<std::string>& looked) {
+    std::vector<std::string> folders;
+    for (const std::string& dir : looked) {
+        bool seen = false;
+        for (const std::string& f : folders) seen = seen || f == dir || SameFolder(f, dir);
+        if (!seen) folders.push_back(dir);
+    }
+    for (size_t i = 0; i < folders.size(); ++i) {
+        if (!HoldsPartOfTheData(folders[i])) continue;
+        std::vector<std::string> others = folders;
+        others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
+        std::string report = DamageReport(folders[i], DataFolderDamage(folders[i]));
+        if (!others.empty()) report += " (also looked in " + JoinFolders(others) + ")";
+        return report;
+    }
+    return "cannot find the game data; looked in " + JoinFolders(folders) +
+           " (start the game with --data DIR to name the folder)";
+}
+
 }  // namespace
 
-bool HasGameData(const std::string& dir) {
-    for (const char* probe : kGameDataProbes) {
-        if (!IsRegularFile(fs::path(dir) / probe)) return false;
+bool HasGameData(const std::string& dir) { return DataFolderDamage(dir).empty(); }
+
+std::string MarkerProblem(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status own = fs::symlink_status(path, ec);
+    if (own.type() == fs::file_type::not_found) return "is missing";
+    if (ec) return "cannot be examined (" + ec.message() + ")";
+    const bool link = own.type() == fs::file_type::symlink;
+    const fs::file_status target = link ? fs::status(path, ec) : own;
+    if (link && target.type() == fs::file_type::not_found) return "is a link to nothing";
+    const std::string via = link ? "is a link to " : "is ";
+    switch (target.type()) {
+    case fs::file_type::regular: return std::string();
+    case fs::file_type::directory: return via + "a folder, not a file";
+    case fs::file_type::fifo: return via + "a named pipe, not a file";
+    case fs::file_type::character:
+    case fs::file_type::block: return via + "a device, not a file";
+    case fs::file_type::socket: return via + "a socket, not a file";
+    default: return "cannot be examined";
     }
-    return true;
+}
+
+std::string DataFolderDamage(const std::string& dir) {
+    std::string damage;
+    for (const char* probe : kGameDataProbes) {
+        const std::string problem = MarkerProblem((fs::path(dir) / probe).string());
+        if (problem.empty()) continue;
+        if (!damage.empty()) damage += " and ";
+        damage += std::string(probe) + " " + problem;
+    }
+    return damage;
 }
 
 GameLocation FindGameLocation(const LocationInputs& in) {
@@ -92,8 +168,9 @@ GameLocation FindGameLocation(const LocationInputs& in) {
     if (!in.data_option.empty()) {
         const fs::path dir = fs::path(in.current_dir) / in.data_option;  // absolute options stay as given
         if (!HasGameData(dir.string())) {
-            loc.error = "no game data in " + Clean(dir) + " (looked for " + kGameDataProbes[0] + " and " +
-                        kGameDataProbes[1] + ")";
+            loc.error = HoldsPartOfTheData(dir) ? DamageReport(Clean(dir), DataFolderDamage(dir.string()))
+                                                : "no game data in " + Clean(dir) + " (looked for " +
+                                                      kGameDataProbes[0] + " and " + kGameDataProbes[1] + ")";
             return loc;
         }
         installed_at(dir);
@@ -117,8 +194,7 @@ GameLocation FindGameLocation(const LocationInputs& in) {
         installed_at(installed_dir);
         return loc;
     }
-    loc.error = "cannot find the game data; looked in " + in.current_dir + ", " + exe_dir.string() + " and " +
-                Clean(installed_dir) + " (start the game with --data DIR to name the folder)";
+    loc.error = NotFoundReport({in.current_dir, exe_dir.string(), Clean(installed_dir)});
     return loc;
 }
 

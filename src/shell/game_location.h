@@ -49,6 +49,13 @@ struct GameLocation {
 };
 
 bool HasGameData(const std::string& dir);
+// What is wrong with one marker file: "" for a regular file (links
+// followed), else "is missing", "is a link to nothing", "is a named pipe, not
+// a file" and the like.
+std::string MarkerProblem(const std::string& path);
+// Every marker file of dir that is not a regular file, with its problem
+// ("map001.fmf is missing"); "" when the folder holds the game's data.
+std::string DataFolderDamage(const std::string& dir);
 GameLocation FindGameLocation(const LocationInputs& in);
 // The inputs of this process.
 LocationInputs ProcessLocationInputs(const std::string& data_option);

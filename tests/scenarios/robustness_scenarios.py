@@ -4,6 +4,7 @@ named pipes, devices and huge files in place of its files are refused at
 once; links planted at its temporary names are never followed."""
 import os
 import random
+import shutil
 import subprocess
 import sys
 import unittest
@@ -49,11 +50,16 @@ class Robustness(unittest.TestCase):
 
 
 def make_special(path, kind):
-    """Puts a directory, a named pipe, a link to /dev/zero or a sparse 3 GiB
-    file at path (replacing what was there)."""
+    """Puts a directory, a named pipe, a link to /dev/zero, a link to nothing
+    or a sparse 3 GiB file at path, or nothing at all (replacing what was
+    there)."""
     if os.path.islink(path) or os.path.isfile(path):
         os.remove(path)
-    if kind == "directory":
+    if kind == "missing":
+        pass
+    elif kind == "dangling":
+        os.symlink(path + ".gone", path)
+    elif kind == "directory":
         os.mkdir(path)
     elif kind == "pipe":
         os.mkfifo(path)
@@ -114,6 +120,32 @@ class SpecialFiles(unittest.TestCase):
                         # The special file is left as it was.
                         self.assertTrue(os.path.lexists(target))
                         self.assertFalse(os.path.isfile(target) and not os.path.islink(target))
+                    finally:
+                        game.close()
+
+    def test_damaged_marker_names_its_folder_once_and_the_file(self):
+        # A game folder with the executable inside, started from inside it
+        # (the folder is both the current directory and the executable's)
+        # and from elsewhere: either way the one line names the folder once.
+        problems = {"missing": "is missing", "directory": "is a folder, not a file",
+                    "pipe": "is a named pipe, not a file", "dangling": "is a link to nothing",
+                    "zero": "is a link to a device, not a file"}
+        for marker in ("map001.fmf", "Title_bg0"):
+            for kind, problem in problems.items():
+                with self.subTest(marker=marker, kind=kind):
+                    game = Game(EXE, GAME_DIR)
+                    try:
+                        work = private_game_dir(GAME_DIR, game.path("game"))
+                        os.remove(os.path.join(work, "veltrane"))  # the link to the build's own
+                        shutil.copy2(game.exe, os.path.join(work, "veltrane"))
+                        make_special(os.path.join(work, marker), kind)
+                        for cwd in (work, game.tmp):
+                            p = subprocess.run([os.path.join(work, "veltrane"), "--headless"], cwd=cwd,
+                                               capture_output=True, text=True, timeout=20)
+                            self.assertEqual(p.returncode, 1, p.stderr)
+                            self.assertEqual(p.stderr.count("\n"), 1, p.stderr)
+                            self.assertEqual(p.stderr.count(work + " "), 1, p.stderr)
+                            self.assertIn(f"{work} is damaged: {marker} {problem}", p.stderr)
                     finally:
                         game.close()
 

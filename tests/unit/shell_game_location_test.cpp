@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
 
 #include "data/player_files.h"
 #include "data/save_file.h"
@@ -135,6 +137,67 @@ TEST_F(GameLocationTest, MissingDataNamesWhereTheGameLooked) {
     loc = FindGameLocation(Inputs(root / "folder/veltrane", root / "folder", (root / "nowhere").string()));
     EXPECT_FALSE(loc.found) << "--data names the one place to look";
     EXPECT_NE(loc.error.find((root / "nowhere").string()), std::string::npos) << loc.error;
+}
+
+// Occurrences of needle in text.
+size_t Count(const std::string& text, const std::string& needle) {
+    size_t n = 0;
+    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+    return n;
+}
+
+TEST_F(GameLocationTest, DamagedMarkerIsNamedWithItsFolderOnce) {
+    // A game folder started from inside itself: the current directory and
+    // the executable's folder are the same, and must be named once.
+    struct Kind {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* problem;
+    } kinds[] = {
+        {"missing", [](const fs::path&) {}, "is missing"},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, "is a folder, not a file"},
+        {"named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "is a named pipe, not a file"},
+        {"dangling link", [](const fs::path& p) { fs::create_symlink(p.parent_path() / "gone", p); },
+         "is a link to nothing"},
+        {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         "is a link to a device, not a file"},
+    };
+    const fs::path folder = root / "folder";
+    for (const char* marker : kGameDataProbes) {
+        for (const Kind& k : kinds) {
+            SCOPED_TRACE(std::string(marker) + " " + k.what);
+            fs::remove(folder / marker);
+            k.make(folder / marker);
+            const GameLocation loc = FindGameLocation(Inputs(folder / "veltrane", folder));
+            EXPECT_FALSE(loc.found);
+            EXPECT_EQ(Count(loc.error, folder.string() + " "), 1u) << loc.error;
+            EXPECT_NE(loc.error.find(std::string(marker) + " " + k.problem), std::string::npos) << loc.error;
+            EXPECT_EQ(Count(loc.error, kGameDataProbes[0]) + Count(loc.error, kGameDataProbes[1]), 1u) << loc.error;
+            // Named by --data, the folder gets the same report.
+            const GameLocation named = FindGameLocation(Inputs(root / "elsewhere/veltrane", root, folder.string()));
+            EXPECT_FALSE(named.found);
+            EXPECT_NE(named.error.find(folder.string() + " is damaged: " + marker + " " + k.problem), std::string::npos)
+                << named.error;
+            fs::remove(folder / marker);
+            Touch(folder / marker);
+        }
+    }
+    // Both markers wrong: both named, the folder still once.
+    fs::remove(folder / kGameDataProbes[0]);
+    fs::remove(folder / kGameDataProbes[1]);
+    fs::create_directory(folder / kGameDataProbes[1]);
+    const GameLocation loc = FindGameLocation(Inputs(folder / "veltrane", folder));
+    EXPECT_EQ(Count(loc.error, folder.string() + " "), 1u) << loc.error;
+    const std::string both = std::string(kGameDataProbes[0]) + " is missing and " + kGameDataProbes[1] + " is a folder";
+    EXPECT_NE(loc.error.find(both), std::string::npos) << loc.error;
+}
+
+TEST_F(GameLocationTest, CompleteDataElsewhereBeatsADamagedCurrentFolder) {
+    Touch(root / "damaged" / kGameDataProbes[0]);
+    const GameLocation loc = FindGameLocation(Inputs(root / "folder/veltrane", root / "damaged"));
+    ASSERT_TRUE(loc.found) << loc.error;
+    EXPECT_TRUE(fs::equivalent(loc.data_dir, root / "folder"));
 }
 
 TEST_F(GameLocationTest, SaveFolderIsMadeOnFirstSaveForItsOwnerOnly) {
