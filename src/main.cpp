@@ -22,7 +22,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: veltrane [--headless] [--script FILE] [--record FILE] [--epoch SECONDS]\n"
+    "usage: veltrane [--headless] [--script FILE|-] [--record FILE] [--epoch SECONDS]\n"
     "                [--sound-log FILE] [--dump FILE] [--data DIR]\n";
 
 struct CommandLine {
@@ -103,14 +103,18 @@ int main(int argc, char** argv) {
 
     Script script;
     if (!cl.script.empty()) {
+        // A generated script may come through a pipe: standard input ("-")
+        // or a named one, e.g. --script <(make-script).
+        const std::string name = cl.script == platform::kStandardInput ? "standard input" : cl.script;
         std::string text;
-        platform::FileRefusal why = platform::ReadDataFile(cl.script, platform::kMaxScriptFileBytes, &text);
+        const platform::FileRefusal why = platform::ReadFileOrPipe(cl.script, platform::kMaxScriptFileBytes,
+                                                                   platform::kPipeWaitMilliseconds, &text);
         if (why != platform::FileRefusal::None) {
-            return Usage("cannot read the script " + cl.script + ": it " + platform::RefusalText(why));
+            return Usage("cannot read the script " + name + ": it " + platform::RefusalText(why));
         }
         std::string error;
         if (!ParseScript(text, &script, &error)) {
-            std::fprintf(stderr, "veltrane: %s: %s\n", cl.script.c_str(), error.c_str());
+            std::fprintf(stderr, "veltrane: %s: %s\n", name.c_str(), error.c_str());
             return 2;
         }
         if (script.has_epoch && !cl.has_epoch) cl.epoch = script.epoch;

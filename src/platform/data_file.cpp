@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -98,6 +99,48 @@ void SyncDirectory(const std::string& dir) {
     ::close(fd);
 }
 
+// Appends everything left in fd to bytes, refusing more than max_bytes in
+// all (a file that grows while it is read).
+FileRefusal ReadToEnd(int fd, size_t max_bytes, std::string* bytes) {
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return FileRefusal::Unreadable;
+        }
+        if (n == 0) return FileRefusal::None;
+        if (bytes->size() + static_cast<size_t>(n) > max_bytes) return FileRefusal::TooLarge;
+        bytes->append(buf, static_cast<size_t>(n));
+    }
+}
+
+// Reads a pipe until its last writer closes it. Each piece is waited for at
+// most wait_ms: a pipe no one opens for writing, or a writer that stops
+// sending, ends the read instead of hanging the game. (Before any writer has
+// come, a pipe opened without blocking reports nothing to poll, so the wait
+// runs its course.)
+FileRefusal ReadPipe(int fd, size_t max_bytes, int wait_ms, std::string* bytes) {
+    char buf[65536];
+    for (;;) {
+        struct pollfd ready = {fd, POLLIN, 0};
+        const int r = ::poll(&ready, 1, wait_ms);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            return FileRefusal::Unreadable;
+        }
+        if (r == 0) return FileRefusal::TimedOut;
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN) continue;
+            return FileRefusal::Unreadable;
+        }
+        if (n == 0) return FileRefusal::None;  // every writer has closed its end
+        if (bytes->size() + static_cast<size_t>(n) > max_bytes) return FileRefusal::TooLarge;
+        bytes->append(buf, static_cast<size_t>(n));
+    }
+}
+
 }  // namespace
 
 int OpenDataFile(const std::string& path, size_t max_bytes, FileRefusal* why) {
@@ -137,22 +180,35 @@ FileRefusal ReadDataFile(const std::string& path, size_t max_bytes, std::string*
         bytes->reserve(static_cast<size_t>(status.st_size));
         if (modified) *modified = status.st_mtim;
     }
-    char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            refusal = FileRefusal::Unreadable;
-            break;
-        }
-        if (n == 0) break;
-        if (bytes->size() + static_cast<size_t>(n) > max_bytes) {  // grew while we read
-            refusal = FileRefusal::TooLarge;
-            break;
-        }
-        bytes->append(buf, static_cast<size_t>(n));
-    }
+    refusal = ReadToEnd(fd, max_bytes, bytes);
     ::close(fd);
+    if (refusal != FileRefusal::None) {
+        bytes->clear();
+        bytes->shrink_to_fit();
+    }
+    return refusal;
+}
+
+FileRefusal ReadFileOrPipe(const std::string& path, size_t max_bytes, int wait_ms, std::string* bytes) {
+    bytes->clear();
+    const bool standard_input = path == kStandardInput;
+    // Opening without blocking: a named pipe opens at once, writer or not.
+    const int fd = standard_input ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return RefusalForErrno(errno);
+    FileRefusal refusal;
+    struct stat status;
+    if (::fstat(fd, &status) != 0) {
+        refusal = FileRefusal::Unreadable;
+    } else if (S_ISFIFO(status.st_mode)) {
+        refusal = ReadPipe(fd, max_bytes, wait_ms, bytes);
+    } else if (!S_ISREG(status.st_mode)) {
+        refusal = FileRefusal::NotRegular;
+    } else if (status.st_size < 0 || static_cast<uint64_t>(status.st_size) > max_bytes) {
+        refusal = FileRefusal::TooLarge;
+    } else {
+        refusal = ReadToEnd(fd, max_bytes, bytes);  // a regular file never blocks, O_NONBLOCK or not
+    }
+    if (!standard_input) ::close(fd);
     if (refusal != FileRefusal::None) {
         bytes->clear();
         bytes->shrink_to_fit();
@@ -167,6 +223,7 @@ const char* RefusalText(FileRefusal why) {
     case FileRefusal::Unreadable: return "cannot be read";
     case FileRefusal::NotRegular: return "is not a regular file";
     case FileRefusal::TooLarge: return "is too large";
+    case FileRefusal::TimedOut: return "timed out waiting for a writer";
     }
     return "cannot be read";
 }

@@ -27,6 +27,7 @@ enum class FileRefusal {
     Unreadable,  // cannot be opened or read (permissions, I/O error)
     NotRegular,  // a directory, named pipe, device or socket
     TooLarge,    // larger than the kind of file can be
+    TimedOut,    // a pipe no one wrote to in time
 };
 
 // Largest files of each kind the game reads.
@@ -40,6 +41,18 @@ constexpr size_t kMaxControllerMappingBytes = 4u << 20;
 // modified is not null it receives the file's modification time.
 FileRefusal ReadDataFile(const std::string& path, size_t max_bytes, std::string* bytes,
                          struct timespec* modified = nullptr);
+
+// The name that stands for standard input where a file or a pipe may be read.
+constexpr const char* kStandardInput = "-";
+// How long a pipe may keep the reader waiting for its next piece.
+constexpr int kPipeWaitMilliseconds = 5000;
+
+// Reads a file that may also come through a pipe: a regular file as
+// ReadDataFile reads it, or a named pipe (or standard input, named "-", when
+// it is a file or a pipe) until its writer closes it, within max_bytes.
+// A pipe that stays silent for wait_ms is refused as TimedOut. Directories,
+// devices and sockets are refused as NotRegular.
+FileRefusal ReadFileOrPipe(const std::string& path, size_t max_bytes, int wait_ms, std::string* bytes);
 
 // Opens a regular file of at most max_bytes for reading (blocking reads from
 // here on). Returns the descriptor, or -1 with the reason in *why.

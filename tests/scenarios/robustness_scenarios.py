@@ -7,6 +7,8 @@ import random
 import shutil
 import subprocess
 import sys
+import threading
+import time
 import unittest
 
 from harness import Game, private_game_dir
@@ -79,7 +81,7 @@ class SpecialFiles(unittest.TestCase):
     def test_script_that_is_not_a_file_is_an_option_error(self):
         game = Game(EXE, GAME_DIR)
         try:
-            for kind in KINDS:
+            for kind in [k for k in KINDS if k != "pipe"]:  # a named pipe is read (below)
                 path = game.path("script-" + kind)
                 make_special(path, kind)
                 p = subprocess.run([game.exe, "--headless", "--script", path], cwd=GAME_DIR,
@@ -87,6 +89,73 @@ class SpecialFiles(unittest.TestCase):
                 self.assertEqual(p.returncode, 2, kind)
                 self.assertIn(path, p.stderr, kind)
                 self.assertIn("too large" if kind == "sparse" else "not a regular file", p.stderr, kind)
+        finally:
+            game.close()
+
+    def test_script_through_a_pipe_plays_like_the_same_file(self):
+        script = "Z 1\n- 2\nRight 6\nDown 4\nV 1\n- 2\nX 1\nLeft 3\n- 2\n"
+        game = Game(EXE, GAME_DIR)
+        try:
+            outputs = {}
+
+            def play(how, script_arg, **run):
+                for name in ("sound.log", "dump.json"):
+                    if os.path.exists(game.path(name)):
+                        os.remove(game.path(name))
+                p = subprocess.run([game.exe, "--headless", "--script", script_arg, "--sound-log",
+                                    game.path("sound.log"), "--dump", game.path("dump.json")],
+                                   cwd=GAME_DIR, capture_output=True, timeout=60, **run)
+                self.assertEqual(p.returncode, 0, f"{how}: {p.stderr[-2000:]}")
+                outputs[how] = (game.dump(), game.sounds())
+
+            path = game.path("script.txt")
+            with open(path, "w") as f:
+                f.write(script)
+            play("file", path)
+            play("standard input", "-", input=script.encode())
+            # A named pipe whose writer comes a little later, writing in pieces.
+            fifo = game.path("script.fifo")
+            os.mkfifo(fifo)
+
+            def write_later():
+                time.sleep(0.5)
+                with open(fifo, "w") as f:
+                    for line in script.splitlines(keepends=True):
+                        f.write(line)
+                        f.flush()
+            writer = threading.Thread(target=write_later)
+            writer.start()
+            play("named pipe", fifo)
+            writer.join()
+            # As the shell's <(make-script) passes it: /dev/fd/N of a pipe.
+            read_end, write_end = os.pipe()
+            os.write(write_end, script.encode())
+            os.close(write_end)
+            play("/dev/fd", f"/dev/fd/{read_end}", pass_fds=(read_end,))
+            os.close(read_end)
+
+            self.assertEqual(outputs["file"][0]["scene"], "Map")
+            self.assertGreater(len(outputs["file"][1]), 2)
+            for how in ("standard input", "named pipe", "/dev/fd"):
+                self.assertEqual(outputs[how], outputs["file"], how)
+        finally:
+            game.close()
+
+    def test_script_pipe_without_a_writer_ends_with_a_clear_word(self):
+        game = Game(EXE, GAME_DIR)
+        try:
+            fifo = game.path("script.fifo")
+            os.mkfifo(fifo)
+            p = subprocess.run([game.exe, "--headless", "--script", fifo], cwd=GAME_DIR,
+                               capture_output=True, text=True, timeout=20)
+            self.assertEqual(p.returncode, 2, p.stderr)
+            self.assertIn(f"cannot read the script {fifo}: it timed out waiting for a writer", p.stderr)
+            # A terminal or other device as standard input stays refused at once.
+            with open("/dev/null") as null:
+                p = subprocess.run([game.exe, "--headless", "--script", "-"], cwd=GAME_DIR, stdin=null,
+                                   capture_output=True, text=True, timeout=20)
+            self.assertEqual(p.returncode, 2, p.stderr)
+            self.assertIn("cannot read the script standard input: it is not a regular file", p.stderr)
         finally:
             game.close()
 

@@ -7,11 +7,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "field/map_data.h"
 #include "headless_fixture.h"
@@ -86,6 +89,96 @@ TEST_F(DataFileTest, RefusesAnythingButARegularFileOfItsSize) {
         EXPECT_EQ(platform::OpenDataFile(c.name, 100, nullptr) >= 0, c.expected == FileRefusal::None);
     }
     EXPECT_STREQ(platform::RefusalText(FileRefusal::NotRegular), "is not a regular file");
+}
+
+// Writes pieces into the named pipe from another thread, as a generating
+// program would, then closes it.
+std::thread PipeWriter(const std::string& path, std::vector<std::string> pieces) {
+    return std::thread([path, pieces] {
+        const int fd = ::open(path.c_str(), O_WRONLY);  // waits for the reader
+        if (fd < 0) return;
+        for (const std::string& piece : pieces) {
+            if (::write(fd, piece.data(), piece.size()) != static_cast<ssize_t>(piece.size())) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ::close(fd);
+    });
+}
+
+TEST_F(DataFileTest, ScriptsComeFromFilesAndPipesButNotFromFoldersOrDevices) {
+    constexpr int kWaitMs = 300;
+    WriteFile("small", "12345");
+    WriteFile("over", std::string(101, 'x'));
+    fs::create_directory("folder");
+    fs::create_symlink("/dev/zero", "zero");
+    struct Case {
+        const char* what;
+        std::vector<std::string> pieces;  // written into a named pipe; none: read `file` as it is
+        const char* file;
+        FileRefusal expected;
+        std::string content;
+    } cases[] = {
+        {"a file", {}, "small", FileRefusal::None, "12345"},
+        {"a file over the limit", {}, "over", FileRefusal::TooLarge, ""},
+        {"a folder", {}, "folder", FileRefusal::NotRegular, ""},
+        {"a link to a device", {}, "zero", FileRefusal::NotRegular, ""},
+        {"a missing file", {}, "missing", FileRefusal::Missing, ""},
+        {"a pipe written in pieces", {"12", "34", "5"}, nullptr, FileRefusal::None, "12345"},
+        {"a pipe filled exactly", {std::string(60, 'x'), std::string(40, 'x')}, nullptr, FileRefusal::None,
+         std::string(100, 'x')},
+        {"a pipe over the limit", {std::string(60, 'x'), std::string(41, 'x')}, nullptr, FileRefusal::TooLarge, ""},
+        {"a pipe opened and closed at once", {""}, nullptr, FileRefusal::None, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string name = c.file ? c.file : "pipe";
+        std::thread writer;
+        if (!c.file) {
+            fs::remove(name);
+            ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+            writer = PipeWriter(name, c.pieces);
+        }
+        std::string bytes = "stale";
+        EXPECT_EQ(platform::ReadFileOrPipe(name, 100, kWaitMs, &bytes), c.expected);
+        EXPECT_EQ(bytes, c.content);
+        if (writer.joinable()) writer.join();
+    }
+
+    // A named pipe no one opens for writing ends after the wait, not never.
+    fs::remove("pipe");
+    ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+    const auto start = std::chrono::steady_clock::now();
+    std::string bytes;
+    EXPECT_EQ(platform::ReadFileOrPipe("pipe", 100, kWaitMs, &bytes), FileRefusal::TimedOut);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kWaitMs));
+    EXPECT_STREQ(platform::RefusalText(FileRefusal::TimedOut), "timed out waiting for a writer");
+}
+
+TEST_F(DataFileTest, StandardInputIsReadWhenItIsAPipeOrAFile) {
+    const int saved = ::dup(STDIN_FILENO);
+    ASSERT_GE(saved, 0);
+    auto read_stdin = [](int fd, std::string* bytes) {
+        EXPECT_EQ(::dup2(fd, STDIN_FILENO), STDIN_FILENO);
+        ::close(fd);
+        return platform::ReadFileOrPipe(platform::kStandardInput, 100, 300, bytes);
+    };
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ASSERT_EQ(::write(ends[1], "Z 1\n", 4), 4);
+    ::close(ends[1]);
+    std::string bytes;
+    EXPECT_EQ(read_stdin(ends[0], &bytes), FileRefusal::None);
+    EXPECT_EQ(bytes, "Z 1\n");
+
+    WriteFile("script", "- 2\n");
+    EXPECT_EQ(read_stdin(::open("script", O_RDONLY), &bytes), FileRefusal::None);
+    EXPECT_EQ(bytes, "- 2\n");
+
+    fs::create_directory("folder");
+    EXPECT_EQ(read_stdin(::open("folder", O_RDONLY | O_DIRECTORY), &bytes), FileRefusal::NotRegular);
+    EXPECT_EQ(read_stdin(::open("/dev/null", O_RDONLY), &bytes), FileRefusal::NotRegular);
+    ::dup2(saved, STDIN_FILENO);
+    ::close(saved);
 }
 
 TEST_F(DataFileTest, EveryLoaderRefusesSpecialFilesQuietly) {
