@@ -85,7 +85,6 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://veltrane.org/)
 # The libraries (SDL2, its mixer and text libraries, the C++ runtime) are
 # read from the built executable; the fonts it opens by path are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
