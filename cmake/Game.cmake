@@ -9,5 +9,6 @@ target_link_libraries(veltrane_core PUBLIC PkgConfig::SDL2)
 
 add_executable(veltrane ${CMAKE_SOURCE_DIR}/src/main.cpp)
 target_link_libraries(veltrane PRIVATE veltrane_core)
+target_compile_definitions(veltrane PRIVATE VELTRANE_VERSION="${PROJECT_VERSION}")
 set_target_properties(veltrane PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${GAME_DIR})
 add_dependencies(veltrane gamedata)

@@ -23,7 +23,10 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: veltrane [--headless] [--script FILE|-] [--record FILE] [--epoch SECONDS]\n"
-    "                [--sound-log FILE] [--dump FILE] [--data DIR]\n";
+    "                [--sound-log FILE] [--dump FILE] [--data DIR] [--version] [--help]\n";
+
+// The version, given by the build.
+constexpr const char* kVersion = VELTRANE_VERSION;
 
 struct CommandLine {
     bool headless = false;
@@ -95,6 +98,11 @@ int main(int argc, char** argv) {
             cl.has_epoch = true;
         } else if (a == "--help" || a == "-h") {
             std::fputs(kUsage, stdout);
+            std::fputs("A small action role-playing game. The manual page veltrane(6) tells the keys and options.\n",
+                       stdout);
+            return 0;
+        } else if (a == "--version") {
+            std::printf("veltrane %s\n", kVersion);
             return 0;
         } else {
             return Usage("unknown option \"" + a + "\"");

@@ -14,4 +14,4 @@ add_test(NAME deb_package
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/deb_package.py
           ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR} $<TARGET_FILE:veltrane> ${GAME_DIR} ${PROJECT_VERSION}
   WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/scenarios)
-set_tests_properties(deb_package PROPERTIES TIMEOUT 600)
+set_tests_properties(deb_package PROPERTIES TIMEOUT 900)

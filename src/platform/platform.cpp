@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/data_file.h"
+#include "platform/quiet_stderr.h"
 #include "platform/text.h"
 #include "platform/web.h"
 
@@ -125,7 +126,12 @@ bool Start(const Options& options, const Handlers& handlers) {
     }
     g.user_event = SDL_RegisterEvents(1);
     LoadControllerMappings();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+    bool audio_open;
+    {
+        const QuietStderr quiet;  // the sound libraries' own complaints; ours follows
+        audio_open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    }
+    if (audio_open) {
         Mix_Init(MIX_INIT_MP3);
         Mix_AllocateChannels(2);
         Mix_HookMusicFinished(MusicFinished);
