@@ -1,6 +1,7 @@
 """The Debian packages: built with cpack into a scratch folder as Debian packs
 its games (veltrane-data for every architecture, veltrane depending on the
-data of its exact version), checked by lintian, unpacked with dpkg-deb (the unpacked game shows the same title
+data of its exact version), checked by lintian and for the distribution's
+hardening, unpacked with dpkg-deb (the unpacked game shows the same title
 picture as the build tree's, and says in one line that it has no sound
 device), and - when run as root, as in CI - installed with dpkg, played and
 removed with apt-get."""
@@ -82,12 +83,28 @@ class DebPackage(unittest.TestCase):
             for doc in ("copyright", "changelog.gz"):
                 self.assertIn(f"/usr/share/doc/{name}/{doc}", listing)
 
-    def test_lintian_reports_no_errors_or_warnings(self):
+    def test_lintian_reports_no_errors_warnings_or_hardening_remarks(self):
         p = run(["lintian", "--fail-on", "error,warning", "--display-info", self.deb, self.data_deb], timeout=600)
         self.assertEqual(p.returncode, 0, p.stdout + p.stderr)
         tags = [line for line in p.stdout.splitlines() if line[:3] in ("E: ", "W: ")]
         self.assertEqual(tags, [])
+        self.assertNotIn("hardening", p.stdout)
         self.assertNotIn("unneeded-section", p.stdout)
+
+    def test_executable_is_hardened_and_stripped(self):
+        exe = os.path.join(self.root, "usr/games/veltrane")
+        header = run(["readelf", "--file-header", "--program-headers", "--dynamic", "--section-headers", "-W",
+                      exe]).stdout
+        self.assertRegex(header, r"Type:\s+DYN")                 # position-independent executable
+        self.assertRegex(header, r"FLAGS_1.*\bPIE\b")
+        self.assertIn("GNU_RELRO", header)                       # relocations read-only after start ...
+        self.assertRegex(header, r"\(FLAGS\).*\bBIND_NOW\b")     # ... all of them: bound at once
+        self.assertNotIn(".comment", header)
+        symbols = run(["readelf", "--dyn-syms", "-W", exe]).stdout
+        self.assertIn("__stack_chk_fail", symbols)               # the stack protector
+        fortified = {s for s in ("__memcpy_chk", "__printf_chk", "__fprintf_chk", "__snprintf_chk",
+                                 "__vsnprintf_chk", "__memset_chk", "__read_chk") if s in symbols}
+        self.assertTrue(fortified, "no fortified libc calls")
 
     def test_version_and_help_print_and_exit_0(self):
         exe = os.path.join(self.root, "usr/games/veltrane")
