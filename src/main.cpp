@@ -140,10 +140,12 @@ int main(int argc, char** argv) {
         if (player == 1) MediaPlayer1Notify();
     };
     handlers.on_fullscreen_key = ToggleFullscreen;
+    // Where the data is, and so whose controller mappings the platform reads.
+    const GameLocation location = FindGameLocation(ProcessLocationInputs(cl.data));
+    options.controller_mappings = location.controller_mappings;
     if (!platform::Start(options, handlers)) return 1;
 
     // The game reads its data by bare names: it runs inside its data folder.
-    const GameLocation location = FindGameLocation(ProcessLocationInputs(cl.data));
     std::error_code cd_error;
     if (location.found) std::filesystem::current_path(location.data_dir, cd_error);
     if (!location.found || cd_error) {

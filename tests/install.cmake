@@ -1,5 +1,14 @@
 # The installed game and its Debian package: cmake --install into a scratch
 # prefix and cpack into a scratch folder, each started headless from elsewhere.
+# An installed game's own controller mappings in the player's config folder,
+# with SDL's virtual joystick (no data needed: the layout is a scratch one).
+add_executable(installed_mappings ${CMAKE_CURRENT_SOURCE_DIR}/window/installed_mappings.cpp)
+target_link_libraries(installed_mappings PRIVATE veltrane_core)
+add_test(NAME installed_controller_mappings
+  COMMAND installed_mappings ${CMAKE_CURRENT_BINARY_DIR}/installed_mappings_scratch)
+set_tests_properties(installed_controller_mappings PROPERTIES TIMEOUT 60
+  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+
 # Only a build with every data generator makes a playable installation.
 if(NOT (TARGET art AND TARGET maps AND TARGET sounddata))
   return()

@@ -40,6 +40,9 @@ struct PadState {
 struct Options {
     bool headless = false;
     int64_t epoch = 1700000000;  // calendar time at start of a headless run (a window run uses the clock)
+    // The player's own controller mappings, read after those beside the
+    // executable (their mappings win); empty: none.
+    std::string controller_mappings;
 };
 
 // Events the pump delivers to the game.

@@ -38,21 +38,32 @@ void CloseController(SDL_JoystickID id) {
     }
 }
 
-// Extra controller mappings from gamecontrollerdb.txt beside the executable.
-// SDL has already read those of its environment variable, which stay in force
-// for the controllers they name.
-void LoadControllerMappings() {
-    std::filesystem::path db = std::filesystem::path(ExecutablePath()).parent_path() / "gamecontrollerdb.txt";
+namespace {
+
+void LoadControllerMappingFile(const std::string& path) {
     std::string text;
-    const FileRefusal why = ReadDataFile(db.string(), kMaxControllerMappingBytes, &text);
+    const FileRefusal why = ReadDataFile(path, kMaxControllerMappingBytes, &text);
     if (why == FileRefusal::Missing) return;
     if (why != FileRefusal::None) {
-        std::fprintf(stderr, "veltrane: %s %s\n", db.string().c_str(), RefusalText(why));
+        std::fprintf(stderr, "veltrane: %s %s\n", path.c_str(), RefusalText(why));
         return;
     }
     if (SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), 1) < 0) {
-        std::fprintf(stderr, "veltrane: %s: %s\n", db.string().c_str(), SDL_GetError());
+        std::fprintf(stderr, "veltrane: %s: %s\n", path.c_str(), SDL_GetError());
     }
+}
+
+}  // namespace
+
+// Extra controller mappings from gamecontrollerdb.txt beside the executable,
+// then from the player's own file (an installed game's config folder), whose
+// mappings replace those of the same controllers. SDL has already read those
+// of its environment variable, which stay in force for the controllers they
+// name.
+void LoadControllerMappings() {
+    LoadControllerMappingFile(
+        (std::filesystem::path(ExecutablePath()).parent_path() / "gamecontrollerdb.txt").string());
+    if (!g.options.controller_mappings.empty()) LoadControllerMappingFile(g.options.controller_mappings);
 }
 
 }  // namespace internal

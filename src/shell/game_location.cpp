@@ -41,7 +41,8 @@ std::string BaseDir(const std::string& variable, const std::string& home, const 
     return (fs::path(home) / fallback).string();
 }
 
-bool InstalledPlayerFiles(const LocationInputs& in, PlayerFileDirs* out, std::string* error) {
+bool InstalledPlayerFiles(const LocationInputs& in, PlayerFileDirs* out, std::string* controller_mappings,
+                          std::string* error) {
     const std::string config = BaseDir(in.xdg_config_home, in.home, ".config");
     const std::string data = BaseDir(in.xdg_data_home, in.home, ".local/share");
     if (config.empty() || data.empty()) {
@@ -49,6 +50,7 @@ bool InstalledPlayerFiles(const LocationInputs& in, PlayerFileDirs* out, std::st
         return false;
     }
     out->settings_file = (fs::path(config) / "veltrane" / "veltrane.ini").string();
+    *controller_mappings = (fs::path(config) / "veltrane" / kControllerMappingsFile).string();
     out->save_dir = (fs::path(data) / "veltrane").string();
     out->capture_dir = (fs::path(data) / "veltrane" / "captures").string();
     out->private_dirs = true;
@@ -162,7 +164,7 @@ GameLocation FindGameLocation(const LocationInputs& in) {
             return;
         }
         loc.installed = true;
-        loc.found = InstalledPlayerFiles(in, &loc.player_files, &loc.error);
+        loc.found = InstalledPlayerFiles(in, &loc.player_files, &loc.controller_mappings, &loc.error);
     };
 
     if (!in.data_option.empty()) {

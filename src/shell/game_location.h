@@ -13,7 +13,8 @@
 //      reads PREFIX/share/games/veltrane, wherever PREFIX was moved to; an
 //      installed game.
 //
-// An installed game keeps its settings in $XDG_CONFIG_HOME/veltrane
+// An installed game keeps its settings and the player's own controller
+// mappings (gamecontrollerdb.txt) in $XDG_CONFIG_HOME/veltrane
 // (~/.config/veltrane) and its saves and captures in $XDG_DATA_HOME/veltrane
 // (~/.local/share/veltrane). A file named "portable" beside the executable
 // makes it keep them beside the executable instead, like a game folder.
@@ -30,6 +31,8 @@ extern const char* const kGameDataProbes[2];
 constexpr const char* kPortableMarker = "portable";
 // The data folder of an installed game, from the executable's folder.
 constexpr const char* kInstalledDataFromExe = "../share/games/veltrane";
+// Extra game-controller mappings, in SDL's text format.
+constexpr const char* kControllerMappingsFile = "gamecontrollerdb.txt";
 
 struct LocationInputs {
     std::string executable;     // absolute path of the running executable
@@ -46,6 +49,9 @@ struct GameLocation {
     std::string data_dir;   // absolute; the game runs with it as current directory
     bool installed = false;
     PlayerFileDirs player_files;
+    // The player's own controller mappings (an installed game's config
+    // folder); empty for a game folder, which has them beside the executable.
+    std::string controller_mappings;
 };
 
 bool HasGameData(const std::string& dir);

@@ -104,6 +104,9 @@ TEST_F(GameLocationTest, XdgVariablesCountOnlyWhenAbsolute) {
     GameLocation loc = FindGameLocation(in);
     EXPECT_EQ(loc.player_files.settings_file, "/cfg/veltrane/veltrane.ini");
     EXPECT_EQ(loc.player_files.save_dir, "/dat/veltrane");
+    EXPECT_EQ(loc.controller_mappings, "/cfg/veltrane/gamecontrollerdb.txt");
+    // A game folder has its mappings beside the executable, never the player's.
+    EXPECT_EQ(FindGameLocation(Inputs(root / "folder/veltrane", root / "folder")).controller_mappings, "");
     in.xdg_config_home = "relative/cfg";
     in.xdg_data_home = "";
     loc = FindGameLocation(in);
