@@ -5,10 +5,9 @@
 #include <climits>
 #include <cstdlib>
 #include <sstream>
-#include <vector>
 
-#include "platform/platform.h"
 #include "platform/data_file.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -27,21 +26,6 @@ bool SameName(const std::string& a, const std::string& b) {
     return true;
 }
 
-// The lines of the file; none when it is missing or refused (*refusal says which).
-std::vector<std::string> ReadLines(const std::string& path, platform::FileRefusal* refusal = nullptr) {
-    std::vector<std::string> lines;
-    std::string text;
-    const platform::FileRefusal why = platform::ReadDataFile(path, platform::kMaxSettingsFileBytes, &text);
-    if (refusal) *refusal = why;
-    std::istringstream f(text);
-    std::string line;
-    while (std::getline(f, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 bool IsSection(const std::string& line, std::string* name) {
     std::string t = Trim(line);
     if (t.size() < 2 || t.front() != '[' || t.back() != ']') return false;
@@ -57,60 +41,95 @@ bool IsKey(const std::string& line, const std::string& key, std::string* value) 
     return true;
 }
 
-}  // namespace
-
-int IniFile::ReadInteger(const std::string& section, const std::string& key, int fallback) const {
-    std::string current, value;
-    bool in_section = false;
-    for (const std::string& line : ReadLines(path_)) {
-        if (IsSection(line, &current)) {
-            in_section = SameName(current, section);
-        } else if (in_section && IsKey(line, key, &value)) {
-            errno = 0;
-            char* end = nullptr;
-            long v = std::strtol(value.c_str(), &end, 10);
-            if (value.empty() || *end != '\0' || errno != 0 || v < INT_MIN || v > INT_MAX) return fallback;
-            return static_cast<int>(v);
-        }
-    }
-    return fallback;
+// The file as read; empty when it is missing or refused (*refusal says which).
+IniText ReadIni(const std::string& path, platform::FileRefusal* refusal = nullptr) {
+    std::string text;
+    const platform::FileRefusal why = platform::ReadDataFile(path, platform::kMaxSettingsFileBytes, &text);
+    if (refusal) *refusal = why;
+    return IniText(text);
 }
 
-bool IniFile::WriteInteger(const std::string& section, const std::string& key, int value) const {
-    platform::FileRefusal refusal;
-    std::vector<std::string> lines = ReadLines(path_, &refusal);
-    // A file that is there but refused (a directory, a pipe, far too large)
-    // is not ours to replace.
-    if (refusal != platform::FileRefusal::None && refusal != platform::FileRefusal::Missing) return false;
-    std::string entry = key + "=" + std::to_string(value);
+}  // namespace
+
+bool ParseIniInteger(const std::string& text, int* out) {
+    const std::string value = Trim(text);
+    errno = 0;
+    char* end = nullptr;
+    long v = std::strtol(value.c_str(), &end, 10);
+    if (value.empty() || *end != '\0' || errno != 0 || v < INT_MIN || v > INT_MAX) return false;
+    *out = static_cast<int>(v);
+    return true;
+}
+
+IniText::IniText(const std::string& text) {
+    std::istringstream f(text);
+    std::string line;
+    while (std::getline(f, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines_.push_back(line);
+    }
+}
+
+bool IniText::Get(const std::string& section, const std::string& key, std::string* value) const {
+    std::string current;
+    bool in_section = false;
+    for (const std::string& line : lines_) {
+        if (IsSection(line, &current)) {
+            in_section = SameName(current, section);
+        } else if (in_section && IsKey(line, key, value)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void IniText::Set(const std::string& section, const std::string& key, const std::string& value) {
+    const std::string entry = key + "=" + value;
     std::string current, old;
-    bool in_section = false, done = false;
+    bool in_section = false;
     int section_end = -1;  // index after the last line of the section
-    for (size_t i = 0; i < lines.size() && !done; ++i) {
-        if (IsSection(lines[i], &current)) {
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (IsSection(lines_[i], &current)) {
             if (in_section) break;
             in_section = SameName(current, section);
             if (in_section) section_end = static_cast<int>(i) + 1;
         } else if (in_section) {
-            if (IsKey(lines[i], key, &old)) {
-                lines[i] = entry;
-                done = true;
-            } else if (!Trim(lines[i]).empty()) {
-                section_end = static_cast<int>(i) + 1;
+            if (IsKey(lines_[i], key, &old)) {
+                lines_[i] = entry;
+                return;
             }
+            if (!Trim(lines_[i]).empty()) section_end = static_cast<int>(i) + 1;
         }
     }
-    if (!done) {
-        if (section_end < 0) {
-            lines.push_back("[" + section + "]");
-            lines.push_back(entry);
-        } else {
-            lines.insert(lines.begin() + section_end, entry);
-        }
+    if (section_end < 0) {
+        lines_.push_back("[" + section + "]");
+        lines_.push_back(entry);
+    } else {
+        lines_.insert(lines_.begin() + section_end, entry);
     }
-    std::ostringstream out;
-    for (const std::string& l : lines) out << l << "\r\n";
-    if (!platform::ReplaceFile(path_, out.str())) return false;
+}
+
+std::string IniText::Text() const {
+    std::string out;
+    for (const std::string& l : lines_) out += l + "\r\n";
+    return out;
+}
+
+int IniFile::ReadInteger(const std::string& section, const std::string& key, int fallback) const {
+    std::string value;
+    int v = 0;
+    if (!ReadIni(path_).Get(section, key, &value) || !ParseIniInteger(value, &v)) return fallback;
+    return v;
+}
+
+bool IniFile::WriteInteger(const std::string& section, const std::string& key, int value) const {
+    platform::FileRefusal refusal;
+    IniText ini = ReadIni(path_, &refusal);
+    // A file that is there but refused (a directory, a pipe, far too large)
+    // is not ours to replace.
+    if (refusal != platform::FileRefusal::None && refusal != platform::FileRefusal::Missing) return false;
+    ini.Set(section, key, std::to_string(value));
+    if (!platform::ReplaceFile(path_, ini.Text())) return false;
     platform::FileWritten(path_);
     return true;
 }

@@ -5,6 +5,28 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+// The lines of a settings file in memory. Names of sections and keys match
+// whatever their case; the first section of a name and the first key of a
+// name in it count, as they always have.
+class IniText {
+public:
+    IniText() = default;
+    explicit IniText(const std::string& text);
+
+    // The key's value with the blanks around it taken off; false when the
+    // section or key is missing.
+    bool Get(const std::string& section, const std::string& key, std::string* value) const;
+    // Replaces the key's line, or adds it at the end of its section (the
+    // section at the end of the file when there is none). Every other line stays.
+    void Set(const std::string& section, const std::string& key, const std::string& value);
+    // The whole file, each line ended by CR LF.
+    std::string Text() const;
+
+private:
+    std::vector<std::string> lines_;
+};
 
 class IniFile {
 public:
@@ -18,3 +40,7 @@ public:
 private:
     std::string path_;
 };
+
+// A whole decimal integer ("+40", " 70 " with blanks taken off, not "7.5" or
+// "0x20"); false for anything else or a value outside int.
+bool ParseIniInteger(const std::string& text, int* out);

@@ -237,11 +237,8 @@ void PumpMessages() {
                 if (g.handlers.on_fullscreen_key) g.handlers.on_fullscreen_key();
                 continue;
             }
-            for (int i = 0; i < kKeyCount; ++i) {
-                if (code == kScancodes[i]) g.tapped[i] = true;
-            }
-            if (code == SDL_SCANCODE_RSHIFT) g.tapped[static_cast<int>(Key::Shift)] = true;
-            if (code == SDL_SCANCODE_KP_ENTER) g.tapped[static_cast<int>(Key::Return)] = true;
+            const KeyCode key = CanonicalKey(code);
+            if (key > kNoKeyCode && key < kKeyCodeCount) g.tapped[key] = true;
             // F4 stays a key of the game as well (its button code); Alt+F4 is
             // left to the desktop, which closes windows with it.
             if (code == SDL_SCANCODE_F4 && !alt && g.handlers.on_fullscreen_key) g.handlers.on_fullscreen_key();
@@ -267,10 +264,12 @@ void PumpMessages() {
     // The picture on screen is kept up even while the game waits and draws nothing.
     if (repaint) ShowLastPicture();
     const Uint8* state = SDL_GetKeyboardState(nullptr);
-    for (int i = 0; i < kKeyCount; ++i) g.keys[i] = state[kScancodes[i]] != 0;
-    // Either shift key counts as Shift.
-    g.keys[static_cast<int>(Key::Shift)] = state[SDL_SCANCODE_LSHIFT] || state[SDL_SCANCODE_RSHIFT];
-    g.keys[static_cast<int>(Key::Return)] = !g.return_taken && (state[SDL_SCANCODE_RETURN] || state[SDL_SCANCODE_KP_ENTER]);
+    for (int i = 0; i < kKeyCodeCount && i < SDL_NUM_SCANCODES; ++i) g.keys[i] = state[i] != 0;
+    // Either shift key counts as Shift, either Enter as Return.
+    g.keys[SDL_SCANCODE_LSHIFT] = state[SDL_SCANCODE_LSHIFT] || state[SDL_SCANCODE_RSHIFT];
+    g.keys[SDL_SCANCODE_RSHIFT] = false;
+    g.keys[SDL_SCANCODE_RETURN] = !g.return_taken && (state[SDL_SCANCODE_RETURN] || state[SDL_SCANCODE_KP_ENTER]);
+    g.keys[SDL_SCANCODE_KP_ENTER] = false;
     MusicFollowsFocus();
 }
 

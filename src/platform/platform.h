@@ -22,6 +22,19 @@ constexpr int kKeyCount = static_cast<int>(Key::Count);
 const char* KeyName(Key k);
 bool KeyFromName(const std::string& name, Key* out);
 
+// Any key of the keyboard, by where it sits whatever the layout prints on it
+// (SDL's scancode), for the bindings of the game's buttons. 0 is no key.
+// Either shift key is the one key "Shift", the keypad's Enter is Return.
+using KeyCode = int;
+constexpr KeyCode kNoKeyCode = 0;
+constexpr int kKeyCodeCount = 512;
+KeyCode CodeOfKey(Key k);
+// SDL's name of the key ("Z", "Space", "Left Ctrl"), "Shift" for the shift
+// keys; "" for no key or one SDL has no name for.
+std::string KeyCodeName(KeyCode code);
+// The key of a name as KeyCodeName gives it (case ignored); kNoKeyCode when none.
+KeyCode KeyCodeFromName(const std::string& name);
+
 struct JoystickState {
     uint32_t x = 32767, y = 32767;  // 0..65535, x grows right, y grows down
     uint32_t buttons = 0;           // bit 0 = button 1
@@ -29,8 +42,14 @@ struct JoystickState {
 
 // A game controller's buttons by where they sit, whatever they are labelled.
 enum class PadButton {
-    South, East, West, North, Back, Start, DpadUp, DpadDown, DpadLeft, DpadRight, Count
+    South, East, West, North, Back, Start, DpadUp, DpadDown, DpadLeft, DpadRight,
+    Guide, LeftStick, RightStick, LeftShoulder, RightShoulder, Misc1, Paddle1, Paddle2, Paddle3, Paddle4,
+    Touchpad, Count
 };
+constexpr int kPadButtonCount = static_cast<int>(PadButton::Count);
+// SDL's game controller name of the button ("a", "start", "dpup").
+const char* PadButtonName(PadButton b);
+bool PadButtonFromName(const std::string& name, PadButton* out);  // case ignored
 struct PadState {
     int left_x = 0, left_y = 0;  // the left stick, -32768..32767, x grows right, y grows down
     uint32_t buttons = 0;        // bit i = PadButton i held
@@ -92,6 +111,7 @@ Scaling CurrentScaling();
 // A key counts as held from its press until the end of the frame, even when
 // it was released again before the game looked: a quick tap is never lost.
 bool DeviceKeyHeld(Key k);
+bool DeviceKeyCodeHeld(KeyCode code);
 void EndKeyFrame();
 // Joystick 1: the first joystick that is not a recognised game controller.
 bool QueryJoystick(JoystickState* out);  // false: no joystick 1

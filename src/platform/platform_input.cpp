@@ -91,9 +91,67 @@ bool KeyFromName(const std::string& name, Key* out) {
     return false;
 }
 
+KeyCode internal::CanonicalKey(SDL_Scancode code) {
+    if (code == SDL_SCANCODE_RSHIFT) return SDL_SCANCODE_LSHIFT;
+    if (code == SDL_SCANCODE_KP_ENTER) return SDL_SCANCODE_RETURN;
+    return code;
+}
+
+KeyCode CodeOfKey(Key k) { return kScancodes[static_cast<int>(k)]; }
+
+std::string KeyCodeName(KeyCode code) {
+    if (code <= kNoKeyCode || code >= kKeyCodeCount) return "";
+    if (code == SDL_SCANCODE_LSHIFT) return "Shift";
+    return SDL_GetScancodeName(static_cast<SDL_Scancode>(code));
+}
+
+KeyCode KeyCodeFromName(const std::string& name) {
+    if (name.empty()) return kNoKeyCode;
+    if (SDL_strcasecmp(name.c_str(), "Shift") == 0) return SDL_SCANCODE_LSHIFT;
+    const SDL_Scancode code = SDL_GetScancodeFromName(name.c_str());  // case ignored
+    if (code == SDL_SCANCODE_UNKNOWN || code >= kKeyCodeCount) return kNoKeyCode;
+    return CanonicalKey(code);
+}
+
+namespace {
+
+const SDL_GameControllerButton kPadButtons[kPadButtonCount] = {
+    SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y,
+    SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_DPAD_UP,
+    SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+    SDL_CONTROLLER_BUTTON_GUIDE, SDL_CONTROLLER_BUTTON_LEFTSTICK, SDL_CONTROLLER_BUTTON_RIGHTSTICK,
+    SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_MISC1,
+    SDL_CONTROLLER_BUTTON_PADDLE1, SDL_CONTROLLER_BUTTON_PADDLE2, SDL_CONTROLLER_BUTTON_PADDLE3,
+    SDL_CONTROLLER_BUTTON_PADDLE4, SDL_CONTROLLER_BUTTON_TOUCHPAD,
+};
+
+}  // namespace
+
+const char* PadButtonName(PadButton b) {
+    const int i = static_cast<int>(b);
+    if (i < 0 || i >= kPadButtonCount) return "";
+    const char* name = SDL_GameControllerGetStringForButton(kPadButtons[i]);
+    return name ? name : "";
+}
+
+bool PadButtonFromName(const std::string& name, PadButton* out) {
+    for (int i = 0; i < kPadButtonCount; ++i) {
+        if (!name.empty() && SDL_strcasecmp(name.c_str(), PadButtonName(static_cast<PadButton>(i))) == 0) {
+            *out = static_cast<PadButton>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 // ---- input ----------------------------------------------------------------
 
-bool DeviceKeyHeld(Key k) { return g.keys[static_cast<int>(k)] || g.tapped[static_cast<int>(k)]; }
+bool DeviceKeyHeld(Key k) { return DeviceKeyCodeHeld(CodeOfKey(k)); }
+
+bool DeviceKeyCodeHeld(KeyCode code) {
+    if (code <= kNoKeyCode || code >= kKeyCodeCount) return false;
+    return g.keys[code] || g.tapped[code];
+}
 
 void EndKeyFrame() {
     for (bool& t : g.tapped) t = false;
@@ -110,16 +168,11 @@ bool QueryController(PadState* out) {
     }
     if (!pad) return false;
     SDL_GameControllerUpdate();
-    static const SDL_GameControllerButton kButtons[static_cast<int>(PadButton::Count)] = {
-        SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y,
-        SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_DPAD_UP,
-        SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
-    };
     out->left_x = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
     out->left_y = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);
     out->buttons = 0;
-    for (int i = 0; i < static_cast<int>(PadButton::Count); ++i) {
-        if (SDL_GameControllerGetButton(pad, kButtons[i])) out->buttons |= 1u << i;
+    for (int i = 0; i < kPadButtonCount; ++i) {
+        if (SDL_GameControllerGetButton(pad, kPadButtons[i])) out->buttons |= 1u << i;
     }
     return true;
 }

@@ -28,8 +28,8 @@ struct State {
     // window
     SDL_Window* window = nullptr;
     int client_w = 640, client_h = 480;  // tracked for the headless run
-    bool keys[kKeyCount] = {};
-    bool tapped[kKeyCount] = {};  // pressed since the frame began
+    bool keys[kKeyCodeCount] = {};    // by KeyCode
+    bool tapped[kKeyCodeCount] = {};  // pressed since the frame began
     bool return_taken = false;    // Return went down with Alt: the window's, until released
     bool fullscreen = false;
     Scaling fullscreen_scaling = Scaling::WholeFactor;
@@ -60,6 +60,8 @@ extern State g;
 
 // The keyboard key of each game key.
 extern const SDL_Scancode kScancodes[kKeyCount];
+// The one code of keys the game takes as the same key (either shift, either Enter).
+KeyCode CanonicalKey(SDL_Scancode code);
 
 // Sound (platform_sound.cpp).
 void MusicFinished();

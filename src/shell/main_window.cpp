@@ -52,7 +52,7 @@ void Timer1Timer() {
     ClearEventFlags();
     RemoveStaleSaveTemporaries();
     LoadSettings();
-    ApplyVolumeSettings(SettingsPath());
+    ApplyVolumeSettings();
     ApplyScreenSizeMode(screen_size_mode);
     ApplyFullscreenSetting();
 

@@ -3,9 +3,8 @@
 #include <filesystem>
 
 #include "data/player_files.h"
-#include "platform/data_file.h"
-#include "platform/ini_file.h"
 #include "platform/platform.h"
+#include "settings/settings.h"
 #include "shell/main_window.h"
 
 int screen_size_mode = 0;
@@ -14,11 +13,6 @@ int fullscreen_scaling = kScalingWholeFactor;
 void (*present_hook)() = nullptr;
 
 namespace {
-
-constexpr const char* kSection = "Sect1";
-constexpr const char* kKey = "SCREEN_SIZE_MODE";
-constexpr const char* kFullscreenKey = "FULLSCREEN";
-constexpr const char* kScalingKey = "FULLSCREEN_SCALING";
 
 platform::Scaling FullscreenScaling() {
     return fullscreen_scaling == kScalingAspectFit ? platform::Scaling::AspectFit : platform::Scaling::WholeFactor;
@@ -96,27 +90,46 @@ void ApplyScreenSizeMode(int mode) {
 
 std::string SettingsPath() { return SettingsFilePath(); }
 
-void LoadSettings(const std::string& path) {
-    platform::RemoveStaleTemporaries(path);
-    // A settings file that cannot even be looked at (a folder without
-    // permission on the way) is read as far as it goes and never written over.
-    std::error_code looked;
-    if (std::filesystem::exists(path, looked) || looked) {
-        IniFile ini(path);
-        screen_size_mode = ini.ReadInteger(kSection, kKey, 1);
-        // Anything but 1 (missing, garbage) is a window.
-        fullscreen_setting = ini.ReadInteger(kSection, kFullscreenKey, 0) == 1 ? 1 : 0;
-        fullscreen_scaling = ini.ReadInteger(kSection, kScalingKey, kScalingWholeFactor) == kScalingAspectFit
-                                 ? kScalingAspectFit
-                                 : kScalingWholeFactor;
-    } else {
-        SaveSettings(path);
-    }
+namespace {
+
+// The options screen's changes, seen at once.
+void ApplySizeSetting() {
+    const int mode = settings::Value(settings::Setting::ScreenSizeMode);
+    if (mode < 1 || mode > 3) return;
+    if (platform::IsFullscreen()) platform::SetFullscreen(false, FullscreenScaling());
+    screen_size_mode = mode;
+    ApplyScreenSizeMode(mode);
 }
 
-void SaveSettings(const std::string& path) {
-    MakePlayerDirectory(std::filesystem::path(path).parent_path().string());
-    IniFile ini(path);
-    ini.WriteInteger(kSection, kKey, screen_size_mode);
-    ini.WriteInteger(kSection, kFullscreenKey, platform::IsFullscreen() ? 1 : 0);
+void ApplyFullscreenChoice() {
+    fullscreen_setting = settings::Value(settings::Setting::Fullscreen);
+    if ((fullscreen_setting == 1) != platform::IsFullscreen()) ToggleFullscreen();
+}
+
+void ApplyScalingChoice() {
+    fullscreen_scaling = settings::Value(settings::Setting::FullscreenScaling);
+    if (platform::IsFullscreen()) platform::SetFullscreen(true, FullscreenScaling());
+}
+
+}  // namespace
+
+void LoadSettings(const std::string& path) {
+    settings::Load(path);
+    screen_size_mode = settings::Value(settings::Setting::ScreenSizeMode);
+    fullscreen_setting = settings::Value(settings::Setting::Fullscreen);
+    fullscreen_scaling = settings::Value(settings::Setting::FullscreenScaling);
+    settings::SetApplier(settings::Setting::ScreenSizeMode, ApplySizeSetting);
+    settings::SetApplier(settings::Setting::Fullscreen, ApplyFullscreenChoice);
+    settings::SetApplier(settings::Setting::FullscreenScaling, ApplyScalingChoice);
+}
+
+void StorePresentationSettings() {
+    settings::SetValue(settings::Setting::ScreenSizeMode, screen_size_mode);
+    settings::SetValue(settings::Setting::Fullscreen, platform::IsFullscreen() ? 1 : 0);
+    settings::SetValue(settings::Setting::FullscreenScaling, fullscreen_scaling);
+}
+
+void SaveSettings() {
+    StorePresentationSettings();
+    settings::Save();
 }

@@ -1,5 +1,5 @@
 // Presenting the 640 x 480 back buffer in one of three window sizes or in
-// fullscreen, and the settings file that remembers them.
+// fullscreen, and taking those from the settings and handing them back.
 #pragma once
 
 #include <string>
@@ -20,9 +20,13 @@ void ToggleFullscreen();
 // Start-up: enters fullscreen when the settings file asks for it.
 void ApplyFullscreenSetting();
 std::string SettingsPath();
-// The settings file beside the executable, unless another is named (tests).
+// Reads the settings file (beside the executable, unless another is named)
+// and takes the size mode and fullscreen from it.
 void LoadSettings(const std::string& path = SettingsPath());
-void SaveSettings(const std::string& path = SettingsPath());
+// Hands the size mode and fullscreen as they are now (F5, Alt+Return) to the settings.
+void StorePresentationSettings();
+// The same, then the settings write the file when anything changed.
+void SaveSettings();
 
 // Called with the back buffer each time it is presented (scripted shots).
 extern void (*present_hook)();

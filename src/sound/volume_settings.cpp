@@ -1,21 +1,12 @@
 #include "sound/volume_settings.h"
 
-#include "platform/ini_file.h"
 #include "platform/platform.h"
+#include "settings/settings.h"
 
-const char* const kMusicVolumeKey = "MUSIC_VOLUME";
-const char* const kEffectsVolumeKey = "EFFECTS_VOLUME";
-
-namespace {
-constexpr const char* kSection = "Sect1";
-}
-
-int ReadVolumeSetting(const IniFile& ini, const char* key) {
-    int v = ini.ReadInteger(kSection, key, kDefaultVolume);
-    return v >= 0 && v <= 100 ? v : kDefaultVolume;
-}
-
-void ApplyVolumeSettings(const std::string& settings_path) {
-    IniFile ini(settings_path);
-    platform::SetVolumes(ReadVolumeSetting(ini, kMusicVolumeKey), ReadVolumeSetting(ini, kEffectsVolumeKey));
+void ApplyVolumeSettings() {
+    using settings::Setting;
+    auto apply = [] { platform::SetVolumes(settings::Value(Setting::MusicVolume), settings::Value(Setting::EffectsVolume)); };
+    settings::SetApplier(Setting::MusicVolume, apply);
+    settings::SetApplier(Setting::EffectsVolume, apply);
+    apply();
 }

@@ -281,7 +281,7 @@ TEST(Settings, FullscreenIsSavedBesideTheOtherKeysAndRestoresTheWindow) {
     EXPECT_EQ(w, 1280);  // a headless run's desktop
     EXPECT_EQ(h, 1024);
     EXPECT_EQ(platform::CurrentScaling(), Scaling::AspectFit);
-    SaveSettings(path);
+    SaveSettings();
     std::string text;
     {
         std::ifstream f(path);
@@ -304,7 +304,7 @@ TEST(Settings, FullscreenIsSavedBesideTheOtherKeysAndRestoresTheWindow) {
     platform::GetClientSize(&w, &h);
     EXPECT_EQ(w, 1280);
     EXPECT_EQ(h, 960);
-    SaveSettings(path);
+    SaveSettings();
     {
         std::ifstream f(path);
         std::getline(f, text, '\0');

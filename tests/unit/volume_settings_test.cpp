@@ -5,8 +5,8 @@
 #include <string>
 
 #include "headless_fixture.h"
-#include "platform/ini_file.h"
 #include "platform/platform.h"
+#include "settings/settings.h"
 #include "sound/volume_settings.h"
 
 namespace {
@@ -34,15 +34,15 @@ TEST(VolumeSettings, ValuesInRangeAreKeptEverythingElseIsTheDefault) {
         std::string text = "[Sect1]\r\nSCREEN_SIZE_MODE=2\r\n";
         if (c.value) text += std::string("MUSIC_VOLUME=") + c.value + "\r\n" + "EFFECTS_VOLUME=" + c.value + "\r\n";
         WriteSettings(path, text);
-        IniFile ini(path);
-        EXPECT_EQ(ReadVolumeSetting(ini, kMusicVolumeKey), c.expected) << (c.value ? c.value : "(missing)");
-        EXPECT_EQ(ReadVolumeSetting(ini, kEffectsVolumeKey), c.expected) << (c.value ? c.value : "(missing)");
+        settings::Load(path);
+        EXPECT_EQ(settings::Value(settings::Setting::MusicVolume), c.expected) << (c.value ? c.value : "(missing)");
+        EXPECT_EQ(settings::Value(settings::Setting::EffectsVolume), c.expected) << (c.value ? c.value : "(missing)");
     }
     // A key in another section is not ours.
     WriteSettings(path, "[Other]\nMUSIC_VOLUME=10\n[Sect1]\nEFFECTS_VOLUME=20\n");
-    IniFile ini(path);
-    EXPECT_EQ(ReadVolumeSetting(ini, kMusicVolumeKey), 100);
-    EXPECT_EQ(ReadVolumeSetting(ini, kEffectsVolumeKey), 20);
+    settings::Load(path);
+    EXPECT_EQ(settings::Value(settings::Setting::MusicVolume), 100);
+    EXPECT_EQ(settings::Value(settings::Setting::EffectsVolume), 20);
     std::filesystem::remove(path);
 }
 
@@ -52,20 +52,23 @@ TEST(VolumeSettings, StartUpHandsEachVolumeToItsPlayers) {
     int music = -1, effects = -1;
 
     WriteSettings(path, "[Sect1]\nSCREEN_SIZE_MODE=1\nMUSIC_VOLUME=30\nEFFECTS_VOLUME=80\n");
-    ApplyVolumeSettings(path);
+    settings::Load(path);
+    ApplyVolumeSettings();
     platform::GetVolumes(&music, &effects);
     EXPECT_EQ(music, 30);
     EXPECT_EQ(effects, 80);
 
     WriteSettings(path, "[Sect1]\nMUSIC_VOLUME=garbage\nEFFECTS_VOLUME=0\n");
-    ApplyVolumeSettings(path);
+    settings::Load(path);
+    ApplyVolumeSettings();
     platform::GetVolumes(&music, &effects);
     EXPECT_EQ(music, 100);
     EXPECT_EQ(effects, 0);
 
     // No settings file at all (the very first run): full volume.
     std::filesystem::remove(path);
-    ApplyVolumeSettings(path);
+    settings::Load(path);
+    ApplyVolumeSettings();
     platform::GetVolumes(&music, &effects);
     EXPECT_EQ(music, 100);
     EXPECT_EQ(effects, 100);
