@@ -1,6 +1,8 @@
 #include "input/input.h"
 
 #include "scenes/title.h"
+#include "settings/bindings.h"
+#include "settings/settings.h"
 #include "shell/clock.h"
 #include "shell/main_window.h"
 
@@ -13,17 +15,53 @@ using platform::Key;
 
 bool KeyHeld(Key k) { return scripted_key_held ? scripted_key_held(k) : platform::DeviceKeyHeld(k); }
 
+bool KeyCodeHeld(platform::KeyCode code) {
+    if (!scripted_key_held) return platform::DeviceKeyCodeHeld(code);
+    // A script is a keyboard with the keys it can name.
+    for (int i = 0; i < platform::kKeyCount; ++i) {
+        const Key k = static_cast<Key>(i);
+        if (platform::CodeOfKey(k) == code && scripted_key_held(k)) return true;
+    }
+    return false;
+}
+
 namespace {
 
-// The controller buttons and the button codes they give.
-struct PadBinding {
-    platform::PadButton button;
-    int code;
+using settings::Setting;
+
+constexpr int kActionCodes[settings::kActionCount] = {kButtonDecide, kButtonCancel, kButtonC, kButtonMenu};
+
+const std::vector<int>& KeysOf(int action) {
+    return settings::Binding(static_cast<Setting>(static_cast<int>(Setting::KeyDecide) + action));
+}
+
+const std::vector<int>& PadButtonsOf(int action) {
+    return settings::Binding(static_cast<Setting>(static_cast<int>(Setting::PadDecide) + action));
+}
+
+bool ActionKeyHeld(int action) {
+    for (int code : KeysOf(action)) {
+        if (KeyCodeHeld(code)) return true;
+    }
+    return false;
+}
+
+bool ActionPadHeld(const platform::PadState& pad, int action) {
+    for (int b : PadButtonsOf(action)) {
+        if (pad.Held(static_cast<platform::PadButton>(b))) return true;
+    }
+    return false;
+}
+
+// Which key wins when several are held: the last of this list, each action's
+// second key first, then the first keys (with the default keys: Space,
+// Return, Escape, Shift, V, C, X, Z), then the system keys.
+struct KeySlot {
+    int action, slot;
 };
-constexpr PadBinding kPadBindings[] = {
-    {platform::PadButton::South, kButtonDecide}, {platform::PadButton::East, kButtonCancel},
-    {platform::PadButton::West, kButtonC},       {platform::PadButton::North, kButtonMenu},
-    {platform::PadButton::Start, kButtonMenu},   {platform::PadButton::Back, kButtonTitle},
+constexpr KeySlot kKeyPrecedence[] = {
+    {settings::kDecide, 1}, {settings::kMenu, 1}, {settings::kCancel, 1}, {settings::kSpare, 1},
+    {settings::kMenu, 0},   {settings::kSpare, 0}, {settings::kCancel, 0}, {settings::kDecide, 0},
 };
 // Added to the codes of several different buttons held together, so that the
 // sum matches no code (4 + 8 would otherwise read as 12).
@@ -59,8 +97,8 @@ int CodeFor(int cx, int cy) {
 platform::JoystickState ControllerAsJoystick(const platform::PadState& pad) {
     using platform::PadButton;
     platform::JoystickState js;  // centred, nothing held
-    const bool up = pad.Held(PadButton::DpadUp), down = pad.Held(PadButton::DpadDown);
-    const bool left = pad.Held(PadButton::DpadLeft), right = pad.Held(PadButton::DpadRight);
+    const bool up = ActionPadHeld(pad, settings::kUp), down = ActionPadHeld(pad, settings::kDown);
+    const bool left = ActionPadHeld(pad, settings::kLeft), right = ActionPadHeld(pad, settings::kRight);
     if (up || down || left || right) {
         // The d-pad, when pressed, is the whole direction; opposite arrows cancel.
         if (left != right) js.x = left ? 0 : 65535;
@@ -72,13 +110,22 @@ platform::JoystickState ControllerAsJoystick(const platform::PadState& pad) {
             js.y = static_cast<uint32_t>(y + 32768);
         }
     }
+    // Back and Start together open the options screen (F3's code).
+    if (pad.Held(PadButton::Back) && pad.Held(PadButton::Start)) {
+        js.buttons = kButtonF3;
+        return js;
+    }
     uint32_t codes = 0;
     int distinct = 0;
-    for (const PadBinding& b : kPadBindings) {
-        if (!pad.Held(b.button) || (codes & static_cast<uint32_t>(b.code)) == static_cast<uint32_t>(b.code)) continue;
-        codes |= static_cast<uint32_t>(b.code);
+    auto add = [&](int code) {
+        if ((codes & static_cast<uint32_t>(code)) == static_cast<uint32_t>(code)) return;
+        codes |= static_cast<uint32_t>(code);
         ++distinct;
+    };
+    for (int action = settings::kDecide; action <= settings::kMenu; ++action) {
+        if (ActionPadHeld(pad, action)) add(kActionCodes[action]);
     }
+    if (pad.Held(PadButton::Back)) add(kButtonTitle);
     js.buttons = distinct > 1 ? codes | kSeveralButtons : codes;
     return js;
 }
@@ -90,17 +137,18 @@ int ReadDirection() {
         cx = AxisClass(js.x);
         cy = AxisClass(js.y);
         if (cx == kAxisCentre && cy == kAxisCentre) {
-            bool l = KeyHeld(Key::Left), r = KeyHeld(Key::Right), u = KeyHeld(Key::Up), d = KeyHeld(Key::Down);
+            bool l = ActionKeyHeld(settings::kLeft), r = ActionKeyHeld(settings::kRight);
+            bool u = ActionKeyHeld(settings::kUp), d = ActionKeyHeld(settings::kDown);
             if (l && !r) cx = kAxisLow;
             if (r && !l) cx = kAxisHigh;
             if (u && !d) cy = kAxisLow;
             if (d && !u) cy = kAxisHigh;
         }
     } else {
-        if (KeyHeld(Key::Left)) cx = kAxisLow;
-        if (KeyHeld(Key::Right)) cx = kAxisHigh;
-        if (KeyHeld(Key::Up)) cy = kAxisLow;
-        if (KeyHeld(Key::Down)) cy = kAxisHigh;
+        if (ActionKeyHeld(settings::kLeft)) cx = kAxisLow;
+        if (ActionKeyHeld(settings::kRight)) cx = kAxisHigh;
+        if (ActionKeyHeld(settings::kUp)) cy = kAxisLow;
+        if (ActionKeyHeld(settings::kDown)) cy = kAxisHigh;
     }
     int result = CodeFor(cx, cy);
     if (result == kDirUpRight || result == kDirDownRight || result == kDirDownLeft || result == kDirUpLeft) {
@@ -127,13 +175,18 @@ int ReadDirection() {
 int ReadButton() {
     platform::JoystickState js;
     if (Joystick(&js) && js.buttons != 0) return static_cast<int>(js.buttons);
-    struct { Key key; int code; } const order[] = {
-        {Key::Space, 1}, {Key::Return, 8}, {Key::Escape, 2}, {Key::Shift, 4}, {Key::V, 8},
-        {Key::C, 4}, {Key::X, 2}, {Key::Z, 1}, {Key::F1, 11}, {Key::F2, 12}, {Key::F3, 13},
-        {Key::F4, 14}, {Key::F5, 15}, {Key::F12, 12},
-    };
     int code = kButtonNone;
-    for (auto& o : order) {
+    for (const KeySlot& k : kKeyPrecedence) {
+        const std::vector<int>& keys = KeysOf(k.action);
+        if (k.slot < static_cast<int>(keys.size()) && KeyCodeHeld(keys[static_cast<size_t>(k.slot)])) {
+            code = kActionCodes[k.action];
+        }
+    }
+    struct { Key key; int code; } const system_keys[] = {
+        {Key::F1, kButtonF1}, {Key::F2, kButtonTitle}, {Key::F3, kButtonF3},
+        {Key::F4, kButtonF4}, {Key::F5, kButtonF5},    {Key::F12, kButtonTitle},
+    };
+    for (auto& o : system_keys) {
         if (KeyHeld(o.key)) code = o.code;
     }
     return code;

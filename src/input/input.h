@@ -21,7 +21,9 @@ void WaitButton(int code);
 void DetectJoystick();
 
 // The keys as the game sees them: the script's keys in a scripted run, else the keyboard.
+// The game's buttons and directions are read through the bindings of the settings.
 bool KeyHeld(platform::Key k);
+bool KeyCodeHeld(platform::KeyCode code);
 // The key source; null means the devices.
 extern bool (*scripted_key_held)(platform::Key k);
 // The joystick source; the platform's joystick 1 unless replaced (tests).
@@ -29,9 +31,10 @@ extern bool (*query_joystick)(platform::JoystickState* out);
 // The game controller source; the platform's first controller unless replaced (tests).
 extern bool (*query_controller)(platform::PadState* out);
 
-// A game controller read as a joystick: the d-pad, else the left stick out of
-// its dead zone, as the two axes; its buttons as the button code they stand
-// for (several different codes at once match no code, as several joystick
-// buttons do).
+// A game controller read as a joystick: the d-pad (the buttons bound to the
+// directions), else the left stick out of its dead zone, as the two axes; its
+// buttons as the button code their binding gives (several different codes at
+// once match no code, as several joystick buttons do). Back is the title's
+// button; Back and Start together are the options screen's.
 constexpr int kStickDeadZone = 8000;  // of 32767, measured from the centre
 platform::JoystickState ControllerAsJoystick(const platform::PadState& pad);

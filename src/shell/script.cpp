@@ -5,8 +5,11 @@
 
 #include "input/input.h"
 #include "platform/platform.h"
+#include "settings/bindings.h"
+#include "settings/settings.h"
 #include "shell/clock.h"
 #include "shell/main_window.h"
+#include "shell/overlay.h"
 #include "shell/presentation.h"
 
 int64_t frame_count = 0;
@@ -22,6 +25,7 @@ uint32_t current_keys = 0;
 bool script_finished = false;
 
 FILE* record_file = nullptr;
+bool record_bindings_written = false;
 uint32_t record_keys = 0;
 int64_t record_count = 0;
 
@@ -99,9 +103,23 @@ void WriteRecordLine() {
     }
 }
 
+settings::Setting KeySetting(int action) {
+    return static_cast<settings::Setting>(static_cast<int>(settings::Setting::KeyDecide) + action);
+}
+
+// The bindings the recorded keys were played with, so that the recording
+// replays the same whatever the settings of the machine that plays it.
+void WriteRecordBindings() {
+    record_bindings_written = true;
+    for (int a = 0; a < settings::kActionCount; ++a) {
+        std::fprintf(record_file, "bind %s %s\n", settings::kActionNames[a], settings::ValueText(KeySetting(a)).c_str());
+    }
+}
+
 void OnFrameEnd() {
-    ++frame_count;
+    if (current_overlay.empty()) ++frame_count;
     if (record_file) {
+        if (!record_bindings_written) WriteRecordBindings();
         uint32_t keys = 0;
         for (int i = 0; i < platform::kKeyCount; ++i) {
             if (KeyHeld(static_cast<platform::Key>(i))) keys |= 1u << i;
@@ -172,6 +190,25 @@ bool ParseScript(const std::string& text, Script* out, std::string* error) {
             continue;
         }
         first = false;
+        if (word == "bind") {
+            if (!out->lines.empty()) return fail("bind lines come before the first key line");
+            std::istringstream parts(arg);
+            std::string action, keys;
+            parts >> action;
+            std::getline(parts, keys);
+            keys = Trim(keys);
+            ScriptBinding b;
+            b.action = -1;
+            for (int a = 0; a < settings::kActionCount; ++a) {
+                if (action == settings::kActionNames[a]) b.action = a;
+            }
+            if (b.action < 0) return fail("bind needs an action (DECIDE, CANCEL, SPARE, MENU, UP, DOWN, LEFT, RIGHT)");
+            std::vector<int> codes;
+            if (!settings::ParseBinding(settings::Kind::Keys, keys, &codes)) return fail("bind needs one or two keys");
+            b.keys = keys;
+            out->bindings.push_back(b);
+            continue;
+        }
         if (word == "shot" || word == "dump") {
             if (arg.empty()) return fail(word + " needs a file name");
             l.kind = word == "shot" ? ScriptLine::Shot : ScriptLine::Dump;
@@ -202,6 +239,7 @@ bool ParseScript(const std::string& text, Script* out, std::string* error) {
 
 void InstallScript(Script s) {
     script = std::move(s);
+    for (const ScriptBinding& b : script.bindings) settings::SetBindingForRun(KeySetting(b.action), b.keys);
     script_installed = true;
     scripted_key_held = ScriptKeyHeld;
 }
@@ -209,12 +247,14 @@ void InstallScript(Script s) {
 bool StartRecording(const std::string& path, int64_t epoch) {
     record_file = std::fopen(path.c_str(), "w");
     if (!record_file) return false;
+    record_bindings_written = false;
     std::fprintf(record_file, "epoch %lld\n", static_cast<long long>(epoch));
     return true;
 }
 
 void StopRecording() {
     if (!record_file) return;
+    if (!record_bindings_written) WriteRecordBindings();
     WriteRecordLine();
     std::fclose(record_file);
     record_file = nullptr;

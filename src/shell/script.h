@@ -15,9 +15,18 @@ struct ScriptLine {
     int line_number = 0;
 };
 
+// A `bind ACTION KEYS` line: the keyboard keys of one of the game's actions
+// for this run (DECIDE, CANCEL, SPARE, MENU, UP, DOWN, LEFT, RIGHT; keys as
+// the settings file names them). Bind lines come before the first key line.
+struct ScriptBinding {
+    int action = 0;
+    std::string keys;
+};
+
 struct Script {
     bool has_epoch = false;
     int64_t epoch = 0;
+    std::vector<ScriptBinding> bindings;
     std::vector<ScriptLine> lines;
 };
 
@@ -25,13 +34,17 @@ struct Script {
 bool ParseScript(const std::string& text, Script* out, std::string* error);
 std::string KeyMaskText(uint32_t keys);
 
-// Drives the keys from the script; true once installed.
+// Drives the keys from the script, with its bindings for this run.
 void InstallScript(Script script);
-// Records the device keys of every frame to path (epoch line first).
+// Records the device keys of every frame to path (epoch line first, then the
+// key bindings in use as bind lines).
 bool StartRecording(const std::string& path, int64_t epoch);
 void StopRecording();
 
-// Frames ended so far.
+// Frames of the game ended so far. The frames of an overlay (the options
+// screen) are not the game's: the script plays through them, but they are
+// not counted, so the game underneath sees its frames as if the overlay had
+// never been opened.
 extern int64_t frame_count;
 
 // Writes the picture last presented as a 24-bit bitmap file.

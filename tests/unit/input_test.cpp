@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "input/input.h"
+#include "settings/bindings.h"
+#include "settings/settings.h"
 
 using platform::Key;
 
@@ -241,5 +243,70 @@ TEST(ControllerAsJoystick, DeadZoneCentresARestingStick) {
         EXPECT_EQ(js.x, c.jx) << c.x << "," << c.y;
         EXPECT_EQ(js.y, c.jy) << c.x << "," << c.y;
         EXPECT_EQ(js.buttons, 0u);
+    }
+}
+
+TEST_F(InputTest, ButtonsDirectionsAndPadFollowTheBindings) {
+    using B = platform::PadButton;
+    using settings::Setting;
+    std::vector<std::vector<int>> kept;
+    for (int i = 0; i < settings::kSettingCount; ++i) kept.push_back(settings::Binding(static_cast<Setting>(i)));
+    auto keys = [](std::initializer_list<Key> list) {
+        std::vector<int> codes;
+        for (Key k : list) codes.push_back(platform::CodeOfKey(k));
+        return codes;
+    };
+    // Decide moved to C (spare takes Z in its place), up onto V as its second key.
+    settings::SetBinding(Setting::KeyDecide, keys({Key::C, Key::Space}));
+    settings::SetBinding(Setting::KeySpare, keys({Key::Z, Key::Shift}));
+    settings::SetBinding(Setting::KeyMenu, keys({Key::Return}));
+    settings::SetBinding(Setting::KeyUp, keys({Key::Up, Key::V}));
+    settings::SetBinding(Setting::PadDecide, {static_cast<int>(B::LeftShoulder)});
+    settings::SetBinding(Setting::PadUp, {static_cast<int>(B::North)});
+    struct Case {
+        std::set<Key> keys;
+        int code;
+    } buttons[] = {
+        {{Key::C}, kButtonDecide},
+        {{Key::Z}, kButtonC},
+        {{Key::V}, kButtonNone},           // a direction's key is no button
+        {{Key::C, Key::Z}, kButtonDecide},  // decide's first key still wins over spare's
+        {{Key::Space, Key::Return}, kButtonMenu},
+        {{Key::C, Key::F5}, kButtonF5},      // the system keys over every action
+    };
+    for (const Case& c : buttons) {
+        held = c.keys;
+        EXPECT_EQ(ReadButton(), c.code) << c.code;
+    }
+    held = {Key::V};
+    EXPECT_EQ(ReadDirection(), kDirUp);
+    held = {};
+    EXPECT_EQ(ReadDirection(), kDirNone);
+
+    pad_present = true;
+    struct PadCase {
+        std::initializer_list<B> buttons;
+        int code;
+    } pads[] = {
+        {{B::LeftShoulder}, kButtonDecide},
+        {{B::South}, kButtonNone},        // no longer bound
+        {{B::Back}, kButtonTitle},
+        {{B::Back, B::Start}, kButtonF3},  // together: the options screen
+        {{B::Back, B::Start, B::East}, kButtonF3},
+    };
+    for (const PadCase& c : pads) {
+        pad = {};
+        pad.buttons = Buttons(c.buttons);
+        EXPECT_EQ(ReadButton(), c.code) << pad.buttons;
+    }
+    pad = {};
+    pad.buttons = Buttons({B::North});
+    EXPECT_EQ(ReadDirection(), kDirUp);
+    pad.buttons = Buttons({B::DpadUp});
+    EXPECT_EQ(ReadDirection(), kDirNone);
+    for (int i = 0; i < settings::kSettingCount; ++i) {
+        if (settings::EntryOf(static_cast<Setting>(i)).kind != settings::Kind::Integer) {
+            settings::SetBinding(static_cast<Setting>(i), kept[static_cast<size_t>(i)]);
+        }
     }
 }
