@@ -28,3 +28,8 @@ add_test(NAME bench_present_2160p
   COMMAND xvfb-run -a -s "-screen 0 3840x2160x24" $<TARGET_FILE:present_bench> WORKING_DIRECTORY ${GAME_DIR})
 set_tests_properties(bench_present_1080p bench_present_2160p PROPERTIES
   LABELS benchmark RUN_SERIAL TRUE ENVIRONMENT SDL_AUDIODRIVER=dummy)
+# The options screen in a real window, its volume heard at once through SDL's disk audio driver.
+add_test(NAME window_options
+  COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/window/options_window.py
+          $<TARGET_FILE:veltrane> ${GAME_DIR} $<TARGET_FILE:send_close>)
+set_tests_properties(window_options PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE)

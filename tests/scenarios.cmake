@@ -12,3 +12,7 @@ add_test(NAME robustness_scenarios
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/robustness_scenarios.py $<TARGET_FILE:veltrane> ${GAME_DIR}
   WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/scenarios)
 set_tests_properties(robustness_scenarios PROPERTIES TIMEOUT 900)
+add_test(NAME options_scenarios
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/options_scenarios.py $<TARGET_FILE:veltrane> ${GAME_DIR}
+  WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/scenarios)
+set_tests_properties(options_scenarios PROPERTIES TIMEOUT 600)

@@ -50,7 +50,11 @@ private:
 };
 
 // Shared by every scene's loop: one frame of pumping, stepping and waiting.
+// F3 (Back and Start on a controller) opens the options screen over the
+// scene before its step: the scene goes on afterwards as if no time had passed.
 bool SceneFrame(void (*step)(void*), void* scene);
+// The options screen, supplied by the screens; null: F3 does nothing.
+extern void (*open_options_screen)();
 
 template <class Scene>
 void SceneBase::RunLoop(Scene& scene, ExitKind exit_kind) {

@@ -4,6 +4,7 @@
 #include "scenes/title.h"
 #include "screens/equipment.h"
 #include "screens/item_screen.h"
+#include "screens/options_screen.h"
 #include "screens/save_load.h"
 #include "screens/status_screen.h"
 
@@ -16,4 +17,6 @@ void RegisterScreenScenes() {
     create_menu_scene[4] = [] { return static_cast<SceneBase*>(new GLoadFile()); };
     // Continue on the title.
     create_load_scene = [] { return static_cast<SceneBase*>(new GLoadFile()); };
+    // F3, or Back and Start on a controller, in any scene.
+    open_options_screen = RunOptionsScreen;
 }

@@ -9,7 +9,9 @@
 #include "field/field_view.h"
 #include "platform/platform.h"
 #include "scenes/scene_base.h"
+#include "settings/settings.h"
 #include "shell/main_window.h"
+#include "shell/overlay.h"
 #include "shell/presentation.h"
 #include "shell/script.h"
 
@@ -90,6 +92,15 @@ bool WriteStateDump(const std::string& path) {
         o << (i ? "," : "") << "{\"hp\":" << monster_table[i].hp << ",\"max_hp\":" << monster_table[i].max_hp << "}";
     }
     o << "]";
+    // Every setting as the settings file names it, and the screen shown over the game.
+    o << ",\"options\":[";
+    bool first = true;
+    for (const settings::Entry& e : settings::Entries()) {
+        o << (first ? "" : ",") << "{\"section\":" << JsonString(e.section) << ",\"key\":" << JsonString(e.key)
+          << ",\"value\":" << JsonString(settings::ValueText(e.id)) << "}";
+        first = false;
+    }
+    o << "],\"overlay\":" << JsonString(current_overlay);
     o << "}\n";
     FILE* f = std::fopen(path.c_str(), "w");
     if (!f) return false;

@@ -7,7 +7,9 @@
 // is no game controller drives the title as joystick 1, and two joysticks
 // become game controllers through mappings: one from gamecontrollerdb.txt
 // beside the executable, one from SDL's environment variable (which also
-// maps the first differently in the file, and must win).
+// maps the first differently in the file, and must win). Last, Back and Start
+// together open the options screen over the field, where the controller binds
+// a button of its own.
 // Usage: controller_hotplug SOUND_LOG (run from the game directory)
 #include <SDL.h>
 
@@ -23,8 +25,10 @@
 #include "platform/platform.h"
 #include "scenes/scene_base.h"
 #include "screens/screen_scenes.h"
+#include "settings/settings.h"
 #include "shell/clock.h"
 #include "shell/main_window.h"
+#include "shell/overlay.h"
 #include "shell/presentation.h"
 #include "shell/script.h"
 #include "sound/sound.h"
@@ -245,6 +249,40 @@ void WritePlay() {
         {"its button 2 (south)", press(2)},
         {"the field from the environment's pad", scene("Map")},
         {"the environment's pad unplugged", once(Unplug)},
+        // Back and Start together open the options screen over the field (Back
+        // alone would go to the title); its controller page binds the
+        // left shoulder button as decide's second button.
+        {"a controller for the options screen", once([] { Plug(true); })},
+        {"the game opens it for the options", ControllerOpen},
+        {"Back and Start together", [held = false]() mutable {
+             Button(C::SDL_CONTROLLER_BUTTON_BACK, !held);
+             Button(C::SDL_CONTROLLER_BUTTON_START, !held);
+             held = !held;
+             return !held;
+         }},
+        {"the options screen is open", [] { return current_overlay == "Options"; }, 10},
+        {"d-pad down", press(C::SDL_CONTROLLER_BUTTON_DPAD_DOWN)},
+        {"d-pad down", press(C::SDL_CONTROLLER_BUTTON_DPAD_DOWN)},
+        {"d-pad down", press(C::SDL_CONTROLLER_BUTTON_DPAD_DOWN)},
+        {"d-pad down", press(C::SDL_CONTROLLER_BUTTON_DPAD_DOWN)},
+        {"d-pad down", press(C::SDL_CONTROLLER_BUTTON_DPAD_DOWN)},
+        {"d-pad down to the controller page", press(C::SDL_CONTROLLER_BUTTON_DPAD_DOWN)},
+        {"south button opens the page", press(C::SDL_CONTROLLER_BUTTON_A)},
+        {"d-pad right: the second button", press(C::SDL_CONTROLLER_BUTTON_DPAD_RIGHT)},
+        {"south button on decide", press(C::SDL_CONTROLLER_BUTTON_A)},
+        {"the left shoulder button", press(C::SDL_CONTROLLER_BUTTON_LEFTSHOULDER)},
+        {"decide has both buttons",
+         [] { return settings::ValueText(settings::Setting::PadDecide) == "a,leftshoulder"; }, 10},
+        {"east button: back to the first page", press(C::SDL_CONTROLLER_BUTTON_B)},
+        {"east button closes", press(C::SDL_CONTROLLER_BUTTON_B)},
+        {"the field again, not the title", [] { return current_overlay.empty() && Scene() == "Map"; }, 10},
+        {"the bindings are in the settings file",
+         [] {
+             std::ifstream f(SettingsPath());
+             std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+             return text.find("DECIDE=a,leftshoulder") != std::string::npos;
+         }, 10},
+        {"the options' pad unplugged", once(Unplug)},
     };
 }
 

@@ -1,0 +1,3 @@
+#include "shell/overlay.h"
+
+std::string current_overlay;

@@ -1,0 +1,22 @@
+#include "ui/selectable_list.h"
+
+#include "gfx/menu_cursor.h"
+
+void SelectableList::SetLayout(int lx, int ly, int lwidth, int lheight) {
+    SetBounds(lx, ly, lwidth, lheight);
+    text_x = lx;
+    text_y = ly;
+}
+
+void SelectableList::Update() {
+    UpdateMenuCursor(cursor, RowCount() - 1);
+    DrawFrame();
+    DrawEntries();
+}
+
+void SelectableList::DrawEntries() {
+    const int rows = RowCount();
+    for (draw_row = 0; draw_row < rows; ++draw_row) DrawRow(draw_row, RowTop(draw_row));
+    // The pointer sits 4 pixels above the row's text.
+    DrawCursor(text_x + pointer_x, RowTop(cursor) - 4);
+}
