@@ -157,11 +157,12 @@ class OptionsScenarios(unittest.TestCase):
         recorded = g.dump()
         with open(record) as f:
             text = f.read()
-        self.assertIn("bind DECIDE C,Space\n", text)
+        self.assertIn("bind DECIDE C\n", text)
         self.assertIn("bind UP V\n", text)
         self.assertIn("bind MENU Return\n", text)
-        # Played on a machine with the default settings: the same game.
-        os.remove(g.ini)
+        # Played on a machine with the default bindings: the same game.
+        with open(g.ini, "w") as f:
+            f.write("[Sect1]\r\nSCREEN_SIZE_MODE=1\r\n")
         with open(record) as f:
             p = g.run(f.read())
         self.assertEqual(p.returncode, 0, p.stderr)
