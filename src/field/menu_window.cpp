@@ -8,26 +8,15 @@
 
 const char* const kMenuEntryNames[kMenuEntries] = {"Equip", "Item", "Status", "Save", "Load"};
 
-void MenuWindow::SetLayout(int lx, int ly, int lwidth, int lheight) {
-    SetBounds(lx, ly, lwidth, lheight);
-    text_x = lx;
-    text_y = ly;
-}
+int MenuWindow::RowCount() const { return kMenuEntries; }
 
-void MenuWindow::Update() {
-    UpdateMenuCursor(cursor, kMenuEntries - 1);
-    DrawFrame();
-    DrawEntries();
+void MenuWindow::DrawRow(int row, int top) {
+    const TextStyle style{FontFace::Gothic, 14, true, false, kWhite};
+    d_img.text_style = style;
+    d_img.DrawText(text_x + 32, top, kMenuEntryNames[row], style);
 }
 
 void MenuWindow::DrawEntries() {
-    TextStyle style{FontFace::Gothic, 14, true, false, kWhite};
-    d_img.text_style = style;
-    draw_row = 0;
-    for (const char* entry : kMenuEntryNames) {
-        d_img.DrawText(text_x + 32, text_y + 16 + 26 * draw_row, entry, style);
-        ++draw_row;
-    }
-    DrawCursor(text_x + 12, text_y + 12 + 26 * cursor);
+    SelectableList::DrawEntries();
     platform::PumpMessages();
 }

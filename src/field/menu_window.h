@@ -4,20 +4,15 @@
 
 #include <cstdint>
 
-#include "gfx/window_base.h"
+#include "ui/selectable_list.h"
 
-class MenuWindow : public WindowBase {
+class MenuWindow : public SelectableList {
 public:
     MenuWindow() = default;
 
-    void SetLayout(int x, int y, int width, int height);
-    void Update();
-    void DrawEntries();
-
-    int32_t text_x = 0;
-    int32_t text_y = 0;
-    int32_t draw_row = 0;
-    int32_t cursor = 0;
+    int RowCount() const override;
+    void DrawRow(int row, int top) override;
+    void DrawEntries() override;
 };
 
 constexpr int kMenuEntries = 5;

@@ -19,26 +19,19 @@ const char* const kEntries[3] = {"Game Start", "Continue", "Shut down"};
 }
 
 void TitleWindow::SetLayout(int lx, int ly, int lwidth, int lheight) {
-    SetBounds(lx, ly, lwidth, lheight / 4 * 4);
-    text_x = lx;
-    text_y = ly;
+    SelectableList::SetLayout(lx, ly, lwidth, lheight / 4 * 4);
 }
 
-void TitleWindow::Update() {
-    UpdateMenuCursor(cursor, 2);
-    DrawFrame();
-    DrawEntries();
+int TitleWindow::RowCount() const { return 3; }
+
+void TitleWindow::DrawRow(int row, int top) {
+    const TextStyle style{FontFace::Gothic, 14, true, false, kWhite};
+    d_img.text_style = style;
+    d_img.DrawText(text_x + 32, top, kEntries[row], style);
 }
 
 void TitleWindow::DrawEntries() {
-    TextStyle style{FontFace::Gothic, 14, true, false, kWhite};
-    d_img.text_style = style;
-    draw_row = 0;
-    for (const char* entry : kEntries) {
-        d_img.DrawText(text_x + 32, text_y + 16 + 26 * draw_row, entry, style);
-        ++draw_row;
-    }
-    DrawCursor(text_x + 12, text_y + 12 + 26 * cursor);
+    SelectableList::DrawEntries();
     platform::PumpMessages();
 }
 

@@ -1,20 +1,18 @@
 // The title screen: the picture, its music and the three-entry menu.
 #pragma once
 
-#include "gfx/window_base.h"
 #include "platform/bitmap.h"
 #include "scenes/scene_base.h"
+#include "ui/selectable_list.h"
 
-class TitleWindow : public WindowBase {
+// The three entries: Game Start, Continue, Shut down.
+class TitleWindow : public SelectableList {
 public:
+    // The height is taken down to a multiple of 4.
     void SetLayout(int x, int y, int width, int height);
-    void Update();
-    void DrawEntries();
-
-    int32_t text_x = 0;
-    int32_t text_y = 0;
-    int32_t draw_row = 0;
-    int32_t cursor = 0;
+    int RowCount() const override;
+    void DrawRow(int row, int top) override;
+    void DrawEntries() override;
 };
 
 class Title : public SceneBase {

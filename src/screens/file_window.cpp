@@ -5,24 +5,10 @@
 #include "screens/screen_common.h"
 #include "shell/main_window.h"
 
-namespace {
-constexpr int kLastRow = kSaveSlotCount - 1;
-constexpr int kRowPitch = 26;
-}  // namespace
 
 void FileWindow::ScanSaveSlots() { ::ScanSaveSlots(static_cast<SaveSlotSummary&>(*this)); }
 
-void FileWindow::SetLayout(int lx, int ly, int lwidth, int lheight) {
-    SetBounds(lx, ly, lwidth, lheight);
-    text_x = lx;
-    text_y = ly;
-}
-
-void FileWindow::Update() {
-    UpdateMenuCursor(cursor, kLastRow);
-    DrawFrame();
-    DrawEntries();
-}
+int FileWindow::RowCount() const { return kSaveSlotCount; }
 
 void FileWindow::MarkSlotMissing(int slot) {
     if (slot < 0 || slot >= kSaveSlotCount) return;
@@ -42,23 +28,22 @@ std::string FileWindow::RowText(int row) const { return "File " + std::to_string
 // The rows are set in fixed columns: "File", the slot number right-aligned,
 // then the level or "-None-" in one column for all ten rows, so that
 // "File 10" does not push its row one character right of the others.
-void FileWindow::DrawEntries() {
+void FileWindow::DrawRow(int row, int row_y) {
     TextStyle style{FontFace::Gothic, 16, true, false, kWhite};
-    d_img.text_style = style;
     const int label_x = text_x + 32;
     const int number_right = label_x + TextWidth("File 10", style);
     const int status_x = label_x + TextWidth("File 10  ", style);
-    for (draw_row = 0; draw_row < kSaveSlotCount; ++draw_row) {
-        const int row_y = text_y + 16 + kRowPitch * draw_row;
-        const bool exists = slot_exists[draw_row] == 1;
-        style.color = exists ? kWhite : kEmptySlotGrey;
-        const std::string number = std::to_string(draw_row + 1);
-        d_img.DrawText(label_x, row_y, "File", style);
-        d_img.DrawText(number_right - TextWidth(number, style), row_y, number, style);
-        d_img.DrawText(status_x, row_y, RowStatus(draw_row), style);
-        if (exists) d_img.DrawText(text_x + 240, row_y, slot_stamp[draw_row], style);
-        d_img.text_style = style;
-    }
-    DrawCursor(text_x + 12, text_y + 12 + kRowPitch * cursor);
+    const bool exists = slot_exists[row] == 1;
+    style.color = exists ? kWhite : kEmptySlotGrey;
+    const std::string number = std::to_string(row + 1);
+    d_img.DrawText(label_x, row_y, "File", style);
+    d_img.DrawText(number_right - TextWidth(number, style), row_y, number, style);
+    d_img.DrawText(status_x, row_y, RowStatus(row), style);
+    if (exists) d_img.DrawText(text_x + 240, row_y, slot_stamp[row], style);
+    d_img.text_style = style;
+}
+
+void FileWindow::DrawEntries() {
+    SelectableList::DrawEntries();
     platform::PumpMessages();
 }

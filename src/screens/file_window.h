@@ -7,20 +7,19 @@
 #include <string>
 
 #include "data/save_file.h"
-#include "gfx/window_base.h"
+#include "ui/selectable_list.h"
 
 // The slot summary (cursor, slot_exists, slot_level, slot_stamp, slot_time)
 // is the window's own data: the scan fills it in place.
-class FileWindow : public WindowBase, public SaveSlotSummary {
+class FileWindow : public SelectableList, public SaveSlotSummary {
 public:
     FileWindow() = default;
 
     // Reads the ten slots and puts the cursor on the newest file.
     void ScanSaveSlots();
-    void SetLayout(int x, int y, int width, int height);
-    // Cursor movement, then the frame, the rows and the pointer.
-    void Update();
-    void DrawEntries();
+    int RowCount() const override;
+    void DrawRow(int row, int top) override;
+    void DrawEntries() override;
 
     // Lists a slot as empty, as the scan lists a missing file.
     void MarkSlotMissing(int slot);
@@ -32,7 +31,6 @@ public:
     // in a column of its own.
     std::string RowStatus(int row) const;
 
-    int32_t text_x = 0;
-    int32_t text_y = 0;
-    int32_t draw_row = 0;
+    int32_t& Cursor() override { return SaveSlotSummary::cursor; }
+    using SaveSlotSummary::cursor;
 };

@@ -6,22 +6,20 @@
 
 #include <cstdint>
 
-#include "gfx/window_base.h"
+#include "ui/selectable_list.h"
 
-class HomeWindow : public WindowBase {
+class HomeWindow : public SelectableList {
 public:
     HomeWindow() = default;
 
     void SetLayout(int x, int y, int width, int height, int last_row);
-    void Update();
-    void DrawEntries();
     void SetPage(int page);
+    int RowCount() const override;
+    int LastRow() const override { return last_row; }
+    void DrawRow(int row, int top) override;
+    void DrawEntries() override;
 
-    int32_t text_x = 0;
-    int32_t text_y = 0;
     int32_t last_row = 0;
-    int32_t draw_row = 0;
-    int32_t cursor = 0;
     int32_t page = 0;  // 0 top page; 1 and 2 the sub-pages of the armour shop and the exchange
 };
 

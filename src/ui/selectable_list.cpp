@@ -9,7 +9,7 @@ void SelectableList::SetLayout(int lx, int ly, int lwidth, int lheight) {
 }
 
 void SelectableList::Update() {
-    UpdateMenuCursor(cursor, RowCount() - 1);
+    UpdateMenuCursor(Cursor(), LastRow());
     DrawFrame();
     DrawEntries();
 }
@@ -18,5 +18,5 @@ void SelectableList::DrawEntries() {
     const int rows = RowCount();
     for (draw_row = 0; draw_row < rows; ++draw_row) DrawRow(draw_row, RowTop(draw_row));
     // The pointer sits 4 pixels above the row's text.
-    DrawCursor(text_x + pointer_x, RowTop(cursor) - 4);
+    DrawCursor(text_x + pointer_x, RowTop(Cursor()) - 4);
 }

@@ -18,9 +18,13 @@ public:
     // Moves the pointer, then draws the frame, the rows and the pointer.
     void Update();
     // The rows and the pointer, over a frame already drawn.
-    void DrawEntries();
+    virtual void DrawEntries();
 
     virtual int RowCount() const = 0;
+    // The last row the pointer goes to; the last row drawn unless a menu says otherwise.
+    virtual int LastRow() const { return RowCount() - 1; }
+    // The selected row; a list whose data keeps its own cursor hands over that one.
+    virtual int32_t& Cursor() { return cursor; }
     // Draws one row whose text top is top.
     virtual void DrawRow(int row, int top) = 0;
     // The row's text top.
