@@ -103,7 +103,10 @@ public:
 
 class OptionsScreen {
 public:
-    explicit OptionsScreen(const Bitmap& under) : under_(under) { list_.SetLayout(64, 48, 512, 384); }
+    explicit OptionsScreen(const Bitmap& under) : under_(under) {
+        list_.SetLayout(64, 48, 512, 384);
+        list_.rows_top = 60;  // below the page's title
+    }
 
     // One frame; true when the screen is to close.
     bool Step() {

@@ -20,8 +20,13 @@ BOX = (64, 48, 576, 432)  # the screen's window on the 640 x 480 picture
 POINTER = (252, 372, 284, 404)  # the title menu's turning pointer on Game Start
 
 
+LOG = []  # the game's sound log, shown with a failure
+
+
 def fail(why):
     print("FAIL:", why, file=sys.stderr)
+    if LOG and os.path.exists(LOG[0]):
+        print("sound log:", open(LOG[0]).read().split("\n"), file=sys.stderr)
     sys.exit(1)
 
 
@@ -51,12 +56,19 @@ def shot(wid, path):
     return out
 
 
+def outside_pointer(a, b):
+    """Pixels of two 640 x 480 shots that differ outside the title's pointer."""
+    return sum(1 for y in range(480) for x in range(640)
+               if a[(y * 640 + x) * 3:(y * 640 + x) * 3 + 3] != b[(y * 640 + x) * 3:(y * 640 + x) * 3 + 3]
+               and not (POINTER[0] <= x < POINTER[2] and POINTER[1] <= y < POINTER[3]))
+
+
 def press(key, times=1):
+    """Taps: a key let go within its frame still counts for that frame, and
+    one held over several frames would move the pointer by several rows."""
     for _ in range(times):
-        subprocess.run(["xdotool", "keydown", key])
-        time.sleep(0.25)
-        subprocess.run(["xdotool", "keyup", key])
-        time.sleep(0.25)
+        subprocess.run(["xdotool", "key", key])
+        time.sleep(0.35)
 
 
 def main():
@@ -70,6 +82,7 @@ def main():
         with open(ini, "w") as f:
             f.write("[Sect1]\r\nSCREEN_SIZE_MODE=1\r\n")
         recording = os.path.join(work, "out.raw")
+        LOG.append(os.path.join(work, "sound.log"))
         env = dict(os.environ, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=recording, SDL_DISKAUDIODELAY="1")
         game = subprocess.Popen([os.path.join(work, "veltrane"), "--sound-log", os.path.join(work, "sound.log")],
                                 cwd=game_dir, env=env, stderr=open(os.path.join(work, "stderr.txt"), "w"))
@@ -80,8 +93,16 @@ def main():
         wid = wid[0]
         subprocess.run(["xdotool", "windowfocus", "--sync", wid])
         wait_for("no music at the title", lambda: tail_is(recording, silent=False), 30)
-        time.sleep(2.5)  # the title's fade-in is over
+        # The title once its fade-in is over: two shots in a row alike but for the turning pointer.
         title = shot(wid, os.path.join(work, "title.png"))
+        for _ in range(40):
+            time.sleep(0.5)
+            again = shot(wid, os.path.join(work, "title.png"))
+            if len(again) == len(title) and not outside_pointer(title, again):
+                break
+            title = again
+        else:
+            fail("the title did not settle")
 
         press("F3")
         time.sleep(0.5)
@@ -113,10 +134,8 @@ def main():
         time.sleep(0.5)
         closed = shot(wid, os.path.join(work, "closed.png"))
         # The title's pointer turns as it always does; everything else is as it was.
-        changed = [(x, y) for y in range(480) for x in range(640)
-                   if closed[(y * 640 + x) * 3:(y * 640 + x) * 3 + 3] != title[(y * 640 + x) * 3:(y * 640 + x) * 3 + 3]]
-        if any(not (POINTER[0] <= x < POINTER[2] and POINTER[1] <= y < POINTER[3]) for x, y in changed):
-            fail("the title did not come back as it was: %d pixels differ" % len(changed))
+        if outside_pointer(title, closed):
+            fail("the title did not come back as it was: %d pixels differ" % outside_pointer(title, closed))
         subprocess.run([send_close, wid])
         game.wait(timeout=20)
         if game.returncode != 0:
