@@ -62,16 +62,16 @@ std::string CodeName(Page page, int code) {
 
 class OptionsList : public SelectableList {
 public:
-    OptionsList() : main_rows_(MainRows()) {}
+    OptionsList() : main_rows(MainRows()) {}
 
     int RowCount() const override {
-        return page == Page::Main ? static_cast<int>(main_rows_.size()) : settings::kActionCount;
+        return page == Page::Main ? static_cast<int>(main_rows.size()) : settings::kActionCount;
     }
 
     void DrawRow(int row, int top) override {
         const int label_x = text_x + 32, value_x = text_x + 232, second_x = text_x + 352;
         if (page == Page::Main) {
-            const MainRow& r = main_rows_[static_cast<size_t>(row)];
+            const MainRow& r = main_rows[static_cast<size_t>(row)];
             if (r.kind == MainRow::Value) {
                 const settings::Entry& e = settings::EntryOf(r.id);
                 d_img.DrawText(label_x, top, e.label, kRowStyle);
@@ -98,7 +98,7 @@ public:
     Page page = Page::Main;
     int slot = 0;
     Capture capture = Capture::None;
-    const std::vector<MainRow> main_rows_;
+    const std::vector<MainRow> main_rows;
 };
 
 class OptionsScreen {
@@ -148,7 +148,7 @@ private:
             }
             return;
         }
-        const MainRow& r = list_.main_rows_[static_cast<size_t>(list_.cursor)];
+        const MainRow& r = list_.main_rows[static_cast<size_t>(list_.cursor)];
         if (r.kind != MainRow::Value) return;
         const settings::Entry& e = settings::EntryOf(r.id);
         int v = settings::Value(r.id);
@@ -166,7 +166,7 @@ private:
             PlaySe(kSeDecide);
             return;
         }
-        const MainRow& r = list_.main_rows_[static_cast<size_t>(list_.cursor)];
+        const MainRow& r = list_.main_rows[static_cast<size_t>(list_.cursor)];
         if (r.kind == MainRow::KeysPage || r.kind == MainRow::PadPage) {
             list_.page = r.kind == MainRow::KeysPage ? Page::Keys : Page::Pad;
             list_.cursor = 0;
@@ -188,8 +188,8 @@ private:
     }
 
     int KeysRow() const {
-        for (size_t i = 0; i < list_.main_rows_.size(); ++i) {
-            if (list_.main_rows_[i].kind == MainRow::KeysPage) return static_cast<int>(i);
+        for (size_t i = 0; i < list_.main_rows.size(); ++i) {
+            if (list_.main_rows[i].kind == MainRow::KeysPage) return static_cast<int>(i);
         }
         return 0;
     }
