@@ -1,4 +1,5 @@
-// Fuzz target: the settings file, read and then rewritten with one key.
+// Fuzz target: the settings file, read and then rewritten with one key, and
+// read by the settings' owner, changed and written whole.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "platform/ini_file.h"
+#include "settings/settings.h"
 
 namespace {
 std::string settings_path;
@@ -31,5 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     IniFile ini(settings_path);
     int mode = ini.ReadInteger("Sect1", "SCREEN_SIZE_MODE", 1);
     ini.WriteInteger("Sect1", "SCREEN_SIZE_MODE", mode);
+    settings::Load(settings_path);
+    settings::SetValue(settings::Setting::MusicVolume, settings::Value(settings::Setting::MusicVolume) == 50 ? 60 : 50);
+    settings::Save();
     return 0;
 }
