@@ -1,7 +1,8 @@
 // soundcheck: measures, checks and plays the game's sound files through
 // SDL2_mixer, the same decoder the game uses.
 //
-//   soundcheck list  GAME_DIR SOUNDS_LIST      table of number, file, length, peak, RMS
+//   soundcheck list  GAME_DIR SOUNDS_LIST      table of number, file, length, peak, RMS,
+//                                              DC offset, left/right correlation, mono sum
 //   soundcheck check GAME_DIR SOUNDS_LIST      the same, then fails on any file out of range
 //   soundcheck play  GAME_DIR SOUNDS_LIST [bgm|se [NUMBER]]   list and play on the audio device
 //   soundcheck seam  RECORDING.raw PIECE [--pause] [--volume PERCENT]
@@ -55,6 +56,13 @@ constexpr double headroom_db = -0.5;
 // Every effect, at its loudest 10 ms, stands this far above the average level
 // of the loudest piece, so it is clearly heard over any music.
 constexpr double effect_over_music_db = 6.0;
+// A waveform's average value (DC offset) stays below this, as a fraction of
+// full scale: an offset wastes headroom and thumps where a sound starts and stops.
+constexpr double max_mean = 0.005;
+// Every file must hold up on one speaker: left and right positively correlated, and
+// their mono sum (left + right) / 2 at most this far below the louder channel
+// (3 dB is what two unrelated channels lose; out-of-phase ones lose more).
+constexpr double max_mono_loss_db = 3.0;
 
 struct Measure {
   double seconds = 0, peak_db = -200, rms_db = -200;
@@ -63,6 +71,9 @@ struct Measure {
   double lead = 0, trail = 0;  // seconds below -60 dBFS at the start and end
   double end_level = 0;     // largest magnitude in the last millisecond
   double loudest_db = -200; // RMS of the loudest 10 ms
+  double mean = 0;          // larger of the two channels' average value (DC offset)
+  double correlation = 1;   // of left and right over the whole file
+  double mono_db = 0;       // level of (left + right) / 2 against the louder channel
 };
 
 double Db(double a) { return a > 0 ? 20.0 * std::log10(a) : -200.0; }
@@ -92,6 +103,22 @@ Measure Analyse(const Mix_Chunk* chunk) {
   m.seconds = double(frames) / 44100.0;
   if (frames < 2) return m;
   double sum = 0, step_sum = 0, peak = 0;
+  double sum_l = 0, sum_r = 0, sq_l = 0, sq_r = 0, cross = 0;
+  for (std::size_t f = 0; f < frames; ++f) {
+    const double l = s[2 * f] / 32768.0, r = s[2 * f + 1] / 32768.0;
+    sum_l += l;
+    sum_r += r;
+    sq_l += l * l;
+    sq_r += r * r;
+    cross += l * r;
+  }
+  m.mean = std::max(std::fabs(sum_l), std::fabs(sum_r)) / frames;
+  const double var_l = sq_l / frames - (sum_l / frames) * (sum_l / frames);
+  const double var_r = sq_r / frames - (sum_r / frames) * (sum_r / frames);
+  const double covariance = cross / frames - (sum_l / frames) * (sum_r / frames);
+  if (var_l > 0 && var_r > 0) m.correlation = covariance / std::sqrt(var_l * var_r);
+  const double mono_sq = (sq_l + sq_r + 2 * cross) / 4 / frames;
+  m.mono_db = Db(std::sqrt(mono_sq)) - Db(std::sqrt(std::max(sq_l, sq_r) / frames));
   for (std::size_t i = 0; i < frames * 2; ++i) {
     const double v = s[i] / 32768.0;
     sum += v * v;
@@ -139,7 +166,8 @@ int Run(const std::string& mode, const std::string& dir, const std::vector<Entry
     std::printf("  FAIL %s %d %s: %s\n", e.kind.c_str(), e.number, e.file.c_str(), why.c_str());
     ++failures;
   };
-  std::printf("%-4s %3s  %-28s %8s %8s %8s %8s\n", "kind", "no", "file", "seconds", "peak dB", "rms dB", "10ms dB");
+  std::printf("%-4s %3s  %-28s %8s %8s %8s %8s %8s %6s %7s\n", "kind", "no", "file", "seconds", "peak dB", "rms dB",
+              "10ms dB", "mean", "corr", "mono dB");
   // The loudest piece and the loudest effect, for the headroom of their sum.
   double music_peak = 0, effect_peak = 0, music_rms_db = -200;
   std::vector<std::pair<const Entry*, double>> effect_loudest;
@@ -157,8 +185,9 @@ int Run(const std::string& mode, const std::string& dir, const std::vector<Entry
     // Pad the Japanese name by display columns rather than bytes.
     std::size_t columns = 0;
     for (unsigned char c : e.file) columns += (c & 0xC0) != 0x80 ? ((c >= 0xE0) ? 2 : 1) : 0;
-    std::printf("%-4s %3d  %s%*s %8.3f %8.1f %8.1f %8.1f\n", e.kind.c_str(), e.number, e.file.c_str(),
-                int(columns < 28 ? 28 - columns : 0), "", m.seconds, m.peak_db, m.rms_db, m.loudest_db);
+    std::printf("%-4s %3d  %s%*s %8.3f %8.1f %8.1f %8.1f %8.4f %6.2f %7.1f\n", e.kind.c_str(), e.number,
+                e.file.c_str(), int(columns < 28 ? 28 - columns : 0), "", m.seconds, m.peak_db, m.rms_db,
+                m.loudest_db, m.mean, m.correlation, m.mono_db);
     if (e.kind == "bgm") {
       music_peak = std::max(music_peak, std::pow(10.0, m.peak_db / 20.0));
       music_rms_db = std::max(music_rms_db, m.rms_db);
@@ -182,6 +211,15 @@ int Run(const std::string& mode, const std::string& dir, const std::vector<Entry
       }
       if (range && (m.rms_db < range->rms_min || m.rms_db > range->rms_max)) {
         std::snprintf(why, sizeof why, "RMS %.1f dBFS outside %.0f..%.0f", m.rms_db, range->rms_min, range->rms_max);
+        fail(e, why);
+      }
+      if (m.mean >= max_mean) {
+        std::snprintf(why, sizeof why, "DC offset: average value %.4f of full scale (limit %.3f)", m.mean, max_mean);
+        fail(e, why);
+      }
+      if (m.correlation <= 0 || m.mono_db < -max_mono_loss_db) {
+        std::snprintf(why, sizeof why, "not mono-compatible: left/right correlation %.2f, mono sum %.1f dB",
+                      m.correlation, m.mono_db);
         fail(e, why);
       }
       const bool mp3 = e.file.size() > 4 && e.file.compare(e.file.size() - 4, 4, ".mp3") == 0;
