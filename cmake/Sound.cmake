@@ -1,20 +1,22 @@
 # Music and sound effects, rendered at build time from text sources:
-#   music:   assets/music/NAME.abc -> abc2midi -> fluidsynth -> musicloop -> lame
-#   effects: assets/sfx/NAME.sfx   -> sfxsynth -> (lame for the MP3 ones)
+#   music:   assets/music/NAME.abc -> abc2midi -> musicloop breathe/extend -> fluidsynth -> musicloop wrap -> lame
+#   effects: assets/sfx/NAME.sfx (+ NAME.abc through fluidsynth) -> sfxsynth -> (lame for the MP3 ones)
 # tools/sound/sounds.list names every output file; each file is its own custom
 # command, so Ninja renders them in parallel.
 
 set(SOUND_DIR ${CMAKE_SOURCE_DIR}/tools/sound)
 set(SOUND_LIST ${SOUND_DIR}/sounds.list)
 set(SOUND_WORK_DIR ${CMAKE_BINARY_DIR}/sound)
-set(SOUND_FONT /usr/share/sounds/sf2/FluidR3_GM.sf2 CACHE FILEPATH "General MIDI sound font for the music")
+set(MUSIC_SOUND_FONT /usr/share/sounds/sf3/MuseScore_General_Full.sf3 CACHE FILEPATH
+    "General MIDI sound font for the music and the instrument layers of the effects")
+set(SOUND_FONT ${MUSIC_SOUND_FONT})
 file(MAKE_DIRECTORY ${SOUND_WORK_DIR})
 
 find_program(ABC2MIDI_EXECUTABLE abc2midi REQUIRED)
 find_program(FLUIDSYNTH_EXECUTABLE fluidsynth REQUIRED)
 find_program(LAME_EXECUTABLE lame REQUIRED)
 if(NOT EXISTS ${SOUND_FONT})
-  message(FATAL_ERROR "Sound font ${SOUND_FONT} not found (package fluid-soundfont-gm)")
+  message(FATAL_ERROR "Sound font ${SOUND_FONT} not found (package musescore-general-soundfont)")
 endif()
 
 foreach(tool sfxsynth musicloop soundcheck)
@@ -50,9 +52,15 @@ foreach(line IN LISTS sound_lines)
     if(NOT EXISTS ${src})
       message(FATAL_ERROR "Sound effect ${number} (${file}) has no source ${src}")
     endif()
+    # An instrument layer (the same name with .abc) is rendered through the
+    # music's sound font and mixed in by the recipe.
+    set(layer)
+    if(EXISTS ${CMAKE_SOURCE_DIR}/assets/sfx/${source}.abc)
+      set(layer ${CMAKE_SOURCE_DIR}/assets/sfx/${source}.abc)
+    endif()
     add_custom_command(OUTPUT ${out}
-      COMMAND sh ${SOUND_DIR}/render_effect.sh ${src} ${out} $<TARGET_FILE:sfxsynth> ${SOUND_WORK_DIR}
-      DEPENDS ${src} ${SOUND_DIR}/render_effect.sh sfxsynth
+      COMMAND sh ${SOUND_DIR}/render_effect.sh ${src} ${out} $<TARGET_FILE:sfxsynth> ${SOUND_FONT} ${SOUND_WORK_DIR}
+      DEPENDS ${src} ${layer} ${SOUND_DIR}/render_effect.sh sfxsynth
       COMMENT "Synthesising sound effect ${number} ${file}"
       VERBATIM)
   endif()

@@ -6,6 +6,16 @@
 //       empty track that keeps the synthesiser running TAIL_SECONDS longer, so
 //       that releases and reverb past the loop point are rendered too.
 //
+//   musicloop breathe IN.mid OUT.mid PHRASE_BARS DEPTH
+//       Lets the music breathe: every phrase of PHRASE_BARS bars swells
+//       towards two thirds of its length and eases off at its end. Note
+//       velocities follow that curve (DEPTH is the swing as a fraction, 0.3 =
+//       30 %) with a small fixed irregularity, so repeated notes are never
+//       struck identically; every melodic channel also gets an expression
+//       (controller 11) curve. The loop starts and ends at a phrase's quiet
+//       point, so the shape runs round the loop point unbroken. Drums keep
+//       their velocities' irregularity but only half the swell.
+//
 //   musicloop wrap IN.wav OUT.wav LOOP_SAMPLES RMS_DB PEAK_DB
 //       Cuts the rendering to LOOP_SAMPLES and mixes everything after the loop
 //       point back onto the start, exactly as it sounds when the piece runs on
@@ -150,6 +160,149 @@ int Extend(const std::string& in_path, const std::string& out_path, double tail_
   return 0;
 }
 
+// ---- breathe: phrase-shaped velocities and expression -----------------------
+
+struct Event {
+  std::uint64_t tick = 0;
+  Bytes data;  // status byte and data bytes; meta and system events as in the file
+};
+
+std::vector<std::vector<Event>> ReadTracks(const Bytes& b) {
+  std::vector<std::vector<Event>> tracks;
+  const int count = (b[10] << 8) | b[11];
+  std::size_t pos = 8 + Be32(&b[4]);
+  for (int tr = 0; tr < count; ++tr) {
+    if (pos + 8 > b.size() || std::string(b.begin() + pos, b.begin() + pos + 4) != "MTrk")
+      throw std::runtime_error("missing MIDI track");
+    const std::size_t end = pos + 8 + Be32(&b[pos + 4]);
+    std::size_t p = pos + 8;
+    std::uint64_t tick = 0;
+    unsigned char status = 0;
+    std::vector<Event> events;
+    while (p < end) {
+      tick += ReadVarLen(b, p, end);
+      if (b[p] & 0x80) status = b[p++];
+      Event e;
+      e.tick = tick;
+      e.data.push_back(status);
+      std::size_t start = p;
+      if (status == 0xFF) ++p;  // meta type
+      if (status == 0xFF || status == 0xF0 || status == 0xF7) {
+        const std::uint32_t len = ReadVarLen(b, p, end);
+        p += len;
+      } else {
+        const int kind = status & 0xF0;
+        p += (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
+      }
+      if (p > end) throw std::runtime_error("MIDI event runs past its track");
+      e.data.insert(e.data.end(), b.begin() + std::ptrdiff_t(start), b.begin() + std::ptrdiff_t(p));
+      events.push_back(e);
+    }
+    tracks.push_back(events);
+    pos = end;
+  }
+  return tracks;
+}
+
+void PutVarLen(Bytes& out, std::uint64_t v) {
+  unsigned char var[10];
+  int n = 0;
+  var[n++] = v & 0x7F;
+  while (v >>= 7) var[n++] = 0x80 | (v & 0x7F);
+  while (n) out.push_back(var[--n]);
+}
+
+void PutBe32(Bytes& out, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out[at + i] = (v >> (24 - 8 * i)) & 0xFF;
+}
+
+// The phrase's shape at u in [0, 1): 0 at its start and end, 1 at two thirds.
+double PhraseCurve(double u) {
+  constexpr double crest = 0.65;
+  constexpr double half_pi = 1.57079632679489661923;
+  return u < crest ? std::sin(half_pi * u / crest) : std::cos(half_pi * (u - crest) / (1.0 - crest));
+}
+
+// Plucked, struck and percussive General MIDI programs: their phrases are
+// shaped by the strength of each stroke rather than by a held volume.
+bool Struck(int program) {
+  return program < 16 || (program >= 24 && program < 32) || (program >= 45 && program <= 47) ||
+         (program >= 104 && program < 120);
+}
+
+int Breathe(const std::string& in_path, const std::string& out_path, double phrase_bars, double depth) {
+  const Bytes b = ReadFile(in_path);
+  const MidiTiming timing = ParseMidi(b);
+  std::vector<std::vector<Event>> tracks = ReadTracks(b);
+  int numerator = 4, denominator = 4;
+  int program[16] = {};
+  bool sounding[16] = {};
+  for (const auto& track : tracks)
+    for (const Event& e : track) {
+      if (e.data.size() >= 5 && e.data[0] == 0xFF && e.data[1] == 0x58 && e.tick == 0) {
+        numerator = e.data[3];
+        denominator = 1 << e.data[4];
+      }
+      if ((e.data[0] & 0xF0) == 0xC0) program[e.data[0] & 0x0F] = e.data[1];
+      if ((e.data[0] & 0xF0) == 0x90) sounding[e.data[0] & 0x0F] = true;
+    }
+  const double phrase = double(timing.division) * 4.0 * numerator / denominator * phrase_bars;
+  auto curve = [&](std::uint64_t tick) { return PhraseCurve(std::fmod(double(tick), phrase) / phrase); };
+  // Velocities: the phrase's swell around the written velocity, and a fixed
+  // irregularity of up to 3 steps drawn from the note's place.
+  std::uint32_t rng = 0x9E3779B9u;
+  for (auto& track : tracks)
+    for (Event& e : track) {
+      if ((e.data[0] & 0xF0) != 0x90 || e.data[2] == 0) continue;
+      const bool drums = (e.data[0] & 0x0F) == 9;
+      rng ^= rng << 13;
+      rng ^= rng >> 17;
+      rng ^= rng << 5;
+      const double swing = (drums ? depth / 2 : depth) * (curve(e.tick) - 0.5);
+      const double velocity = e.data[2] * (1.0 + swing) + double(rng % 7) - 3.0;
+      e.data[2] = static_cast<unsigned char>(std::clamp(std::lround(velocity), 1L, 127L));
+    }
+  // Expression: one track of controller 11 curves, a point every 32nd note.
+  std::vector<Event> expression;
+  const std::uint64_t step = std::max<std::uint64_t>(1, std::uint64_t(timing.division / 8));
+  for (int channel = 0; channel < 16; ++channel) {
+    if (!sounding[channel] || channel == 9) continue;
+    const double swing = Struck(program[channel]) ? depth / 3 : depth;
+    int last = -1;
+    for (std::uint64_t tick = 0; tick <= timing.end_tick; tick += step) {
+      const int value = int(std::lround(127.0 * (1.0 - swing + swing * curve(tick))));
+      if (value == last) continue;
+      last = value;
+      expression.push_back({tick, {static_cast<unsigned char>(0xB0 | channel), 11, static_cast<unsigned char>(value)}});
+    }
+  }
+  std::stable_sort(expression.begin(), expression.end(), [](const Event& x, const Event& y) { return x.tick < y.tick; });
+  expression.push_back({expression.empty() ? 0 : expression.back().tick, {0xFF, 0x2F, 0x00}});
+  tracks.push_back(expression);
+
+  Bytes out(b.begin(), b.begin() + 14);
+  out[8] = 0;
+  out[9] = 1;  // several tracks: format 1
+  out[10] = (tracks.size() >> 8) & 0xFF;
+  out[11] = tracks.size() & 0xFF;
+  for (const auto& track : tracks) {
+    const std::size_t head = out.size();
+    const unsigned char track_head[] = {'M', 'T', 'r', 'k', 0, 0, 0, 0};
+    out.insert(out.end(), std::begin(track_head), std::end(track_head));
+    std::uint64_t tick = 0;
+    for (const Event& e : track) {
+      PutVarLen(out, e.tick - tick);
+      tick = e.tick;
+      out.insert(out.end(), e.data.begin(), e.data.end());  // running status is not used
+    }
+    PutBe32(out, head + 4, std::uint32_t(out.size() - head - 8));
+  }
+  std::ofstream file(out_path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(out.data()), std::streamsize(out.size()));
+  if (!file) throw std::runtime_error(out_path + ": cannot write");
+  return 0;
+}
+
 int Wrap(const std::string& in_path, const std::string& out_path, long loop, double rms_db, double peak_db) {
   sound::Audio in = sound::ReadWav(in_path);
   if (in.rate != sound::sample_rate) throw std::runtime_error(in_path + ": expected 44100 Hz");
@@ -187,10 +340,12 @@ int main(int argc, char** argv) {
   try {
     const std::string cmd = argc > 1 ? argv[1] : "";
     if (cmd == "extend" && argc == 5) return Extend(argv[2], argv[3], std::atof(argv[4]));
+    if (cmd == "breathe" && argc == 6) return Breathe(argv[2], argv[3], std::atof(argv[4]), std::atof(argv[5]));
     if (cmd == "wrap" && argc == 7)
       return Wrap(argv[2], argv[3], std::atol(argv[4]), std::atof(argv[5]), std::atof(argv[6]));
     std::fprintf(stderr,
                  "usage: musicloop extend IN.mid OUT.mid TAIL_SECONDS\n"
+                 "       musicloop breathe IN.mid OUT.mid PHRASE_BARS DEPTH\n"
                  "       musicloop wrap IN.wav OUT.wav LOOP_SAMPLES RMS_DB PEAK_DB\n");
     return 2;
   } catch (const std::exception& e) {
