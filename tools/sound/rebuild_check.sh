@@ -13,7 +13,7 @@ compare() {
   if cmp -s "$1" "$2"; then echo "same: $(basename "$2")"; else echo "DIFFERENT: $(basename "$2")"; status=1; fi
 }
 grep '^se ' "$list" | while read -r kind number file source rest; do
-  sh "$src/tools/sound/render_effect.sh" "$src/assets/sfx/$source.sfx" "$scratch/$file" "$sfxsynth" "$scratch/work"
+  sh "$src/tools/sound/render_effect.sh" "$src/assets/sfx/$source.sfx" "$scratch/$file" "$sfxsynth" "$soundfont" "$scratch/work"
 done
 piece=$(grep -m1 '^bgm ' "$list")
 set -- $piece

@@ -1,11 +1,19 @@
 // sfxsynth: the game's sound-effect synthesiser.
 //
-//   sfxsynth RECIPE.sfx OUT.wav
+//   sfxsynth RECIPE.sfx OUT.wav [LAYER.wav]
+//
+// LAYER.wav is the effect's instrument layer, rendered from the General MIDI
+// sound font of the music (render_effect.sh does that from EFFECT.abc beside
+// the recipe), so that the effects speak with the soundtrack's instruments;
+// the recipe mixes it in with a layer line and adds its own synthesised voices.
 //
 // A recipe is a text file of lines (# after a space starts a comment):
 //   peak DB              normalise the finished effect to this peak (dBFS)
 //   length SECONDS       total length (default: end of the last voice)
+//   fade SECONDS         fade-out over the end (default 0.005 s), for sounds
+//                        that still ring where the length cuts them
 //   echo DELAY FEEDBACK MIX
+//   layer vol=GAIN t=SECONDS   mix in the instrument layer
 //   voice KEY=VALUE ...  one sounding event
 //   seq KEY=VALUE ... notes=C5,E5,G5:2,r,C6:4   a melody, one voice per note;
 //                        step=SECONDS is the length of one unit, legato=0..1
@@ -16,7 +24,9 @@
 // vibd (vibrato rate in Hz and depth in semitones), trem and tremd (tremolo),
 // fm and fmi (sine modulator ratio and index), lp and hp (filter cut-offs in
 // Hz), seed (noise). Everything is computed in doubles from the recipe alone,
-// so the same recipe always gives the same bytes.
+// so the same recipe always gives the same bytes. The finished mix goes
+// through a high-pass filter at 30 Hz, so that no effect carries an offset
+// (a pulse wave's average is not zero, a decaying one leaves a step behind).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -162,7 +172,9 @@ void Render(const Voice& v, std::vector<double>& left, std::vector<double>& righ
       } else if (v.wave == "square") {
         double q = p - v.duty;
         q -= std::floor(q);
-        sample = (p < v.duty ? 1.0 : -1.0) + PolyBlep(p, dt) - PolyBlep(q, dt);
+        // The pulse's own average (2 duty - 1) is taken off, so that it swings
+        // round zero like the other waves.
+        sample = (p < v.duty ? 1.0 : -1.0) + PolyBlep(p, dt) - PolyBlep(q, dt) - (2 * v.duty - 1);
       } else if (v.wave == "triangle") {
         sample = p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
       } else {
@@ -193,12 +205,25 @@ Params ParseParams(std::istringstream& in, const std::string& where) {
   return p;
 }
 
-int Synthesise(const std::string& recipe_path, const std::string& out_path) {
+// Two one-pole high-pass sections (12 dB per octave below the cut-off) run
+// over both channels: they take off any offset and the inaudible rumble under
+// 30 Hz, and leave the thuds of blows (from 45 Hz up) in place.
+void HighPass(std::vector<double>& samples, double cutoff) {
+  OnePole first(cutoff), second(cutoff);
+  for (double& x : samples) {
+    const double once = x - first.Low(x);
+    x = once - second.Low(once);
+  }
+}
+
+int Synthesise(const std::string& recipe_path, const std::string& out_path, const std::string& layer_path) {
   std::ifstream file(recipe_path);
   if (!file) throw std::runtime_error(recipe_path + ": cannot open");
-  double peak_db = -3, length = -1, echo_delay = 0, echo_feedback = 0, echo_mix = 0;
+  double peak_db = -3, length = -1, fade_seconds = 220.0 / rate, echo_delay = 0, echo_feedback = 0, echo_mix = 0;
   bool have_peak = false;
   std::vector<Voice> voices;
+  struct Layer { double vol = 1, t = 0; };
+  std::vector<Layer> layers;
   std::string line;
   int number = 0;
   while (std::getline(file, line)) {
@@ -219,8 +244,18 @@ int Synthesise(const std::string& recipe_path, const std::string& out_path) {
       have_peak = true;
     } else if (word == "length") {
       in >> length;
+    } else if (word == "fade") {
+      in >> fade_seconds;
     } else if (word == "echo") {
       in >> echo_delay >> echo_feedback >> echo_mix;
+    } else if (word == "layer") {
+      Layer layer;
+      for (const auto& [key, value] : ParseParams(in, where)) {
+        if (key == "vol") layer.vol = std::stod(value);
+        else if (key == "t") layer.t = std::stod(value);
+        else throw std::runtime_error(where + ": unknown layer key " + key);
+      }
+      layers.push_back(layer);
     } else if (word == "voice") {
       voices.push_back(MakeVoice(ParseParams(in, where), std::uint32_t(number)));
     } else if (word == "seq") {
@@ -253,10 +288,29 @@ int Synthesise(const std::string& recipe_path, const std::string& out_path) {
     }
     if (in.fail() && !in.eof()) throw std::runtime_error(where + ": bad number");
   }
-  if (!have_peak || voices.empty()) throw std::runtime_error(recipe_path + ": needs a peak line and voices");
+  if (!have_peak || (voices.empty() && layers.empty()))
+    throw std::runtime_error(recipe_path + ": needs a peak line and voices");
+  if (layers.empty() != layer_path.empty())
+    throw std::runtime_error(recipe_path + (layers.empty() ? ": an instrument layer was given but no layer line uses it"
+                                                           : ": a layer line needs the instrument layer's WAV file"));
 
   std::vector<double> left, right;
   for (const Voice& v : voices) Render(v, left, right);
+  if (!layers.empty()) {
+    const sound::Audio instrument = sound::ReadWav(layer_path);
+    if (instrument.rate != sound::sample_rate) throw std::runtime_error(layer_path + ": expected 44100 Hz");
+    for (const Layer& layer : layers) {
+      const std::size_t start = std::size_t(std::lround(layer.t * rate));
+      if (left.size() < start + instrument.frames()) {
+        left.resize(start + instrument.frames());
+        right.resize(start + instrument.frames());
+      }
+      for (std::size_t i = 0; i < instrument.frames(); ++i) {
+        left[start + i] += layer.vol * instrument.left[i];
+        right[start + i] += layer.vol * instrument.right[i];
+      }
+    }
+  }
   if (echo_delay > 0) {
     const std::size_t delay = std::size_t(std::lround(echo_delay * rate));
     const std::size_t tail = std::size_t(std::log(0.001) / std::log(std::max(echo_feedback, 0.01))) + 1;
@@ -274,12 +328,14 @@ int Synthesise(const std::string& recipe_path, const std::string& out_path) {
       right[i] += echo_mix * wet_r[i];
     }
   }
+  HighPass(left, 30.0);
+  HighPass(right, 30.0);
   std::size_t frames = left.size();
   if (length > 0) frames = std::size_t(std::lround(length * rate));
   left.resize(frames);
   right.resize(frames);
-  // A short fade keeps a cut-off tail from clicking.
-  const std::size_t fade = std::min<std::size_t>(frames, 220);
+  // A fade keeps a cut-off tail from clicking.
+  const std::size_t fade = std::min<std::size_t>(frames, std::size_t(std::lround(fade_seconds * rate)));
   for (std::size_t i = 0; i < fade; ++i) {
     const double g = double(i) / fade;
     left[frames - 1 - i] *= g;
@@ -303,12 +359,12 @@ int Synthesise(const std::string& recipe_path, const std::string& out_path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: sfxsynth RECIPE.sfx OUT.wav\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: sfxsynth RECIPE.sfx OUT.wav [LAYER.wav]\n");
     return 2;
   }
   try {
-    return Synthesise(argv[1], argv[2]);
+    return Synthesise(argv[1], argv[2], argc == 4 ? argv[3] : "");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "sfxsynth: %s\n", e.what());
     return 1;
