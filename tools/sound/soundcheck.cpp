@@ -49,6 +49,7 @@ struct Range {
 constexpr Range ranges[] = {
     {"music", -12.0, -7.0, -28.0, -21.0},
     {"effect", -7.5, -5.0, -30.0, -10.0},
+    {"soft", -10.0, -8.0, -32.0, -14.0},  // an effect that only informs (refused)
 };
 // The game adds music and effects: the loudest piece's peak plus the loudest
 // effect's peak must stay this far below full scale, so nothing ever clips.
@@ -63,6 +64,14 @@ constexpr double max_mean = 0.005;
 // their mono sum (left + right) / 2 at most this far below the louder channel
 // (3 dB is what two unrelated channels lose; out-of-phase ones lose more).
 constexpr double max_mono_loss_db = 3.0;
+// Effects that must sound quieter than another, at their loudest 10 ms by at
+// least the margin and over their whole length: the refusal (se 7) informs
+// the player, it must not shout louder than decide (se 1), heard far more often.
+struct Quieter {
+  int quieter, louder;
+  double margin_db;
+};
+constexpr Quieter quieter_than[] = {{7, 1, 2.0}};
 
 struct Measure {
   double seconds = 0, peak_db = -200, rms_db = -200;
@@ -171,6 +180,7 @@ int Run(const std::string& mode, const std::string& dir, const std::vector<Entry
   // The loudest piece and the loudest effect, for the headroom of their sum.
   double music_peak = 0, effect_peak = 0, music_rms_db = -200;
   std::vector<std::pair<const Entry*, double>> effect_loudest;
+  std::vector<std::pair<const Entry*, Measure>> effects;
   for (const Entry& e : list) {
     if (!only_kind.empty() && (e.kind != only_kind || (only_number >= 0 && e.number != only_number))) continue;
     const std::string path = dir + "/" + e.file;
@@ -194,6 +204,7 @@ int Run(const std::string& mode, const std::string& dir, const std::vector<Entry
     } else {
       effect_peak = std::max(effect_peak, std::pow(10.0, m.peak_db / 20.0));
       effect_loudest.push_back({&e, m.loudest_db});
+      effects.push_back({&e, m});
     }
     if (mode == "check") {
       const Range* range = nullptr;
@@ -294,6 +305,24 @@ int Run(const std::string& mode, const std::string& dir, const std::vector<Entry
           fail(*e, why);
         }
       }
+    }
+  }
+  for (const Quieter& rule : quieter_than) {
+    const Measure* soft = nullptr;
+    const Measure* loud = nullptr;
+    const Entry* soft_entry = nullptr;
+    for (const auto& [e, m] : effects) {
+      if (e->number == rule.quieter) soft = &m, soft_entry = e;
+      if (e->number == rule.louder) loud = &m;
+    }
+    if (!soft || !loud) continue;
+    std::printf("se %d against se %d: loudest 10 ms %.1f dB, RMS %.1f dB\n", rule.quieter, rule.louder,
+                soft->loudest_db - loud->loudest_db, soft->rms_db - loud->rms_db);
+    if (mode == "check" && (soft->loudest_db > loud->loudest_db - rule.margin_db || soft->rms_db > loud->rms_db)) {
+      char why[160];
+      std::snprintf(why, sizeof why, "must be quieter than se %d by %.0f dB at its loudest and over its length",
+                    rule.louder, rule.margin_db);
+      fail(*soft_entry, why);
     }
   }
   if (mode == "check") std::printf("%d file(s) out of range\n", failures);
