@@ -6,7 +6,14 @@ add_test(NAME sound_files
 add_test(NAME sound_rebuild_identical
   COMMAND sh ${CMAKE_SOURCE_DIR}/tools/sound/rebuild_check.sh ${CMAKE_SOURCE_DIR} ${GAME_DIR}
           $<TARGET_FILE:sfxsynth> $<TARGET_FILE:musicloop> ${SOUND_FONT})
-set_tests_properties(sound_files sound_rebuild_identical PROPERTIES LABELS sound)
+# soundcheck's own rules on made-up effects: the offset, the channels that
+# cancel in mono and the refusal louder than decide are each rejected.
+add_test(NAME sound_check_rules
+  COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/sound/soundcheck_rules.py $<TARGET_FILE:soundcheck>)
+# The phrase shaping keeps every note and the loop length, and swells within its depth.
+add_test(NAME sound_breathe
+  COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/sound/breathe.py $<TARGET_FILE:musicloop>)
+set_tests_properties(sound_files sound_rebuild_identical sound_check_rules sound_breathe PROPERTIES LABELS sound)
 # Every piece, played looped in the mixer as the game plays it and recorded
 # through SDL's disk audio driver, runs into its own beginning sample for sample.
 add_test(NAME sound_loops
