@@ -8,16 +8,18 @@
 
 #include "data/game_state.h"
 #include "data/save_file.h"
+#include "game_scenes.h"
+#include "input/script.h"
 #include "platform/data_file.h"
 #include "platform/platform.h"
-#include "screens/screen_scenes.h"
-#include "town/town_scenes.h"
+#include "scenes/scene_driver.h"
+#include "scenes/system_keys.h"
 #include "shell/clock.h"
 #include "shell/game_location.h"
 #include "shell/main_window.h"
 #include "shell/presentation.h"
-#include "shell/script.h"
 #include "sound/sound.h"
+#include "state_dump.h"
 
 namespace {
 
@@ -139,7 +141,7 @@ int main(int argc, char** argv) {
     handlers.on_media_end = [](int player) {
         if (player == 1) MediaPlayer1Notify();
     };
-    handlers.on_fullscreen_key = ToggleFullscreen;
+    handlers.on_fullscreen_key = OnFullscreenKey;
     // Where the data is, and so whose controller mappings the platform reads.
     const GameLocation location = FindGameLocation(ProcessLocationInputs(cl.data));
     options.controller_mappings = location.controller_mappings;
@@ -158,9 +160,9 @@ int main(int argc, char** argv) {
     InitHeroTemplate();
     // A headless run dates its save files by its virtual calendar, so file lists are reproducible.
     if (cl.headless) save_file_clock = [] { return platform::CalendarSeconds(); };
-    RegisterTownScenes();
-    RegisterScreenScenes();
+    RegisterGameScenes();
     InstallFrameHooks();
+    state_dump_writer = WriteStateDump;
     if (!cl.script.empty()) InstallScript(script);
     if (!cl.sound_log.empty()) OpenSoundLog(cl.sound_log);
     if (!cl.record.empty() && !StartRecording(cl.record, platform::CalendarSeconds())) {

@@ -6,6 +6,7 @@
 #include "field/actors.h"
 #include "field/map_data.h"
 #include "field/map_scene.h"
+#include "gfx/status_bar.h"
 #include "shell/main_window.h"
 
 int32_t camera_x = 0;
@@ -89,5 +90,5 @@ void DrawField(Map& scene, int cam_x, int cam_y, bool to_a_img) {
     scene.source_rect = {ox + 32, oy + 32, ox + 672, oy + 512};
     scene.dest_rect = {0, 0, 640, 480};
     target.StretchFrom(view, scene.source_rect, scene.dest_rect);
-    scene.DrawScreenFrame(to_a_img);
+    DrawScreenFrame(target);
 }

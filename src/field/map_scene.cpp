@@ -9,6 +9,7 @@
 #include "field/map_data.h"
 #include "field/movement.h"
 #include "input/input.h"
+#include "scenes/scene_factory.h"
 #include "scenes/title.h"
 #include "shell/clock.h"
 #include "shell/main_window.h"
@@ -19,18 +20,24 @@ int32_t input_dir = 0;
 int32_t field_pause_frames = 0;
 int32_t defence_cooldown = 0;
 
-SceneBase* (*create_menu_scene[5])() = {nullptr, nullptr, nullptr, nullptr, nullptr};
-SceneBase* (*create_building_scene)() = nullptr;
+void RegisterFieldScenes() {
+    RegisterScene(SceneId::Map, [] { return static_cast<SceneBase*>(new Map()); });
+    reset_field_for_play = ResetMonsters;
+}
 
 namespace {
 constexpr int kSlowRing = 3;
 constexpr int kLoadEntry = 4;
+// The screens of the field menu's entries, in its order: Equip, Item, Status, Save, Load.
+constexpr SceneId kMenuScenes[kMenuEntries] = {SceneId::Equipment, SceneId::Item, SceneId::Status,
+                                               SceneId::GSaveFile, SceneId::GLoadFile};
 
 int32_t CountDown(int32_t v) { return v > 0 ? v - 1 : 0; }
 }  // namespace
 
 Map::Map() : message(&message_window_), menu_window(&menu_window_), second_notice(&second_notice_window_) {
     class_name = "Map";
+    system_keys = {true, true, CaptureKey::WaitRelease};
     source_rect = {};
     dest_rect = {};
     LoadPictureOrThrow(tile_sheet, "Tile001");
@@ -67,8 +74,7 @@ void Map::Step() {
         if (a.active) ResolveContact(*this, player.x, player.y, a.x, a.y, a.slot, a.facing, row, input_dir);
     }
     if (player.tile_code == door_code) {
-        // The building scene is requested once the town's buildings exist.
-        if (create_building_scene) RequestScene(create_building_scene());
+        RequestScene(SceneId::Home);
     }
     TakeMapExit(*this);
     RespawnMonsters();
@@ -83,8 +89,11 @@ void Map::Step() {
         message->SetLayout(32, 32, 576, 320, 1);
         message->Draw();
         PlaySe(4);
-        Present();
-        WaitButton(kButtonDecide);
+        // The message stays on screen while the game waits for decide; when
+        // decide is already held there is no wait, and the frame's one
+        // picture is presented at the end of the step.
+        if (ReadButton() != kButtonDecide) Present();
+        WaitButtonOrTitle(*this, kButtonDecide);
         talk_cooldown = 8;
     }
     if (ReadButton() == kButtonMenu && !menu_window->visible) {
@@ -92,34 +101,22 @@ void Map::Step() {
         menu_window->SetLayout(32, 32, 128, 160);
         menu_window->visible = true;
     }
-    if (menu_window->visible) {
-        menu_window->Update();
-        Present();
-    }
+    if (menu_window->visible) menu_window->Update();
     TickNotice();
     Present();
     if (ReadButton() == kButtonDecide && menu_window->visible) {
         ChooseMenuEntry();
         WaitRelease(kButtonDecide);
     }
-    if (ReadButton() == kButtonF1) WaitRelease(kButtonF1);
-    if (ReadButton() == kButtonF5) {
-        ApplyScreenSizeMode(0);
-        WaitRelease(kButtonF5);
-    }
-    if (ReadButton() == kButtonTitle) {
-        fade_on_scene_exit = 0;
-        RequestScene(new Title());
-    }
 }
 
 void Map::ChooseMenuEntry() {
     PlaySe(1);
-    SceneBase* (*create)() = create_menu_scene[menu_window->cursor];
-    if (!create) return;  // that screen does not exist yet
+    const int entry = menu_window->cursor;
+    if (entry < 0 || entry >= kMenuEntries || !SceneRegistered(kMenuScenes[entry])) return;
     fade_on_scene_exit = 0;
-    if (menu_window->cursor == kLoadEntry) load_from_title = 0;
-    RequestScene(create());
+    if (entry == kLoadEntry) load_from_title = 0;
+    RequestScene(kMenuScenes[entry]);
 }
 
 void Map::AdvanceCounters() {

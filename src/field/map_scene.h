@@ -43,8 +43,5 @@ private:
     InfoWindow second_notice_window_;
 };
 
-// Screens the field menu leads to, supplied by those screens; an entry whose
-// screen does not exist only plays the decide sound.
-extern SceneBase* (*create_menu_scene[5])();
-// The building behind a door, supplied by the town's buildings.
-extern SceneBase* (*create_building_scene)();
+// Makes the field known to the scene factory, with its reset for the title.
+void RegisterFieldScenes();

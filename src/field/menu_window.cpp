@@ -1,8 +1,6 @@
 #include "field/menu_window.h"
 
-#include "gfx/menu_cursor.h"
 #include "input/input.h"
-#include "platform/platform.h"
 #include "shell/main_window.h"
 #include "sound/sound.h"
 
@@ -18,5 +16,4 @@ void MenuWindow::DrawRow(int row, int top) {
 
 void MenuWindow::DrawEntries() {
     SelectableList::DrawEntries();
-    platform::PumpMessages();
 }

@@ -1,7 +1,6 @@
 #include "gfx/info_window.h"
 
 #include "data/catalogue.h"
-#include "platform/platform.h"
 #include "shell/main_window.h"
 
 std::string NoticeRowName(int index) {
@@ -29,5 +28,4 @@ void InfoWindow::Draw() {
     TextStyle style{FontFace::Gothic, 14, true, false, kWhite};
     d_img.text_style = style;
     d_img.DrawText(text_x + 52, text_y + 21 + 26 * draw_row, text, style);
-    platform::PumpMessages();
 }

@@ -1,6 +1,5 @@
 #include "gfx/mes_window.h"
 
-#include "platform/platform.h"
 #include "shell/main_window.h"
 
 void MesWindow::SetLayout(int lx, int ly, int lwidth, int lheight, int fit) {
@@ -28,5 +27,4 @@ void MesWindow::DrawLines() {
         d_img.DrawText(text_x + 16, text_y + 16 + 26 * draw_row, line, style);
         ++draw_row;
     }
-    platform::PumpMessages();
 }

@@ -1,6 +1,5 @@
 #include "input/input.h"
 
-#include "scenes/title.h"
 #include "settings/bindings.h"
 #include "settings/settings.h"
 #include "shell/clock.h"
@@ -200,17 +199,13 @@ void WaitRelease(int code) {
     }
 }
 
-void WaitButton(int code) {
+int WaitButton(int code, int also) {
     for (;;) {
-        if (ReadButton() == code) return;
+        if (ReadButton() == code) return code;
         WaitFrame(100);
         platform::PumpMessages();
-        if (quit_requested) return;
-        if (ReadButton() == kButtonTitle) {
-            fade_on_scene_exit = 0;
-            RequestScene(new Title());
-            return;
-        }
+        if (quit_requested) return kButtonNone;
+        if (also != kButtonNone && ReadButton() == also) return also;
     }
 }
 

@@ -17,7 +17,9 @@ extern int last_axis_x, last_axis_y, diagonal_choice;
 int ReadDirection();
 int ReadButton();
 void WaitRelease(int code);
-void WaitButton(int code);
+// Waits, a frame at a time, until `code` is read, or `also` after a frame has
+// passed; returns the one read, or kButtonNone when the window closes.
+int WaitButton(int code, int also = kButtonNone);
 void DetectJoystick();
 
 // The keys as the game sees them: the script's keys in a scripted run, else the keyboard.

@@ -2,6 +2,7 @@
 
 #include "input/input.h"
 #include "platform/platform.h"
+#include "scenes/scene_factory.h"
 #include "shell/clock.h"
 #include "shell/main_window.h"
 #include "shell/presentation.h"
@@ -65,7 +66,6 @@ void SceneBase::TickNotice() {
     if (notice->active && notice->frames_left > 0) {
         notice->SetLayout(152, 160, 336, 64);
         notice->Draw();
-        Present();
         notice->frames_left = notice->frames_left > 0 ? notice->frames_left - 1 : 0;
     } else if (notice->frames_left == 0) {
         notice->active = false;

@@ -1,11 +1,12 @@
 // The base of every screen: the frame loop that all scenes share, the hand-over
-// to the next scene, the notice, and the shared frame and status-bar drawing.
+// to the next scene and the notice.
 #pragma once
 
 #include <string>
 
 #include "gfx/info_window.h"
 #include "platform/bitmap.h"
+#include "scenes/system_keys.h"
 
 // What a scene's run loop does when the scene is left.
 enum class ExitKind { ConditionalFade, Fade, MusicStop };
@@ -21,21 +22,19 @@ public:
 
     void Enter();
     void Step();
+    // Read after the capture point of a frame (scenes whose cancel follows F1).
+    void ReadCancel() {}
+    // F1 on a scene that keeps a capture of its picture.
+    virtual void Capture() {}
 
     void ShowNotice(const std::string& text, int item_row, int bgm);
+    // One frame of the notice: drawn on the back buffer (the scene presents
+    // the frame's picture once, at the end of its step); when its frames are
+    // over, the interrupted music resumes.
     void TickNotice();
 
-    void DrawStatusBar(int x, int y, bool to_a_img);
-    void DrawHpGauge(int x, int y, int max, int value, bool to_a_img);
-    void DrawEnemyHpGauge(int x, int y, int max, int value, bool to_a_img);
-    void DrawFrameBorder(bool to_a_img);
-    // The status bar, the hero's and the enemy's gauges and the frame border,
-    // in that order: the still surround of every screen but the title.
-    void DrawScreenFrame(bool to_a_img);
-
     const char* class_name = "SceneBase";  // as the state dump names the scene
-    Rect status_rect;
-    Rect border_rects[4];
+    SystemKeyUse system_keys;
     InfoWindow* notice;
 
 protected:
@@ -56,10 +55,20 @@ bool SceneFrame(void (*step)(void*), void* scene);
 // The options screen, supplied by the screens; null: F3 does nothing.
 extern void (*open_options_screen)();
 
+// One step of a scene, as its loop runs it once a frame: the scene's own
+// step, the capture key, the scene's cancel, then the other system keys.
+template <class Scene>
+void StepScene(Scene& scene) {
+    scene.Step();
+    HandleCaptureKey(scene);
+    scene.ReadCancel();
+    HandleSystemKeys(scene);
+}
+
 template <class Scene>
 void SceneBase::RunLoop(Scene& scene, ExitKind exit_kind) {
     scene.Enter();
-    while (SceneFrame([](void* s) { static_cast<Scene*>(s)->Step(); }, &scene)) {
+    while (SceneFrame([](void* s) { StepScene(*static_cast<Scene*>(s)); }, &scene)) {
     }
     RunExitEffect(exit_kind);
 }

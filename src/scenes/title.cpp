@@ -1,18 +1,19 @@
 #include "scenes/title.h"
 
 #include "data/game_state.h"
-#include "field/actors.h"
-#include "field/map_scene.h"
-#include "gfx/menu_cursor.h"
 #include "input/input.h"
-#include "platform/platform.h"
+#include "scenes/scene_factory.h"
 #include "shell/clock.h"
 #include "shell/main_window.h"
 #include "shell/presentation.h"
 #include "shell/transition.h"
 #include "sound/sound.h"
 
-SceneBase* (*create_load_scene)() = nullptr;
+void (*reset_field_for_play)() = nullptr;
+
+void RegisterTitleScene() {
+    RegisterScene(SceneId::Title, [] { return static_cast<SceneBase*>(new Title()); });
+}
 
 namespace {
 const char* const kEntries[3] = {"Game Start", "Continue", "Shut down"};
@@ -32,7 +33,6 @@ void TitleWindow::DrawRow(int row, int top) {
 
 void TitleWindow::DrawEntries() {
     SelectableList::DrawEntries();
-    platform::PumpMessages();
 }
 
 Title::Title() : menu(&menu_window_) {
@@ -65,24 +65,20 @@ void Title::Step() {
         switch (menu->cursor) {
         case 0:
             ResetForNewGame();
-            ResetMonsters();
-            RequestScene(new Map());
+            if (reset_field_for_play) reset_field_for_play();
+            RequestScene(SceneId::Map);
             PlaySe(1);
             break;
         case 1:
             PlaySe(1);
             ResetForContinue();
-            ResetMonsters();
-            if (create_load_scene) RequestScene(create_load_scene());
+            if (reset_field_for_play) reset_field_for_play();
+            RequestScene(SceneId::GLoadFile);
             break;
         case 2:
             PlaySe(1);
             CloseMainWindow();
             break;
         }
-    }
-    if (ReadButton() == kButtonF5) {
-        ApplyScreenSizeMode(0);
-        WaitRelease(kButtonF5);
     }
 }

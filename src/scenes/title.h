@@ -32,6 +32,9 @@ private:
     TitleWindow menu_window_;
 };
 
-// Where "Continue" leads: the load screen, supplied by that screen. Null
-// until it exists: the choice then only performs its resets and sound.
-extern SceneBase* (*create_load_scene)();
+// The field's own reset when play starts from the title (its monster table),
+// supplied by the field; null without one.
+extern void (*reset_field_for_play)();
+
+// Makes the title known to the scene factory.
+void RegisterTitleScene();

@@ -122,7 +122,7 @@ void Equipment::Run() { RunLoop(*this, ExitKind::MusicStop); }
 void Equipment::Enter() {
     cursor_x = 168;
     cursor_y = 120;
-    OpenCharacterScreen(*this, *message, background, source_rect, dest_rect);
+    OpenCharacterScreen(*message, background, source_rect, dest_rect);
 }
 
 void Equipment::DrawGridIcons() {
@@ -165,7 +165,7 @@ void Equipment::DrawLabels() {
 }
 
 void Equipment::Step() {
-    BeginScreenFrame(*this);
+    BeginScreenFrame();
     DrawGridIcons();
     MoveCursor();
     if (cursor_x > 128) {
@@ -214,13 +214,11 @@ void Equipment::Step() {
 
     message->Draw();
     Present();
+}
 
+void Equipment::ReadCancel() {
     if (ReadButton() == kButtonCancel) {
         ReturnToField();
         PlaySe(2);
-    }
-    if (ReadButton() == kButtonF5) {
-        ApplyScreenSizeMode(0);
-        WaitRelease(kButtonF5);
     }
 }

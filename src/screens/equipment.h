@@ -57,6 +57,7 @@ public:
     void Run() override;
     void Enter();
     void Step();
+    void ReadCancel();
 
     Bitmap background;
     MesWindow* message;

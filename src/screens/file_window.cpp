@@ -1,7 +1,5 @@
 #include "screens/file_window.h"
 
-#include "gfx/menu_cursor.h"
-#include "platform/platform.h"
 #include "screens/screen_common.h"
 #include "shell/main_window.h"
 
@@ -45,5 +43,4 @@ void FileWindow::DrawRow(int row, int row_y) {
 
 void FileWindow::DrawEntries() {
     SelectableList::DrawEntries();
-    platform::PumpMessages();
 }

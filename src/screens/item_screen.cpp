@@ -83,7 +83,7 @@ void Item::Run() { RunLoop(*this, ExitKind::MusicStop); }
 void Item::Enter() {
     cursor_x = kGridLeft;
     cursor_y = kGridTop;
-    OpenCharacterScreen(*this, *message, background, source_rect, dest_rect);
+    OpenCharacterScreen(*message, background, source_rect, dest_rect);
 }
 
 void Item::MoveCursor() {
@@ -101,7 +101,7 @@ void Item::MoveCursor() {
 }
 
 void Item::Step() {
-    BeginScreenFrame(*this);
+    BeginScreenFrame();
     for (int j = 0; j < kItemGridRows; ++j) {
         for (int k = 0; k < kItemGridColumns; ++k) {
             const int i = kItemGridColumns * j + k;
@@ -148,13 +148,11 @@ void Item::Step() {
 
     message->Draw();
     Present();
+}
 
+void Item::ReadCancel() {
     if (ReadButton() == kButtonCancel) {
         ReturnToField();
         PlaySe(2);
-    }
-    if (ReadButton() == kButtonF5) {
-        ApplyScreenSizeMode(0);
-        WaitRelease(kButtonF5);
     }
 }

@@ -37,6 +37,7 @@ public:
     void Run() override;
     void Enter();
     void Step();
+    void ReadCancel();
 
     Bitmap background;
     MesWindow* message;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "gfx/menu_cursor.h"
+#include "ui/menu_cursor.h"
 #include "input/input.h"
 #include "platform/platform.h"
 #include "settings/bindings.h"

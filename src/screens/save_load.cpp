@@ -3,7 +3,7 @@
 #include "data/game_state.h"
 #include "data/save_file.h"
 #include "input/input.h"
-#include "scenes/title.h"
+#include "scenes/scene_factory.h"
 #include "screens/screen_common.h"
 #include "shell/main_window.h"
 #include "shell/presentation.h"
@@ -16,10 +16,9 @@ constexpr const char* kLoadPrompt = "どのファイルをロードしますか�
 
 // What the two screens share when they open: the frame, the status bar, the
 // play area of the background and a freshly read file list.
-void EnterFileScreen(SceneBase& scene, const Bitmap& background, FileWindow& files, Rect& source_rect,
-                     Rect& dest_rect) {
+void EnterFileScreen(const Bitmap& background, FileWindow& files, Rect& source_rect, Rect& dest_rect) {
     PlayBgm(11);
-    ComposeScreenFrame(scene);
+    ComposeScreenFrame();
     source_rect = {32, 32, 608, 352};
     dest_rect = {32, 32, 608, 352};
     a_img.StretchFrom(background, source_rect, dest_rect);
@@ -29,8 +28,8 @@ void EnterFileScreen(SceneBase& scene, const Bitmap& background, FileWindow& fil
 }
 
 // The picture of one frame, up to its presentation.
-void DrawFileScreen(SceneBase& scene, FileWindow& files, const char* prompt) {
-    BeginScreenFrame(scene);
+void DrawFileScreen(FileWindow& files, const char* prompt) {
+    BeginScreenFrame();
     files.SetLayout(32, 64, 572, 288);
     files.visible = true;
     files.Update();
@@ -44,13 +43,6 @@ void ActOnDecision(const FileDecision& d) {
     PlaySe(static_cast<unsigned>(d.se));
     WaitRelease(kButtonDecide);
     if (d.to_field) ReturnToField();
-}
-
-void HandleF5() {
-    if (ReadButton() == kButtonF5) {
-        ApplyScreenSizeMode(0);
-        WaitRelease(kButtonF5);
-    }
 }
 
 }  // namespace
@@ -72,6 +64,7 @@ FileDecision DecideLoad(FileWindow& files) {
 
 GSaveFile::GSaveFile() : files(&file_window_) {
     class_name = "GSaveFile";
+    system_keys.capture = CaptureKey::WaitRelease;
     source_rect = {};
     dest_rect = {};
     LoadPictureOrThrow(background, "Equip_bg");
@@ -81,22 +74,24 @@ GSaveFile::~GSaveFile() = default;
 
 void GSaveFile::Run() { RunLoop(*this, ExitKind::MusicStop); }
 
-void GSaveFile::Enter() { EnterFileScreen(*this, background, *files, source_rect, dest_rect); }
+void GSaveFile::Enter() { EnterFileScreen(background, *files, source_rect, dest_rect); }
 
 void GSaveFile::Step() {
-    DrawFileScreen(*this, *files, kSavePrompt);
+    DrawFileScreen(*files, kSavePrompt);
     // An existing file in the slot is overwritten without a question.
     if (ReadButton() == kButtonDecide) ActOnDecision(DecideSave(*files));
-    if (ReadButton() == kButtonF1) WaitRelease(kButtonF1);
+}
+
+void GSaveFile::ReadCancel() {
     if (ReadButton() == kButtonCancel) {
         ReturnToField();
         PlaySe(2);
     }
-    HandleF5();
 }
 
 GLoadFile::GLoadFile() : files(&file_window_) {
     class_name = "GLoadFile";
+    system_keys.capture = CaptureKey::WaitRelease;
     source_rect = {};
     dest_rect = {};
     LoadPictureOrThrow(background, "Equip_bg");
@@ -106,20 +101,21 @@ GLoadFile::~GLoadFile() = default;
 
 void GLoadFile::Run() { RunLoop(*this, ExitKind::MusicStop); }
 
-void GLoadFile::Enter() { EnterFileScreen(*this, background, *files, source_rect, dest_rect); }
+void GLoadFile::Enter() { EnterFileScreen(background, *files, source_rect, dest_rect); }
 
 void GLoadFile::Step() {
-    DrawFileScreen(*this, *files, kLoadPrompt);
+    DrawFileScreen(*files, kLoadPrompt);
     if (ReadButton() == kButtonDecide) ActOnDecision(DecideLoad(*files));
-    if (ReadButton() == kButtonF1) WaitRelease(kButtonF1);
+}
+
+void GLoadFile::ReadCancel() {
     if (ReadButton() == kButtonCancel) {
         field_reentry = 1;
         if (load_from_title == 1) {
-            if (next_scene == current_scene) next_scene = new Title();
+            RequestSceneIfNone(SceneId::Title);
         } else {
             ReturnToField();
         }
         PlaySe(2);
     }
-    HandleF5();
 }

@@ -30,6 +30,7 @@ public:
     void Run() override;
     void Enter();
     void Step();
+    void ReadCancel();
 
     Bitmap background;
     FileWindow* files;
@@ -47,6 +48,7 @@ public:
     void Run() override;
     void Enter();
     void Step();
+    void ReadCancel();
 
     Bitmap background;
     FileWindow* files;

@@ -1,7 +1,8 @@
 #include "screens/screen_common.h"
 
 #include "data/game_state.h"
-#include "field/map_scene.h"
+#include "gfx/status_bar.h"
+#include "scenes/scene_factory.h"
 #include "shell/main_window.h"
 #include "sound/sound.h"
 
@@ -13,35 +14,24 @@ void DrawFrameRect(Bitmap& target, const Rect& r, Color c) {
     target.FillRect({r.right - 1, r.top, r.right, r.bottom}, c);
 }
 
-void ComposeScreenFrame(SceneBase& scene) {
-    scene.DrawScreenFrame(true);
-}
+void ComposeScreenFrame() { DrawScreenFrame(a_img); }
 
-void OpenCharacterScreen(SceneBase& scene, MesWindow& message, const Bitmap& background, Rect& source_rect,
-                         Rect& dest_rect) {
+void OpenCharacterScreen(MesWindow& message, const Bitmap& background, Rect& source_rect, Rect& dest_rect) {
     PlayBgm(11);
     message.SetLayout(32, 32, 576, 86, 0);
-    ComposeScreenFrame(scene);
+    ComposeScreenFrame();
     source_rect = {0, 0, 576, 320};
     dest_rect = {32, 32, 608, 352};
     a_img.StretchFrom(background, source_rect, dest_rect);
 }
 
-void BeginScreenFrame(SceneBase& scene) {
+void BeginScreenFrame() {
     d_img.Draw(a_img, 0, 0);
-    scene.DrawStatusBar(0, 384, false);
-    scene.DrawHpGauge(112, 424, player.max_hp, player.hp, false);
-}
-
-void RequestSceneIfNone(SceneBase* scene) {
-    if (next_scene != current_scene) {
-        delete scene;
-        return;
-    }
-    next_scene = scene;
+    DrawStatusBar(d_img, 0, 384);
+    DrawHpGauge(d_img, 112, 424, player.max_hp, player.hp);
 }
 
 void ReturnToField() {
     field_reentry = 1;
-    if (next_scene == current_scene) next_scene = new Map();
+    RequestSceneIfNone(SceneId::Map);
 }

@@ -17,21 +17,17 @@ void DrawFrameRect(Bitmap& target, const Rect& r, Color c);
 
 // The frame, the status bar and both gauges on a_img, as every one of these
 // screens composes them when it opens.
-void ComposeScreenFrame(SceneBase& scene);
+void ComposeScreenFrame();
 
 // How the equipment and item screens open: their music, the description box
 // at the top, and the still picture on a_img (frame, status bar, gauges and
 // the top-left 576 x 320 of their background inside the frame).
-void OpenCharacterScreen(SceneBase& scene, MesWindow& message, const Bitmap& background, Rect& source_rect,
-                         Rect& dest_rect);
+void OpenCharacterScreen(MesWindow& message, const Bitmap& background, Rect& source_rect, Rect& dest_rect);
 
 // The status bar and the hero's gauge redrawn on d_img over the copy of a_img.
-void BeginScreenFrame(SceneBase& scene);
+void BeginScreenFrame();
 
-// Asks for `scene` as the next one unless another scene was already asked
-// for in this frame (say decide used an item and cancel was then read too):
-// the first request stands and the second scene is discarded.
-void RequestSceneIfNone(SceneBase* scene);
-
-// The field again: re-entered at the map and position held in player.
+// The field again: re-entered at the map and position held in player. Only
+// one next scene is asked for a frame (say decide used an item and cancel
+// was then read too): the first request stands.
 void ReturnToField();

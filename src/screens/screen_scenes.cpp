@@ -1,7 +1,6 @@
 #include "screens/screen_scenes.h"
 
-#include "field/map_scene.h"
-#include "scenes/title.h"
+#include "scenes/scene_factory.h"
 #include "screens/equipment.h"
 #include "screens/item_screen.h"
 #include "screens/options_screen.h"
@@ -9,14 +8,12 @@
 #include "screens/status_screen.h"
 
 void RegisterScreenScenes() {
-    // The field menu's entries, in its order: Equip, Item, Status, Save, Load.
-    create_menu_scene[0] = [] { return static_cast<SceneBase*>(new Equipment()); };
-    create_menu_scene[1] = [] { return static_cast<SceneBase*>(new Item()); };
-    create_menu_scene[2] = [] { return static_cast<SceneBase*>(new Status()); };
-    create_menu_scene[3] = [] { return static_cast<SceneBase*>(new GSaveFile()); };
-    create_menu_scene[4] = [] { return static_cast<SceneBase*>(new GLoadFile()); };
-    // Continue on the title.
-    create_load_scene = [] { return static_cast<SceneBase*>(new GLoadFile()); };
+    // The field menu's entries; the load screen is also where Continue on the title leads.
+    RegisterScene(SceneId::Equipment, [] { return static_cast<SceneBase*>(new Equipment()); });
+    RegisterScene(SceneId::Item, [] { return static_cast<SceneBase*>(new Item()); });
+    RegisterScene(SceneId::Status, [] { return static_cast<SceneBase*>(new Status()); });
+    RegisterScene(SceneId::GSaveFile, [] { return static_cast<SceneBase*>(new GSaveFile()); });
+    RegisterScene(SceneId::GLoadFile, [] { return static_cast<SceneBase*>(new GLoadFile()); });
     // F3, or Back and Start on a controller, in any scene.
     open_options_screen = RunOptionsScreen;
 }

@@ -1,4 +1,5 @@
-// Hands the character, save and load screens to the field menu and the title.
+// Makes the character, save and load screens (the field menu's, and the
+// title's Continue) known to the scene factory.
 #pragma once
 
 void RegisterScreenScenes();

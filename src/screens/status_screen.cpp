@@ -28,6 +28,7 @@ int32_t ExperienceToNextLevel() {
 
 Status::Status() {
     class_name = "Status";
+    system_keys.capture = CaptureKey::Capture;
     source_rect = {};
     dest_rect = {};
     LoadPictureOrThrow(background, "bg_status");
@@ -39,14 +40,14 @@ void Status::Run() { RunLoop(*this, ExitKind::MusicStop); }
 
 void Status::Enter() {
     PlayBgm(11);
-    ComposeScreenFrame(*this);
+    ComposeScreenFrame();
     source_rect = {32, 32, 608, 352};
     dest_rect = {32, 32, 608, 352};
     a_img.StretchFrom(background, source_rect, dest_rect);
 }
 
 void Status::Step() {
-    BeginScreenFrame(*this);
+    BeginScreenFrame();
     TextStyle style{FontFace::Mincho, 16, true, true, kWhite};
     d_img.text_style = style;
     d_img.DrawText(48, 40, "ステータス", style);
@@ -66,18 +67,12 @@ void Status::Step() {
     d_img.DrawText(184, 304, NameAt(ring_table, kEquipmentRows, player.ring), style);
 
     Present();
+}
 
-    if (ReadButton() == kButtonF1) {
-        Capture();
-        WaitRelease(kButtonF1);
-    }
+void Status::ReadCancel() {
     if (ReadButton() == kButtonCancel) {
         ReturnToField();
         PlaySe(2);
-    }
-    if (ReadButton() == kButtonF5) {
-        ApplyScreenSizeMode(0);
-        WaitRelease(kButtonF5);
     }
 }
 

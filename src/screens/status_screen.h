@@ -27,11 +27,11 @@ public:
     void Run() override;
     void Enter();
     void Step();
+    void ReadCancel();
+    // F1: the page as a picture in the captures folder.
+    void Capture() override;
 
     Bitmap background;
     Rect source_rect;
     Rect dest_rect;
-
-private:
-    void Capture();
 };

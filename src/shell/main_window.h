@@ -1,11 +1,9 @@
-// The main window's surfaces, design-time pictures and image lists, the
-// scene-switch globals, and the game's start-up and driver loop.
+// The main window's surfaces, design-time pictures and image lists, and its
+// close event.
 #pragma once
 
 #include "platform/bitmap.h"
 #include "platform/image_list.h"
-
-class SceneBase;
 
 extern Bitmap d_img;        // back buffer: every frame is drawn here
 extern Bitmap a_img;        // composition surface for a scene's first picture
@@ -22,14 +20,7 @@ extern ImageList ImageList_char002;
 extern ImageList ImageList_window;
 extern ImageList ImageList_equip_tip;
 
-extern SceneBase* current_scene;
-extern SceneBase* next_scene;
 extern bool quit_requested;
-extern int fade_on_scene_exit;
-
-// Asks for the next scene (the last request of a frame wins). A request
-// already pending gives way: its scene never ran, so it is dropped.
-void RequestScene(SceneBase* scene);
 
 // Loads the window's pictures from the res/ directory; throws PictureLoadError.
 void LoadWindowResources();
@@ -39,7 +30,3 @@ void FormClose();
 // Closes the main window as its close box would.
 void CloseMainWindow();
 
-// Start-up and the scene driver; returns when the game ends.
-void Timer1Timer();
-// Frees the scenes left when the game has ended.
-void ReleaseScenes();

@@ -1,9 +1,9 @@
 #include "town/home.h"
 
 #include "data/game_state.h"
-#include "field/map_scene.h"
+#include "gfx/status_bar.h"
 #include "input/input.h"
-#include "scenes/title.h"
+#include "scenes/scene_factory.h"
 #include "shell/main_window.h"
 #include "shell/presentation.h"
 #include "shell/transition.h"
@@ -21,12 +21,13 @@ void LeaveBuilding() {
     field_reentry = 1;
     player.y += 32;
     player.dir = kDirDown;
-    RequestScene(new Map());
+    RequestScene(SceneId::Map);
     PlaySe(1);
 }
 
 Home::Home() : menu(&menu_window_) {
     class_name = "Home";
+    system_keys.title = true;
     source_rect = {};
     dest_rect = {};
     background.Resize(640, 480);
@@ -38,7 +39,7 @@ Home::~Home() = default;
 void Home::Run() { RunLoop(*this, ExitKind::Fade); }
 
 void Home::Enter() {
-    DrawScreenFrame(true);
+    DrawScreenFrame(a_img);
     source_rect = {0, 0, 576, 320};
     dest_rect = {32, 32, 608, 352};
     a_img.StretchFrom(background, source_rect, dest_rect);
@@ -53,7 +54,7 @@ void Home::Step() {
     source_rect = {0, 0, 640, 480};
     dest_rect = {0, 0, 640, 480};
     d_img.StretchFrom(a_img, source_rect, dest_rect);
-    DrawScreenFrame(false);
+    DrawScreenFrame(d_img);
     d_img.text_style = kTextStyle;
 
     const int key = BuildingKey();
@@ -85,11 +86,6 @@ void Home::Step() {
     }
 
     Present();
-    if (ReadButton() == kButtonF5) {
-        ApplyScreenSizeMode(0);
-        WaitRelease(kButtonF5);
-    }
-    if (ReadButton() == kButtonTitle) RequestScene(new Title());
 }
 
 void Home::DrawTextBlock(int key) {
@@ -109,8 +105,8 @@ void Home::Decide(int key) {
     }
     if (c.healed) {
         // This frame already shows the healed hero.
-        DrawStatusBar(0, 384, false);
-        DrawHpGauge(112, 424, player.max_hp, player.hp, false);
+        DrawStatusBar(d_img, 0, 384);
+        DrawHpGauge(d_img, 112, 424, player.max_hp, player.hp);
     }
     if (c.notice_item >= 0) ShowNotice("を手に入れた！", c.notice_item, c.notice_bgm);
 }

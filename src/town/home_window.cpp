@@ -1,7 +1,5 @@
 #include "town/home_window.h"
 
-#include "gfx/menu_cursor.h"
-#include "platform/platform.h"
 #include "shell/main_window.h"
 #include "town/building_rules.h"
 
@@ -32,5 +30,4 @@ void HomeWindow::DrawRow(int row, int top) {
 void HomeWindow::DrawEntries() {
     d_img.text_style = kStyle;
     SelectableList::DrawEntries();
-    platform::PumpMessages();
 }

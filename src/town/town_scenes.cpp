@@ -1,9 +1,9 @@
 #include "town/town_scenes.h"
 
-#include "field/map_scene.h"
+#include "scenes/scene_factory.h"
 #include "town/home.h"
 
 // The field's doors lead into the building scene.
 void RegisterTownScenes() {
-    create_building_scene = []() -> SceneBase* { return new Home(); };
+    RegisterScene(SceneId::Home, [] { return static_cast<SceneBase*>(new Home()); });
 }

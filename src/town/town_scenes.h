@@ -1,4 +1,4 @@
-// Hands the town's building scene to the field (its doors).
+// Makes the town's building scene (behind the field's doors) known to the scene factory.
 #pragma once
 
 void RegisterTownScenes();

@@ -1,6 +1,6 @@
 #include "ui/selectable_list.h"
 
-#include "gfx/menu_cursor.h"
+#include "ui/menu_cursor.h"
 
 void SelectableList::SetLayout(int lx, int ly, int lwidth, int lheight) {
     SetBounds(lx, ly, lwidth, lheight);

@@ -13,6 +13,7 @@
 #include "field/field_view.h"
 #include "field/map_scene.h"
 #include "platform/platform.h"
+#include "scenes/scene_factory.h"
 #include "scenes/title.h"
 #include "shell/main_window.h"
 #include "shell/presentation.h"

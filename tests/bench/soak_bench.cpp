@@ -19,15 +19,16 @@
 
 #include "data/game_state.h"
 #include "data/save_file.h"
+#include "game_scenes.h"
 #include "input/input.h"
+#include "input/script.h"
 #include "platform/platform.h"
 #include "scenes/scene_base.h"
+#include "scenes/scene_driver.h"
+#include "scenes/scene_factory.h"
 #include "scenes/title.h"
-#include "screens/screen_scenes.h"
 #include "shell/clock.h"
 #include "shell/main_window.h"
-#include "shell/script.h"
-#include "town/town_scenes.h"
 
 namespace {
 
@@ -159,8 +160,7 @@ int main(int argc, char** argv) {
     if (!platform::Start(options, handlers)) return 1;
     InitHeroTemplate();
     save_file_clock = [] { return platform::CalendarSeconds(); };
-    RegisterTownScenes();
-    RegisterScreenScenes();
+    RegisterGameScenes();
     InstallFrameHooks();
     InstallScript(RandomScript(soak_frames, seed));
     script_frame_end = frame_end_hook;

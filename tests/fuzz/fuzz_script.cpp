@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/script.h"
+#include "input/script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Script script;

@@ -18,9 +18,11 @@
 #include "data/catalogue.h"
 #include "data/game_state.h"
 #include "data/save_file.h"
+#include "game_scenes.h"
 #include "headless_fixture.h"
 #include "input/input.h"
 #include "scenes/scene_base.h"
+#include "scenes/scene_factory.h"
 #include "screens/file_window.h"
 #include "screens/save_load.h"
 #include "screens/screen_common.h"
@@ -49,6 +51,7 @@ void SetModified(const std::string& path, time_t when) {
 class FileScreens : public ::testing::Test {
 protected:
     void SetUp() override {
+        RegisterGameScenes();
         old_dir_ = fs::current_path();
         char templ[] = "/tmp/veltrane_screens_XXXXXX";
         ASSERT_NE(mkdtemp(templ), nullptr);

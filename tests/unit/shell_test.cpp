@@ -6,11 +6,11 @@
 #include <sstream>
 
 #include "headless_fixture.h"
+#include "input/script.h"
 #include "platform/ini_file.h"
 #include "shell/clock.h"
 #include "shell/main_window.h"
 #include "shell/presentation.h"
-#include "shell/script.h"
 #include "shell/transition.h"
 
 namespace fs = std::filesystem;

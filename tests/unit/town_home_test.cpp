@@ -17,8 +17,10 @@
 
 #include "data/catalogue.h"
 #include "data/game_state.h"
+#include "game_scenes.h"
 #include "headless_fixture.h"
 #include "input/input.h"
+#include "scenes/scene_factory.h"
 #include "shell/clock.h"
 #include "shell/main_window.h"
 #include "sound/sound.h"
@@ -91,6 +93,7 @@ class TownSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         EnsureHeadlessPlatform();
+        RegisterGameScenes();
         InstallNumberedPieces();
         d_img.Resize(640, 480);
         a_img.Resize(640, 480);
@@ -133,9 +136,9 @@ protected:
         home = std::make_unique<Home>();
         home->Enter();
     }
-    // One frame of the scene's loop: a step, then the frame's end.
+    // One frame of the scene's loop: a step (with the system keys), then the frame's end.
     void Frame() {
-        home->Step();
+        StepScene(*home);
         WaitFrame(100);
     }
     void Hold(std::vector<std::set<Key>> frames) {

@@ -7,6 +7,7 @@
 
 #include "data/catalogue.h"
 #include "data/game_state.h"
+#include "gfx/status_bar.h"
 #include "gfx/window_base.h"
 #include "headless_fixture.h"
 #include "scenes/scene_base.h"
@@ -118,7 +119,6 @@ TEST_F(WindowTest, NoticeWidthFollowsTextAndMusicReturnsOnTheEightyFirstTick) {
 }
 
 TEST_F(WindowTest, GaugesAreOnePixelPerHitPoint) {
-    SceneBase scene;
     Image_frame.Resize(640, 480);
     struct Case {
         int max, value, red_end, yellow_end;  // last filled column + 1, relative to x
@@ -127,7 +127,7 @@ TEST_F(WindowTest, GaugesAreOnePixelPerHitPoint) {
     };
     for (const Case& c : cases) {
         d_img.Fill({0, 0, 0});
-        scene.DrawHpGauge(112, 424, c.max, c.value, false);
+        DrawHpGauge(d_img, 112, 424, c.max, c.value);
         for (int dx = 0; dx < 40; ++dx) {
             Color p = d_img.Pixel(112 + dx, 430);
             bool yellow = p.r == 255 && p.g == 255, red = p.r == 255 && p.g == 0;

@@ -22,17 +22,18 @@
 #include <vector>
 
 #include "data/game_state.h"
+#include "game_scenes.h"
+#include "input/script.h"
 #include "platform/platform.h"
 #include "scenes/scene_base.h"
-#include "screens/screen_scenes.h"
+#include "scenes/scene_driver.h"
+#include "scenes/scene_factory.h"
 #include "settings/settings.h"
 #include "shell/clock.h"
 #include "shell/main_window.h"
 #include "shell/overlay.h"
 #include "shell/presentation.h"
-#include "shell/script.h"
 #include "sound/sound.h"
-#include "town/town_scenes.h"
 
 namespace {
 
@@ -317,8 +318,7 @@ int main(int argc, char** argv) {
     };
     if (!platform::Start(platform::Options{}, handlers)) return 1;
     InitHeroTemplate();
-    RegisterTownScenes();
-    RegisterScreenScenes();
+    RegisterGameScenes();
     InstallFrameHooks();
     next_hook = frame_end_hook;
     frame_end_hook = OnFrame;

@@ -1,4 +1,4 @@
-#include "gfx/menu_cursor.h"
+#include "ui/menu_cursor.h"
 
 #include "input/input.h"
 #include "sound/sound.h"

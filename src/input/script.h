@@ -49,8 +49,9 @@ extern int64_t frame_count;
 
 // Writes the picture last presented as a 24-bit bitmap file.
 bool SaveLastPresented(const std::string& path);
-// Writes the game state as JSON.
-bool WriteStateDump(const std::string& path);
+// What a dump line writes: the game state as JSON, supplied by the game
+// (null: dump lines write nothing).
+extern bool (*state_dump_writer)(const std::string& path);
 
 // Hooks the shell into the frame clock and Present.
 void InstallFrameHooks();

@@ -1,4 +1,5 @@
-// The game state as one JSON object, for tests and bug reports.
+#include "state_dump.h"
+
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -7,13 +8,14 @@
 #include "data/game_state.h"
 #include "field/actors.h"
 #include "field/field_view.h"
+#include "input/script.h"
 #include "platform/platform.h"
 #include "scenes/scene_base.h"
+#include "scenes/scene_factory.h"
 #include "settings/settings.h"
 #include "shell/main_window.h"
 #include "shell/overlay.h"
 #include "shell/presentation.h"
-#include "shell/script.h"
 
 namespace {
 

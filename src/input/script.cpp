@@ -1,4 +1,4 @@
-#include "shell/script.h"
+#include "input/script.h"
 
 #include <cstdio>
 #include <sstream>
@@ -13,6 +13,7 @@
 #include "shell/presentation.h"
 
 int64_t frame_count = 0;
+bool (*state_dump_writer)(const std::string& path) = nullptr;
 
 namespace {
 
@@ -68,7 +69,7 @@ void Advance() {
             if (!SaveLastPresented(l.file)) std::fprintf(stderr, "veltrane: cannot write %s\n", l.file.c_str());
             break;
         case ScriptLine::Dump:
-            if (!WriteStateDump(l.file)) std::fprintf(stderr, "veltrane: cannot write %s\n", l.file.c_str());
+            if (state_dump_writer && !state_dump_writer(l.file)) std::fprintf(stderr, "veltrane: cannot write %s\n", l.file.c_str());
             break;
         case ScriptLine::Close:
             CloseMainWindow();

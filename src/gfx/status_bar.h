@@ -1,0 +1,18 @@
+// The frame around the play area and the status bar under it, shared by
+// every screen but the title, drawn onto a target picture (the back buffer,
+// or a_img for a scene's still first picture).
+#pragma once
+
+#include "platform/bitmap.h"
+
+// The bar's art from the frame picture with the hero's hit points, level,
+// experience and gold; (x, y) is the bar's top left (0, 384 on every screen).
+void DrawStatusBar(Bitmap& target, int x, int y);
+// A gauge one pixel per hit point: red up to max, yellow up to value.
+void DrawHpGauge(Bitmap& target, int x, int y, int max, int value);
+void DrawEnemyHpGauge(Bitmap& target, int x, int y, int max, int value);
+// The four strips of the frame around the play area.
+void DrawFrameBorder(Bitmap& target);
+// The status bar, the hero's and the engaged enemy's gauges and the frame
+// border, in that order: the still surround of every screen but the title.
+void DrawScreenFrame(Bitmap& target);
