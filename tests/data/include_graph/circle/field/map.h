@@ -1,0 +1,4 @@
+// A field header that uses the town.
+#pragma once
+
+#include "town/door.h"
