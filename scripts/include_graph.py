@@ -29,6 +29,7 @@ LAYERS = [
     ["gfx"],
     ["input", "sound"],
     ["shell"],
+    ["settings"],
     ["data"],
     ["platform"],
 ]

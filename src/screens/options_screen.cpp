@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/menu_cursor.h"
 #include "input/input.h"
 #include "platform/platform.h"
 #include "settings/bindings.h"
@@ -13,6 +12,7 @@
 #include "shell/overlay.h"
 #include "shell/presentation.h"
 #include "sound/sound.h"
+#include "ui/menu_cursor.h"
 #include "ui/selectable_list.h"
 
 namespace {
