@@ -42,7 +42,7 @@ install(CODE "
 # The data: every generated file, in its place under the game directory.
 # Files a player leaves in the build tree's game folder (settings, saves,
 # captures) are not among them.
-foreach(file IN LISTS ART_OUTPUTS SOUND_OUTPUTS MAP_OUTPUTS)
+foreach(file IN LISTS ART_OUTPUTS SOUND_OUTPUTS MAP_OUTPUTS LANG_OUTPUTS)
   file(RELATIVE_PATH rel ${GAME_DIR} ${file})
   get_filename_component(sub "${rel}" DIRECTORY)
   install(FILES ${file} DESTINATION ${VELTRANE_DATA_DEST}/${sub} COMPONENT data)

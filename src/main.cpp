@@ -10,6 +10,8 @@
 #include "data/save_file.h"
 #include "game_scenes.h"
 #include "input/script.h"
+#include "lang/language_setting.h"
+#include "lang/messages.h"
 #include "platform/data_file.h"
 #include "platform/platform.h"
 #include "scenes/scene_driver.h"
@@ -169,6 +171,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "veltrane: cannot write %s\n", cl.record.c_str());
     }
 
+    // The language first: the window's caption and any message about a
+    // missing picture are written in it.
+    ApplyLanguageSetting(SettingsPath());
+    platform::SetCaption(Tr(N_("Veltrane　　F5→ウィンドウサイズ変更")));
+
     int status = 0;
     try {
         LoadWindowResources();
@@ -176,7 +183,7 @@ int main(int argc, char** argv) {
         StartupPause();
         if (!quit_requested) Timer1Timer();
     } catch (const PictureLoadError& e) {
-        platform::ShowMessage("画像ファイル \"" + e.file + "\" を読み込めませんでした。");
+        platform::ShowMessage(TrFormat(N_("画像ファイル \"{file}\" を読み込めませんでした。"), {{"file", e.file}}));
         status = 1;
     } catch (const std::exception& e) {
         // Anything else that escapes the game is shown the same way, then the game ends.

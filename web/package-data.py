@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Packages the game's data for the page: every data file of the desktop
 build's game directory, and the two Japanese fonts cut down to the characters
-the game can show, at the paths where the game looks for them. Writes the
+the game can show (those of the code and of every language's catalogue,
+assets/lang/*.po), at the paths where the game looks for them. Writes the
 emscripten data package (.data) and its loader (.js)."""
 import argparse
 import os
@@ -26,7 +27,7 @@ def characters(top):
     for root in ('src', 'assets'):
         for folder, _, files in os.walk(os.path.join(top, root)):
             for name in files:
-                if not name.endswith(('.cpp', '.h', '.txt', '.abc', '.json', '.csv', '.map')):
+                if not name.endswith(('.cpp', '.h', '.txt', '.abc', '.json', '.csv', '.map', '.po')):
                     continue
                 with open(os.path.join(folder, name), encoding='utf-8', errors='ignore') as f:
                     found.update(c for c in f.read() if ord(c) > 0x7E)

@@ -8,6 +8,7 @@
 #include "data/catalogue.h"
 #include "data/game_state.h"
 #include "data/player_files.h"
+#include "lang/messages.h"
 #include "platform/platform.h"
 #include "platform/data_file.h"
 
@@ -210,10 +211,13 @@ std::string FormatSaveStamp(int64_t unix_seconds) {
     time_t seconds = static_cast<time_t>(unix_seconds);
     struct tm local;
     if (!::localtime_r(&seconds, &local)) return std::string();
-    char text[96];
-    std::snprintf(text, sizeof text, "%d年%d月%d日%d時%d分%d秒", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    return text;
+    return TrFormat(N_("{year}年{month}月{day}日{hour}時{minute}分{second}秒"),
+                    {{"year", std::to_string(local.tm_year + 1900)},
+                     {"month", std::to_string(local.tm_mon + 1)},
+                     {"day", std::to_string(local.tm_mday)},
+                     {"hour", std::to_string(local.tm_hour)},
+                     {"minute", std::to_string(local.tm_min)},
+                     {"second", std::to_string(local.tm_sec)}});
 }
 
 void ScanSaveSlots(SaveSlotSummary& summary) {

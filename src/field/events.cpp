@@ -68,7 +68,7 @@ void OpenChest(Map& scene, int slot, int map) {
     PlayBgm(0);
     PlaySe(15);
     // When the notice closes, the music of the map the chest stands on comes back.
-    scene.ShowNotice("を手に入れた！", item_row, map >= 0 && map <= kMapCount ? map_info[map].bgm : 0);
+    scene.ShowNotice(kObtainedNotice, item_row, map >= 0 && map <= kMapCount ? map_info[map].bgm : 0);
     item_table[item_row].owned = 1;
     RemoveChest();
 }
@@ -105,8 +105,8 @@ bool TakeMapExit(Map& scene) {
 
 void Converse(Map& scene, int slot, int map) {
     if (scene.talk_cooldown != 0) return;
-    const ConversationPage* page = ConversationFor((map - 1) * 32 + slot);
-    if (!page) return;
+    ConversationPage page;
+    if (!SpokenConversation((map - 1) * 32 + slot, &page)) return;
     scene.message->shown = true;
-    scene.message->SetLines(*page);
+    scene.message->SetLines(page);
 }

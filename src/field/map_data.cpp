@@ -9,6 +9,7 @@
 #include "field/events.h"
 #include "field/field_view.h"
 #include "field/map_scene.h"
+#include "lang/messages.h"
 #include "platform/data_file.h"
 #include "platform/platform.h"
 #include "shell/main_window.h"
@@ -67,7 +68,7 @@ void LoadMap(int map) {
     if (name.empty() || platform::ReadDataFile(name, kMapFileSize, &bytes) != platform::FileRefusal::None ||
         !DecodeMap(bytes)) {
         // A missing or damaged map keeps the previous one, which is still safe to walk.
-        platform::ShowMessage("ファイルが見つかりませんでした\n");
+        platform::ShowMessage(Tr(N_("ファイルが見つかりませんでした\n")));
     }
 }
 

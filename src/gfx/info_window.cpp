@@ -1,6 +1,7 @@
 #include "gfx/info_window.h"
 
 #include "data/catalogue.h"
+#include "lang/messages.h"
 #include "shell/main_window.h"
 
 std::string NoticeRowName(int index) {
@@ -10,14 +11,25 @@ std::string NoticeRowName(int index) {
     return CatalogueTable(kByBlock[index / 16])[index % 16].name;
 }
 
-void InfoWindow::SetNoticeText(const std::string& suffix) {
-    text = NoticeRowName(item) + suffix;
+const char* const kObtainedNotice = N_("{item}を手に入れた！");
+
+int NoticeWidth(const std::string& text) {
+    // The original texts keep the original window: twelve pixels a character.
+    if (!MeasuredLayout()) return 12 * Utf8Length(text) + 176;
+    // Otherwise the text's own width, with the icon on the left and the same
+    // margin on the right, rounded up to four pixels as every window is.
+    const int inner = kNoticeTextLeft + TextWidth(text, kNoticeStyle) + 16;
+    return (inner + 3) / 4 * 4;
+}
+
+void InfoWindow::SetNoticeText(const std::string& message) {
+    text = FillPlaceholders(Tr(message), {{"item", Tr(NoticeRowName(item))}});
 }
 
 void InfoWindow::SetLayout(int lx, int ly, int /*width*/, int lheight) {
     text_x = lx;
     text_y = ly;
-    if (active) SetBounds(lx, ly, 12 * Utf8Length(text) + 176, lheight);
+    if (active) SetBounds(lx, ly, NoticeWidth(text), lheight);
 }
 
 void InfoWindow::Draw() {
@@ -25,7 +37,6 @@ void InfoWindow::Draw() {
     DrawFrame();
     draw_row = 0;
     ImageList_equip_tip.Draw(d_img, text_x + 16, text_y + 16, item);
-    TextStyle style{FontFace::Gothic, 14, true, false, kWhite};
-    d_img.text_style = style;
-    d_img.DrawText(text_x + 52, text_y + 21 + 26 * draw_row, text, style);
+    d_img.text_style = kNoticeStyle;
+    d_img.DrawText(text_x + kNoticeTextLeft, text_y + 21 + 26 * draw_row, text, kNoticeStyle);
 }

@@ -6,13 +6,15 @@
 #include <string>
 
 #include "gfx/window_base.h"
+#include "platform/bitmap.h"
 
 class InfoWindow : public WindowBase {
 public:
     InfoWindow() = default;
 
-    // text = the name of row `item` followed by suffix.
-    void SetNoticeText(const std::string& suffix);
+    // text = the message with {item} replaced by the name of row `item`,
+    // both in the current language.
+    void SetNoticeText(const std::string& message);
     void SetLayout(int x, int y, int width, int height);
     void Draw();
 
@@ -31,3 +33,12 @@ public:
 // as the notice's icon index: weapons from 0, shields 16, armour 32, rings 48,
 // items 64. Empty for an index that names no row.
 std::string NoticeRowName(int index);
+
+// Style and left edge of the notice's text.
+inline const TextStyle kNoticeStyle{FontFace::Gothic, 14, true, false, kWhite};
+constexpr int kNoticeTextLeft = 52;
+// Width of the notice's window for a text.
+int NoticeWidth(const std::string& text);
+
+// The notice of an item found or received.
+extern const char* const kObtainedNotice;

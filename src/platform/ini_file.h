@@ -34,6 +34,9 @@ public:
     // The key's integer value; fallback when the file, section or key is
     // missing or the value is not an integer.
     int ReadInteger(const std::string& section, const std::string& key, int fallback) const;
+    // The key's value with surrounding spaces removed; fallback when the
+    // file, section or key is missing.
+    std::string ReadString(const std::string& section, const std::string& key, const std::string& fallback) const;
     // False when the file cannot be replaced, or is there but refused.
     bool WriteInteger(const std::string& section, const std::string& key, int value) const;
 

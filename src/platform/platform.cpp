@@ -200,9 +200,14 @@ int64_t CalendarSeconds() { return g.options.epoch + static_cast<int64_t>(Micros
 
 // ---- window -------------------------------------------------------------
 
+void SetCaption(const std::string& utf8) {
+    g.caption = utf8;
+    if (g.window) SDL_SetWindowTitle(g.window, utf8.c_str());
+}
+
 void ShowWindow() {
     if (g.options.headless) return;
-    g.window = SDL_CreateWindow(kCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480, SDL_WINDOW_SHOWN);
+    g.window = SDL_CreateWindow(g.caption.empty() ? kCaption : g.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480, SDL_WINDOW_SHOWN);
     if (!g.window) {
         std::fprintf(stderr, "veltrane: cannot create the window: %s\n", SDL_GetError());
         return;

@@ -82,6 +82,8 @@ int64_t CalendarSeconds();               // seconds since 1970
 
 // ---- window -----------------------------------------------------------
 void ShowWindow();                 // first appearance, 640 x 480 centred
+// The window's caption (the game's name and the F5 hint) in the current language.
+void SetCaption(const std::string& utf8);
 void PumpMessages();
 // Delivers a pending close request and the music's end only, leaving every
 // other event queued: the frame waits call it so that closing never waits

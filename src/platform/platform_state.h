@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/platform.h"
@@ -27,6 +28,7 @@ struct State {
     uint64_t virtual_us = 0;
     // window
     SDL_Window* window = nullptr;
+    std::string caption;  // empty: the default caption
     int client_w = 640, client_h = 480;  // tracked for the headless run
     bool keys[kKeyCodeCount] = {};    // by KeyCode
     bool tapped[kKeyCodeCount] = {};  // pressed since the frame began

@@ -2,6 +2,7 @@
 
 #include "data/game_state.h"
 #include "input/input.h"
+#include "lang/messages.h"
 #include "scenes/scene_factory.h"
 #include "shell/clock.h"
 #include "shell/main_window.h"
@@ -15,9 +16,7 @@ void RegisterTitleScene() {
     RegisterScene(SceneId::Title, [] { return static_cast<SceneBase*>(new Title()); });
 }
 
-namespace {
-const char* const kEntries[3] = {"Game Start", "Continue", "Shut down"};
-}
+const char* const kTitleEntries[3] = {N_("Game Start"), N_("Continue"), N_("Shut down")};
 
 void TitleWindow::SetLayout(int lx, int ly, int lwidth, int lheight) {
     SelectableList::SetLayout(lx, ly, lwidth, lheight / 4 * 4);
@@ -28,7 +27,7 @@ int TitleWindow::RowCount() const { return 3; }
 void TitleWindow::DrawRow(int row, int top) {
     const TextStyle style{FontFace::Gothic, 14, true, false, kWhite};
     d_img.text_style = style;
-    d_img.DrawText(text_x + 32, top, kEntries[row], style);
+    d_img.DrawText(text_x + 32, top, Tr(kTitleEntries[row]), style);
 }
 
 void TitleWindow::DrawEntries() {

@@ -5,6 +5,9 @@
 #include "scenes/scene_base.h"
 #include "ui/selectable_list.h"
 
+// The title menu's entries as originally written (drawn in the current language).
+extern const char* const kTitleEntries[3];
+
 // The three entries: Game Start, Continue, Shut down.
 class TitleWindow : public SelectableList {
 public:

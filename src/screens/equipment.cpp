@@ -5,6 +5,7 @@
 
 #include "data/game_state.h"
 #include "input/input.h"
+#include "lang/messages.h"
 #include "screens/screen_common.h"
 #include "shell/clock.h"
 #include "shell/main_window.h"
@@ -87,8 +88,8 @@ EquipPreview PreviewEquipment(int k, int r) {
     if (k < 0 || k >= kEquipmentRows || r < 0 || r >= kEquipGridRows) return p;
     const GAME_EQUIPMENT& row = Row(r, k);
     if (!row.owned) return p;
-    p.name = row.name;
-    p.description = row.description;
+    p.name = Tr(row.name);
+    p.description = Tr(row.description);
     auto defence_of = [](const GAME_EQUIPMENT* table, int32_t index) {
         return table[index >= 0 && index < kEquipmentRows ? index : 0].defence;
     };

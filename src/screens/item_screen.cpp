@@ -6,6 +6,7 @@
 #include "data/catalogue.h"
 #include "data/game_state.h"
 #include "input/input.h"
+#include "lang/messages.h"
 #include "screens/screen_common.h"
 #include "shell/clock.h"
 #include "shell/main_window.h"
@@ -134,8 +135,8 @@ void Item::Step() {
         message->shown = true;
         message->visible = true;
         std::array<std::string, 10> lines;
-        lines[0] = item_table[i].name;
-        lines[1] = item_table[i].description;
+        lines[0] = Tr(item_table[i].name);
+        lines[1] = Tr(item_table[i].description);
         message->SetLines(lines);
     }
 

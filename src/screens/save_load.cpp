@@ -3,6 +3,7 @@
 #include "data/game_state.h"
 #include "data/save_file.h"
 #include "input/input.h"
+#include "lang/messages.h"
 #include "scenes/scene_factory.h"
 #include "screens/screen_common.h"
 #include "shell/main_window.h"
@@ -11,8 +12,8 @@
 
 namespace {
 
-constexpr const char* kSavePrompt = "どのファイルにセーブしますか？";
-constexpr const char* kLoadPrompt = "どのファイルをロードしますか？";
+constexpr const char* kSavePrompt = N_("どのファイルにセーブしますか？");
+constexpr const char* kLoadPrompt = N_("どのファイルをロードしますか？");
 
 // What the two screens share when they open: the frame, the status bar, the
 // play area of the background and a freshly read file list.
@@ -35,7 +36,7 @@ void DrawFileScreen(FileWindow& files, const char* prompt) {
     files.Update();
     const TextStyle style{FontFace::Mincho, 16, true, true, kWhite};
     d_img.text_style = style;
-    d_img.DrawText(32, 36, prompt, style);
+    d_img.DrawText(32, 36, Tr(prompt), style);
     Present();
 }
 

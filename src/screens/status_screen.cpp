@@ -7,6 +7,7 @@
 #include "data/game_state.h"
 #include "data/player_files.h"
 #include "input/input.h"
+#include "lang/messages.h"
 #include "screens/screen_common.h"
 #include "shell/main_window.h"
 #include "shell/presentation.h"
@@ -15,8 +16,8 @@
 namespace {
 
 // A name from a table, or "Empty" (row 0) for an index outside it.
-const std::string& NameAt(const GAME_EQUIPMENT* table, int rows, int32_t index) {
-    return table[index >= 0 && index < rows ? index : 0].name;
+std::string NameAt(const GAME_EQUIPMENT* table, int rows, int32_t index) {
+    return Tr(table[index >= 0 && index < rows ? index : 0].name);
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ void Status::Step() {
     BeginScreenFrame();
     TextStyle style{FontFace::Mincho, 16, true, true, kWhite};
     d_img.text_style = style;
-    d_img.DrawText(48, 40, "ステータス", style);
+    d_img.DrawText(48, 40, Tr(N_("ステータス")), style);
     d_img.DrawText(144, 64, std::to_string(player.level + 1), style);
     d_img.DrawText(144, 96, std::to_string(player.attack), style);
     d_img.DrawText(144, 128, std::to_string(player.defence), style);

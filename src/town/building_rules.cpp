@@ -2,16 +2,23 @@
 
 #include "data/catalogue.h"
 #include "data/game_state.h"
+#include "lang/messages.h"
 #include "sound/sound.h"
-#include "town/building_texts.h"
 
 namespace {
 
 constexpr unsigned kSeDecide = 1;
 constexpr unsigned kSePayment = 5;
 
-const char* const kSoldOut = "売り切れ";
-const char* const kNothingToSell = "売る物がない";
+const char* const kSoldOut = N_("売り切れ");
+const char* const kNothingToSell = N_("売る物がない");
+
+// A price as the menus show it: what the hero pays, or what he is paid.
+std::string Price(int amount) { return TrFormat(N_("{price}G"), {{"price", std::to_string(amount)}}); }
+std::string Payment(int amount) { return TrFormat(N_("+{price}G"), {{"price", std::to_string(amount)}}); }
+
+// A row with no price.
+MenuEntry Label(const char* text) { return {Tr(text), ""}; }
 
 struct KeyedLayout {
     int key;
@@ -30,57 +37,53 @@ const KeyedLayout kLayouts[] = {
 };
 const BuildingLayout kUnknownLayout = {"Home1", 9, 224, 128, 3};
 
-// A row of goods: what it is, its price text, and the table row it stands for.
+// A row of goods: what it is, the table row it stands for and its price.
 struct Goods {
     const char* label;
-    const char* price;
     GAME_EQUIPMENT* row;
     int amount;
 };
 
 Goods WeaponGoods(int row) {
-    static const Goods kGoods[] = {{"Short Sword", "500G", &weapon_table[1], 500},
-                                   {"Long Sword", "2000G", &weapon_table[2], 2000},
-                                   {"Talwarl", "5000G", &weapon_table[3], 5000}};
+    static const Goods kGoods[] = {{N_("Short Sword"), &weapon_table[1], 500},
+                                   {N_("Long Sword"), &weapon_table[2], 2000},
+                                   {N_("Talwarl"), &weapon_table[3], 5000}};
     return kGoods[row - 1];
 }
 
 Goods ArmourGoods(int row) {
-    static const Goods kGoods[] = {{"Leather armor", "400G", &armour_table[1], 400},
-                                   {"Chain armor", "2000G", &armour_table[2], 2000},
-                                   {"Bronze armor", "5000G", &armour_table[3], 5000}};
+    static const Goods kGoods[] = {{N_("Leather armor"), &armour_table[1], 400},
+                                   {N_("Chain armor"), &armour_table[2], 2000},
+                                   {N_("Bronze armor"), &armour_table[3], 5000}};
     return kGoods[row - 1];
 }
 
 Goods ShieldGoods(int row) {
-    static const Goods kGoods[] = {{"Wood shield", "700G", &shield_table[1], 700},
-                                   {"Leather shield", "2000G", &shield_table[2], 2000},
-                                   {"Iron shield", "6000G", &shield_table[3], 6000}};
+    static const Goods kGoods[] = {{N_("Wood shield"), &shield_table[1], 700},
+                                   {N_("Leather shield"), &shield_table[2], 2000},
+                                   {N_("Iron shield"), &shield_table[3], 6000}};
     return kGoods[row - 1];
 }
 
 // The valuables the exchange buys, with the flag each sale sets.
 struct Valuable {
     const char* label;
-    const char* price;
     int item;
     int amount;
     int flag;
 };
 
 const Valuable& ValuableFor(int row) {
-    static const Valuable kValuables[] = {{"ダイアモンド", "+1000G", kItemDiamond, 1000, kFlagDiamondSold},
-                                          {"ネックレス", "+1000G", kItemNecklace, 1000, kFlagNecklaceSold},
-                                          {"ルナの小像", "+2000G", kItemStatuette, 2000, kFlagStatuetteSold}};
+    static const Valuable kValuables[] = {{N_("ダイアモンド"), kItemDiamond, 1000, kFlagDiamondSold},
+                                          {N_("ネックレス"), kItemNecklace, 1000, kFlagNecklaceSold},
+                                          {N_("ルナの小像"), kItemStatuette, 2000, kFlagStatuetteSold}};
     return kValuables[row - 1];
 }
 
 MenuEntry GoodsEntry(const Goods& g) {
-    if (g.row->owned != 0) return {kSoldOut, ""};
-    return {g.label, g.price};
+    if (g.row->owned != 0) return Label(kSoldOut);
+    return {Tr(g.label), Price(g.amount)};
 }
-
-std::string Talk(const char* name) { return std::string(name) + "と話す"; }
 
 // ---- Common actions ----
 
@@ -321,56 +324,54 @@ int MenuRowCount(int key, int page) {
 MenuEntry MenuEntryFor(int key, int page, int row) {
     if (row < 0 || row >= MenuRowCount(key, page)) return {};
     switch (key) {
-    case kKeyHospital: {
-        static const char* const kLabels[] = {"病院を出る", "傷の治療をする", "薬を買う"};
-        if (row == 0) return {kLabels[0], ""};
-        if (row == 1) return {kLabels[1], "500G"};
-        if (item_table[kItemPotion].owned != 0) return {kSoldOut, ""};
-        return {kLabels[2], "500G"};
-    }
+    case kKeyHospital:
+        if (row == 0) return Label(N_("病院を出る"));
+        if (row == 1) return {Tr(N_("傷の治療をする")), Price(500)};
+        if (item_table[kItemPotion].owned != 0) return Label(kSoldOut);
+        return {Tr(N_("薬を買う")), Price(500)};
     case kKeyWeaponShop:
-        if (row == 0) return {"店を出る", ""};
+        if (row == 0) return Label(N_("店を出る"));
         return GoodsEntry(WeaponGoods(row));
     case kKeyArmourShop:
         if (page == 0) {
-            static const char* const kLabels[] = {"店を出る", nullptr, "鎧を買いに来た", "盾を買いに来た"};
-            if (row == 1) return {Talk(kArmourerName), ""};
-            return {kLabels[row], ""};
+            static const char* const kLabels[] = {N_("店を出る"), N_("ガストンと話す"), N_("鎧を買いに来た"),
+                                                  N_("盾を買いに来た")};
+            return Label(kLabels[row]);
         }
-        if (row == 0) return {"前に戻る", ""};
+        if (row == 0) return Label(N_("前に戻る"));
         return GoodsEntry(page == 1 ? ArmourGoods(row) : ShieldGoods(row));
     case kKeyBar: {
-        static const char* const kLabels[] = {"店を出る", nullptr, "銀髪の女と話す", "片目の女と話す"};
-        if (row == 1) return {Talk(kHostessName), ""};
-        return {kLabels[row], ""};
+        static const char* const kLabels[] = {N_("店を出る"), N_("ローザと話す"), N_("銀髪の女と話す"),
+                                              N_("片目の女と話す")};
+        return Label(kLabels[row]);
     }
     case kKeyExchange:
         if (page == 0) {
-            static const char* const kLabels[] = {"店を出る", nullptr, "物を売りに来た", "掘り出し物を探しに来た"};
-            if (row == 1) return {Talk(kExchangeKeeperName), ""};
-            return {kLabels[row], ""};
+            static const char* const kLabels[] = {N_("店を出る"), N_("マーサと話す"), N_("物を売りに来た"),
+                                                  N_("掘り出し物を探しに来た")};
+            return Label(kLabels[row]);
         }
-        if (row == 0) return {"前に戻る", ""};
+        if (row == 0) return Label(N_("前に戻る"));
         if (page == 1) {
             const Valuable& v = ValuableFor(row);
-            if (item_table[v.item].owned != 1) return {kNothingToSell, ""};
-            return {v.label, v.price};
+            if (item_table[v.item].owned != 1) return Label(kNothingToSell);
+            return {Tr(v.label), Payment(v.amount)};
         }
         if (row == 1) {
-            if (event_flags[kFlagRubyRingBought] != 0) return {kSoldOut, ""};
-            return {"ルビーの指輪", "1000G"};
+            if (event_flags[kFlagRubyRingBought] != 0) return Label(kSoldOut);
+            return {Tr(N_("ルビーの指輪")), Price(1000)};
         }
-        if (item_table[row == 2 ? kItemWing : kItemMirror].owned != 0) return {kSoldOut, ""};
-        return {row == 2 ? "WING" : "MIRROR", "1000G"};
+        if (item_table[row == 2 ? kItemWing : kItemMirror].owned != 0) return Label(kSoldOut);
+        return {Tr(row == 2 ? N_("WING") : N_("MIRROR")), Price(1000)};
     case kKeyFortuneTeller:
-        if (row == 0) return {"外に出る", ""};
-        return {std::string("占い師") + Talk(kFortuneTellerName), ""};
+        if (row == 0) return Label(N_("外に出る"));
+        return Label(N_("占い師イザベラと話す"));
     case kKeyVillageChief:
-        if (row == 0) return {"外に出る", ""};
-        return {"村長と話す", ""};
+        if (row == 0) return Label(N_("外に出る"));
+        return Label(N_("村長と話す"));
     case kKeyStoryteller:
-        if (row == 0) return {"外に出る", ""};
-        return {Talk(kStorytellerName), ""};
+        if (row == 0) return Label(N_("外に出る"));
+        return Label(N_("エルダと話す"));
     }
     return {};
 }

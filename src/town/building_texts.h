@@ -1,7 +1,9 @@
 // What the occupants of the town's and the village's buildings say: the six
-// text rows drawn above the building menu, and the personal names that the
-// captions and the menus' talk entries use.
+// text rows drawn above the building menu.
 #pragma once
+
+#include <array>
+#include <string>
 
 constexpr int kTextRows = 6;
 
@@ -10,16 +12,16 @@ struct TextBlock {
     const char* rows[kTextRows];
 };
 
-// Personal names of the occupants.
-extern const char* const kDoctorName;         // the hospital
-extern const char* const kArmourerName;       // the armour shop
-extern const char* const kHostessName;        // the bar
-extern const char* const kExchangeKeeperName; // the exchange
-extern const char* const kFortuneTellerName;  // the fortune teller's house
-extern const char* const kChiefName;          // the village chief's house
-extern const char* const kStorytellerName;    // the storyteller's house
+using TextRows = std::array<std::string, kTextRows>;
 
 // The block a building (by its key) shows in a talk state. The hospital and
 // the weapon shop always show their greeting. A key or talk state with no
 // text gives an all-empty block.
+// The rows as originally written.
 const TextBlock& BuildingText(int key, int talk_state);
+// The same rows in the current language (the caption and the text are
+// translated whole and split into rows again).
+TextRows SpokenBuildingText(int key, int talk_state);
+// Rows the text takes in the current language, the caption's two included;
+// more than kTextRows means its last lines are not shown.
+int SpokenBuildingTextRows(int key, int talk_state);

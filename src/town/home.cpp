@@ -1,6 +1,7 @@
 #include "town/home.h"
 
 #include "data/game_state.h"
+#include "gfx/info_window.h"
 #include "gfx/status_bar.h"
 #include "input/input.h"
 #include "scenes/scene_factory.h"
@@ -89,9 +90,9 @@ void Home::Step() {
 }
 
 void Home::DrawTextBlock(int key) {
-    const TextBlock& block = BuildingText(key, talk_state);
+    const TextRows rows = SpokenBuildingText(key, talk_state);
     for (int row = 0; row < kTextRows; ++row) {
-        if (*block.rows[row]) d_img.DrawText(kTextLeft, 32 + 26 * row, block.rows[row], kTextStyle);
+        if (!rows[row].empty()) d_img.DrawText(kTextLeft, 32 + 26 * row, rows[row], kTextStyle);
     }
 }
 
@@ -108,5 +109,5 @@ void Home::Decide(int key) {
         DrawStatusBar(d_img, 0, 384);
         DrawHpGauge(d_img, 112, 424, player.max_hp, player.hp);
     }
-    if (c.notice_item >= 0) ShowNotice("を手に入れた！", c.notice_item, c.notice_bgm);
+    if (c.notice_item >= 0) ShowNotice(kObtainedNotice, c.notice_item, c.notice_bgm);
 }

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "platform/bitmap.h"
 #include "ui/selectable_list.h"
 
 class HomeWindow : public SelectableList {
@@ -26,3 +28,8 @@ public:
 // Left edge of a price text: the prices are right-aligned by their length
 // (four, five or six characters) inside a window whose entries start at text_x.
 int PriceLeft(int text_x, int characters);
+// The same for a price text in the current language: by its length in the
+// original texts, by its measured width (right edge at text_x + kPriceRight)
+// in the others.
+constexpr int kPriceRight = 266;
+int PriceLeft(int text_x, const std::string& price, const TextStyle& style);

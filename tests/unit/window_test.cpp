@@ -7,6 +7,7 @@
 
 #include "data/catalogue.h"
 #include "data/game_state.h"
+#include "gfx/info_window.h"
 #include "gfx/status_bar.h"
 #include "gfx/window_base.h"
 #include "headless_fixture.h"
@@ -90,7 +91,7 @@ TEST_F(WindowTest, NoticeWidthFollowsTextAndMusicReturnsOnTheEightyFirstTick) {
     std::string log = ProcessTempPath("veltrane_notice_log.txt");
     OpenSoundLog(log);
     SceneBase scene;
-    scene.ShowNotice("を手に入れた！", 9, 3);
+    scene.ShowNotice(kObtainedNotice, 9, 3);
     EXPECT_EQ(scene.notice->item, 73);
     EXPECT_EQ(scene.notice->text, "ルナの小像を手に入れた！");
     int drawn = 0;

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Writes the texts marked in the game's code (N_, Tr, TrFormat) to a PO
+# template: extract.sh SOURCE_DIR OUTPUT.pot. The build runs it to check the
+# catalogues against the code; update_catalogues.sh to refresh them.
+set -euo pipefail
+src=$1
+out=$2
+cd "$src"
+find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort > "$out.files"
+xgettext --from-code=UTF-8 --language=C++ -k -kN_ -kTr -kTrFormat --add-comments --add-location=file \
+  --sort-by-file --no-wrap --package-name=Veltrane -f "$out.files" -o "$out"
+rm -f "$out.files"
