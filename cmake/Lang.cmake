@@ -9,7 +9,8 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(LANG_SOURCE_DIR ${CMAKE_SOURCE_DIR}/assets/lang)
 set(GAME_LANG_DIR ${GAME_DIR}/lang)
 set(VELTRANE_LANGUAGES ja en)
-file(GLOB_RECURSE LANG_CODE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
+file(GLOB_RECURSE LANG_CODE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h
+     ${CMAKE_SOURCE_DIR}/tools/artgen/*.cpp ${CMAKE_SOURCE_DIR}/tools/artgen/*.h)
 
 set(lang_check_args)
 set(lang_po_files ${LANG_SOURCE_DIR}/original.po)
@@ -41,6 +42,24 @@ foreach(code original ${VELTRANE_LANGUAGES})
     VERBATIM)
   list(APPEND lang_outputs ${mo})
 endforeach()
+
+# The pictures with words in them, per language whose words differ from the
+# original's, drawn by the art tool with the words of that language's
+# catalogue into game/lang/CODE/ (the game prefers them, src/lang/messages.h).
+set(VELTRANE_PICTURE_LANGUAGES ja)
+if(TARGET artgen)
+  foreach(code ${VELTRANE_PICTURE_LANGUAGES})
+    set(dir ${GAME_LANG_DIR}/${code})
+    set(pictures ${dir}/Title_bg0 ${dir}/bg_status ${dir}/res/Image_frame.bmp ${dir}/res/Image_equip.bmp)
+    add_custom_command(OUTPUT ${pictures}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}/res
+      COMMAND artgen --labels ${GAME_LANG_DIR}/${code}.mo --pictures ${dir}
+      DEPENDS artgen ${GAME_LANG_DIR}/${code}.mo ${ART_ASSET_SOURCES}
+      COMMENT "Drawing the pictures with words in ${code}"
+      VERBATIM)
+    list(APPEND lang_outputs ${pictures})
+  endforeach()
+endif()
 add_custom_target(catalogues DEPENDS ${lang_outputs})
 add_dependencies(gamedata catalogues)
 set(LANG_OUTPUTS ${lang_outputs})

@@ -1,5 +1,8 @@
 #include "lang/messages.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "lang/mo_file.h"
 #include "platform/data_file.h"
 
@@ -44,6 +47,13 @@ bool SetLanguage(Language language, const std::string& catalogue_dir) {
 }
 
 Language CurrentLanguage() { return current; }
+
+std::string PicturePath(const std::string& path) {
+    if (current == Language::Original) return path;
+    const std::string own = std::string("lang/") + LanguageCode(current) + "/" + path;
+    std::error_code error;
+    return std::filesystem::is_regular_file(own, error) ? own : path;
+}
 
 bool MeasuredLayout() { return current != Language::Original; }
 

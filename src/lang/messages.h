@@ -41,6 +41,11 @@ bool MeasuredLayout();
 std::string Tr(const std::string& text);
 const char* Tr(const char* text);
 
+// The picture to load for a file of the game directory: the current
+// language's own drawing of it (lang/CODE/path) when there is one, for the
+// pictures with words in them; otherwise path itself.
+std::string PicturePath(const std::string& path);
+
 using Placeholder = std::pair<const char*, std::string>;
 // The text in the current language with each {name} replaced by its value;
 // "{name:02}" pads the value with zeros to two characters (any width 1 to 9).

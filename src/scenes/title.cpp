@@ -40,7 +40,7 @@ Title::Title() : menu(&menu_window_) {
     dest_rect = {};
     DetectJoystick();
     SeedRandom();
-    LoadPictureOrThrow(background, "Title_bg0");
+    LoadPictureOrThrow(background, PicturePath("Title_bg0"));
 }
 
 Title::~Title() = default;

@@ -32,7 +32,7 @@ Status::Status() {
     system_keys.capture = CaptureKey::Capture;
     source_rect = {};
     dest_rect = {};
-    LoadPictureOrThrow(background, "bg_status");
+    LoadPictureOrThrow(background, PicturePath("bg_status"));
 }
 
 Status::~Status() = default;

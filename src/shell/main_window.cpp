@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "lang/messages.h"
 #include "platform/platform.h"
 #include "shell/presentation.h"
 
@@ -15,8 +16,8 @@ ImageList ImageList_equip_tip(32, 32);
 bool quit_requested = false;
 
 void LoadWindowResources() {
-    LoadPictureOrThrow(Image_frame, "res/Image_frame.bmp");
-    LoadPictureOrThrow(Image_equip, "res/Image_equip.bmp");
+    LoadPictureOrThrow(Image_frame, PicturePath("res/Image_frame.bmp"));
+    LoadPictureOrThrow(Image_equip, PicturePath("res/Image_equip.bmp"));
     ImageList_tile.LoadSheetOrThrow("res/ImageList_tile.bmp");
     ImageList_char000.LoadSheetOrThrow("res/ImageList_char000.bmp");
     ImageList_char001.LoadSheetOrThrow("res/ImageList_char001.bmp");

@@ -3,12 +3,17 @@
 //   artgen --tiles assets/tiles.txt --game DIR --res DIR
 //   artgen --tiles assets/tiles.txt --contact-sheet out.bmp
 //   artgen --icons DIR          (veltrane-32.png .. veltrane-256.png)
+//   artgen --labels CODE.mo --pictures DIR
+//                               (the pictures with words in them, their words
+//                               from a language's catalogue, laid out in DIR as
+//                               in the game directory: DIR/Title_bg0, DIR/res/...)
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "app_icon.h"
 #include "art.h"
+#include "labels.h"
 #include "text.h"
 
 namespace {
@@ -17,7 +22,8 @@ int usage() {
   std::fprintf(stderr,
                "usage: artgen --tiles FILE --game DIR --res DIR\n"
                "       artgen --tiles FILE --contact-sheet OUT.bmp\n"
-               "       artgen --icons DIR\n");
+               "       artgen --icons DIR\n"
+               "       artgen --labels CODE.mo --pictures DIR\n");
   return 2;
 }
 
@@ -32,7 +38,7 @@ bool save(const Image& img, const std::string& path, bool keyed) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string tiles, game, res, contact, icons_dir;
+  std::string tiles, game, res, contact, icons_dir, labels, pictures;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&](std::string& dst) {
@@ -46,6 +52,8 @@ int main(int argc, char** argv) {
     else if (a == "--res") ok = next(res);
     else if (a == "--contact-sheet") ok = next(contact);
     else if (a == "--icons") ok = next(icons_dir);
+    else if (a == "--labels") ok = next(labels);
+    else if (a == "--pictures") ok = next(pictures);
     else ok = false;
     if (!ok) return usage();
   }
@@ -58,6 +66,20 @@ int main(int argc, char** argv) {
         ok = false;
       }
     }
+    return ok ? 0 : 1;
+  }
+  if (!labels.empty() || !pictures.empty()) {
+    if (labels.empty() || pictures.empty()) return usage();
+    if (!LoadLabels(labels)) {
+      std::fprintf(stderr, "artgen: cannot read the catalogue %s\n", labels.c_str());
+      return 1;
+    }
+    TextInit();
+    bool ok = save(MakeTitle(), pictures + "/Title_bg0", false);
+    ok &= save(MakeStatusBg(), pictures + "/bg_status", false);
+    ok &= save(MakeFrame(), pictures + "/res/Image_frame.bmp", false);
+    ok &= save(MakeEquipLabels(), pictures + "/res/Image_equip.bmp", false);
+    TextQuit();
     return ok ? 0 : 1;
   }
   if (tiles.empty() || (contact.empty() && (game.empty() || res.empty()))) return usage();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art.h"
+#include "labels.h"
 #include "noise.h"
 #include "portraits.h"
 #include "shapes.h"
@@ -71,22 +72,22 @@ Image MakeStatusBg() {
   TextStyle st = LabelStyle(17);
   // Values are drawn at x 144 and 344 (rows y 64, 96, 128) and the names at
   // x 184 (rows y 176 .. 304); the labels end just left of them.
-  const char* left[] = {"LEVEL", "ATTACK", "DEFENCE"};
-  const char* right[] = {"HP", "EXP", "NEXT"};
+  const char* left[] = {N_("LEVEL"), N_("ATTACK"), N_("DEFENCE")};
+  const char* right[] = {N_("HP"), N_("EXP"), N_("NEXT")};
   for (int i = 0; i < 3; ++i) {
     int y = 64 + 32 * i;
     img.rect(140, y - 1, 100, 24, rgb(0, 0, 10, 90));
     img.rect(340, y - 1, 110, 24, rgb(0, 0, 10, 90));
-    LabelLeftOf(img, 134, y + 2, left[i], st);
-    LabelLeftOf(img, 334, y + 2, right[i], st);
+    LabelLeftOf(img, 134, y + 2, Label(left[i]), st);
+    LabelLeftOf(img, 334, y + 2, Label(right[i]), st);
   }
   GoldRule(img, 40, 440, 164);
-  const char* gear[] = {"WEAPON", "SHIELD", "ARMOUR", "ITEM", "RING"};
+  const char* gear[] = {N_("WEAPON"), N_("SHIELD"), N_("ARMOUR"), N_("ITEM"), N_("RING")};
   for (int i = 0; i < 5; ++i) {
     int y = 176 + 32 * i;
     img.rect(180, y - 1, 240, 24, rgb(0, 0, 10, 90));
     img.hline(180, 419, y + 23, rgb(120, 100, 70));
-    LabelLeftOf(img, 172, y + 2, gear[i], st);
+    LabelLeftOf(img, 172, y + 2, Label(gear[i]), st);
     std::vector<Pt> d{{54, y + 6.0f}, {59, y + 11.0f}, {54, y + 16.0f}, {49, y + 11.0f}};
     ShadedPoly(img, d, rgb(220, 180, 90), false);
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art.h"
+#include "labels.h"
 #include "noise.h"
 #include "shapes.h"
 #include "text.h"
@@ -303,7 +304,7 @@ Image MakeTitle() {
     sub.italic = true;
     sub.color = rgb(255, 226, 180);
     sub.shadow = rgb(20, 6, 20, 220);
-    DrawTextCentered(img, 320, ly + 10, "The Temple of the Moon Goddess", sub);
+    DrawTextCentered(img, 320, ly + 10, Label(N_("The Temple of the Moon Goddess")), sub);
   }
   return img;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art.h"
+#include "labels.h"
 #include "noise.h"
 #include "shapes.h"
 #include "text.h"
@@ -99,15 +100,15 @@ Image MakeFrame() {
   struct Slot {
     int x, w;
     const char* label;
-  } slots[] = {{48, 92, "HP"}, {184, 76, "LV"}, {312, 140, "EXP"}, {508, 124, "GOLD"}};
+  } slots[] = {{48, 92, N_("HP")}, {184, 76, N_("LV")}, {312, 140, N_("EXP")}, {508, 124, N_("GOLD")}};
   for (auto& s : slots) {
     img.rect(s.x, 390, s.w, 26, rgb(6, 6, 16, 200));
     bevel(img, s.x, 390, s.w, 26, rgb(4, 4, 10), rgb(70, 74, 120));
-    LabelLeftOf(img, s.x - 4, 393, s.label, st);
+    LabelLeftOf(img, s.x - 4, 393, Label(s.label), st);
   }
   // Gauge boxes: the game fills x+1..x+max, y+1..y+15 inside them.
   TextStyle gs = LabelStyle(17);
-  const char* names[] = {"PLAYER", "ENEMY"};
+  const char* names[] = {N_("PLAYER"), N_("ENEMY")};
   for (int i = 0; i < 2; ++i) {
     int y = 424 + 24 * i;
     img.rect(112, y, 513, 16, rgb(8, 6, 14));
@@ -128,7 +129,7 @@ Image MakeFrame() {
       img.set(x + 1, y - 1, kInk);
       img.set(x + 1, y + 16, kInk);
     }
-    LabelLeftOf(img, 104, y - 1, names[i], gs);
+    LabelLeftOf(img, 104, y - 1, Label(names[i]), gs);
   }
   return img;
 }
@@ -225,7 +226,7 @@ Image MakeWindowSheet() {
 
 Image MakeEquipLabels() {
   Image img(640, 480, rgb(0, 0, 0));
-  const char* names[] = {"WEAPON", "SHIELD", "ARMOUR", "RING"};
+  const char* names[] = {N_("WEAPON"), N_("SHIELD"), N_("ARMOUR"), N_("RING")};
   for (int r = 0; r < 4; ++r) {
     for (int hl = 0; hl < 2; ++hl) {
       int x = hl ? 264 : 64, y = 128 + 48 * r;
@@ -244,7 +245,7 @@ Image MakeEquipLabels() {
       st.bold = true;
       st.color = hl ? rgb(40, 16, 0) : rgb(230, 232, 250);
       st.shadow = hl ? rgb(255, 240, 200, 160) : rgb(0, 0, 0, 200);
-      DrawTextCentered(img, x + 50, y + 4, names[r], st);
+      DrawTextCentered(img, x + 50, y + 4, Label(names[r]), st);
       if (hl) {
         // Small arrow marks on both ends.
         std::vector<Pt> l{{x + 4.0f, y + 8.0f}, {x + 9.0f, y + 13.0f}, {x + 4.0f, y + 18.0f}};
@@ -261,8 +262,8 @@ Image MakeEquipLabels() {
   bevel(img, sx, sy, 480, 26, rgb(120, 130, 190), rgb(6, 6, 12));
   TextStyle st = LabelStyle(17);
   // Screen x of a label end -> source x = screen x - 2.
-  LabelLeftOf(img, 124 - 2, sy + 3, "ATTACK", st);
-  LabelLeftOf(img, 348 - 2, sy + 3, "DEFENCE", st);
+  LabelLeftOf(img, 124 - 2, sy + 3, Label(N_("ATTACK")), st);
+  LabelLeftOf(img, 348 - 2, sy + 3, Label(N_("DEFENCE")), st);
   for (int ax : {196, 420}) {
     int x = ax - 2, y = sy + 13;
     std::vector<Pt> arrow{{x + 0.0f, y - 2.0f}, {x + 10.0f, y - 2.0f}, {x + 10.0f, y - 6.0f}, {x + 17.0f, y + 0.5f},
