@@ -3,7 +3,7 @@
 file(GLOB ARTGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/artgen/*.cpp)
 # The catalogue reader is the game's own (tools/artgen/labels.cpp).
 add_executable(artgen ${ARTGEN_SOURCES} ${CMAKE_SOURCE_DIR}/src/lang/mo_file.cpp)
-target_include_directories(artgen PRIVATE ${CMAKE_SOURCE_DIR}/src)
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/lang/mo_file.cpp PROPERTIES INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(artgen PRIVATE PkgConfig::SDL2)
 set_target_properties(artgen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools/artgen)
 

@@ -6,6 +6,7 @@
 // covered pixel takes the text's colour exactly), and hardly any pixel the
 // text leaves untouched may be (so that another, overlapping text does not
 // pass). Exit 0 when it matches, 1 when not (with the counts), 2 on errors.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -38,9 +39,18 @@ int main(int argc, char** argv) {
     Bitmap coverage(width, style.points * 2 + 8);
     coverage.Fill(kBlack);
     coverage.DrawText(0, 0, text, style);
+    // Only the rows the glyphs reach: the next line of a page starts below them.
+    int top = coverage.Height(), bottom = 0;
+    for (int cy = 0; cy < coverage.Height(); ++cy) {
+        for (int cx = 0; cx < coverage.Width(); ++cx) {
+            if (coverage.Pixel(cx, cy).r == 0) continue;
+            top = std::min(top, cy);
+            bottom = std::max(bottom, cy + 1);
+        }
+    }
     auto white = [](Color c) { return c.r == 255 && c.g == 255 && c.b == 255; };
     int covered = 0, covered_white = 0, bare = 0, bare_white = 0;
-    for (int cy = 0; cy < coverage.Height(); ++cy) {
+    for (int cy = top; cy < bottom; ++cy) {
         for (int cx = 0; cx < coverage.Width(); ++cx) {
             const int sx = x + cx, sy = y + cy;
             if (sx < 0 || sy < 0 || sx >= shot.Width() || sy >= shot.Height()) continue;

@@ -20,13 +20,14 @@ EQUIP, ITEM, STATUS, SAVE, LOAD = range(5)
 GOTHIC14 = ("gothic", 14, 1, 0)
 GOTHIC16 = ("gothic", 16, 1, 0)
 MINCHO16 = ("mincho", 16, 1, 1)
+MINCHO16_UPRIGHT = ("mincho", 16, 1, 0)
 
 # The texts each scenario looks for, by language.
 TEXTS = {
     "en": {
         "title": ["Continue", "Quit"], "menu": ["Items", "Status", "Save", "Load"],
         "save": "Save to which file?", "load": "Load which file?", "file": "File", "level": "LV 1",
-        "no_weapon": "Empty", "no_weapon_text": "No weapon in hand", "no_item_text": "No item ready",
+        "no_weapon": "Empty", "ring": "Antidote Ring", "ring_text": "A ring that wards off poison", "no_item_text": "No item ready",
         "status": "Status", "shop": "Weapons: The Iron Fist", "shop_greeting": "Welcome, welcome!",
         "sword": "Short Sword", "price": "500G", "sold_out": "Sold out",
         "seer": "Isabella the Seer", "talk": "Talk to Isabella", "crystal_talk": "Please take this crystal.",
@@ -35,7 +36,7 @@ TEXTS = {
     "ja": {
         "title": ["つづきから", "ゲーム終了"], "menu": ["道具", "強さ", "セーブ", "ロード"],
         "save": "どのファイルにセーブしますか？", "load": "どのファイルをロードしますか？", "file": "ファイル",
-        "level": "LV 1", "no_weapon": "なし", "no_weapon_text": "何も武器を持っていない",
+        "level": "LV 1", "no_weapon": "なし", "ring": "毒消しの指輪", "ring_text": "毒を無効化する指輪",
         "no_item_text": "何もアイテムを装備していない", "status": "ステータス",
         "shop": "武器の店　げんこつ屋", "shop_greeting": "へい、らっしゃい！", "sword": "ショートソード",
         "price": "500G", "sold_out": "売り切れ", "seer": "占い師　イザベラ", "talk": "占い師イザベラと話す",
@@ -106,11 +107,11 @@ class LangScenarios(unittest.TestCase):
                         os.remove(os.path.join(self.dir, f))
                 script = "- 3\n" + self.shot("title") + "Z 1\n- 2\n"
                 script += "V 1\n- 1\n" + self.shot("menu") + "X 1\n- 2\n"
-                script += menu(EQUIP) + self.shot("equip") + "X 1\n- 2\n"
+                script += menu(EQUIP) + "Down 3\n- 1\n" + self.shot("equip") + "X 1\n- 2\n"  # on the first ring
                 script += menu(ITEM) + self.shot("items") + "X 1\n- 2\n"
                 script += menu(STATUS) + self.shot("status") + "X 1\n- 2\n"
                 script += menu(SAVE) + self.shot("save") + "Down 1\n- 1\nZ 3\n- 2\n"
-                script += menu(LOAD) + self.shot("load") + "Down 1\n- 1\nZ 1\n- 2\n"
+                script += menu(LOAD) + self.shot("load") + "Z 1\n- 2\n"  # the pointer stays on File 2
                 d = self.play(script)
                 self.assertEqual(d["scene"], "Map")
                 # Title: rows 1 and 2 (the pointer stands on row 0).
@@ -118,11 +119,11 @@ class LangScenarios(unittest.TestCase):
                     self.assertText("title", 272, 376 + 26 * row, text)
                 for row, text in enumerate(t["menu"], 1):
                     self.assertText("menu", 64, 48 + 26 * row, text)
-                self.assertText("equip", 48, 48, t["no_weapon"])
-                self.assertText("equip", 48, 74, t["no_weapon_text"])
+                self.assertText("equip", 48, 48, t["ring"])
+                self.assertText("equip", 48, 74, t["ring_text"])
                 self.assertText("items", 48, 74, t["no_item_text"])
                 self.assertText("status", 48, 40, t["status"], MINCHO16)
-                self.assertText("status", 184, 176, t["no_weapon"], MINCHO16)
+                self.assertText("status", 184, 176, t["no_weapon"], MINCHO16_UPRIGHT)
                 self.assertText("save", 32, 36, t["save"], MINCHO16)
                 self.assertText("save", 32, 36, ORIGINAL_SAVE_PROMPT, MINCHO16, shown=(code == "ja"))
                 self.assertText("load", 32, 36, t["load"], MINCHO16)
@@ -149,12 +150,13 @@ class LangScenarios(unittest.TestCase):
                 script = "- 3\nDown 1\n- 1\nZ 1\n- 2\nZ 1\n- 2\n"           # Continue, File 1
                 script += keys_script(path) + "- 3\n" + self.shot("seer")
                 script += "Down 1\n- 1\nZ 1\n- 2\n" + self.shot("crystal")  # talk to her
+                script += "Z 1\n- 3\n" + self.shot("notice")                  # decide cuts the notice's wait
                 d = self.play(script)
                 self.assertEqual(d["item_table"][5]["owned"], 1)
                 self.assertText("seer", 336, 32, t["seer"])
                 self.assertText("seer", 352, 272 + 16 + 26, t["talk"])
                 self.assertText("crystal", 336, 32, t["crystal_talk"])
-                self.assertText("crystal", 152 + 52, 160 + 21, t["notice"])
+                self.assertText("notice", 152 + 52, 160 + 21, t["notice"])
 
                 # The weapon shop from a new game: the short sword and its price, then sold out.
                 from town_scenarios import walk_to, walk_script, START

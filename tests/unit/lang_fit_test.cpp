@@ -4,6 +4,7 @@
 // take no more rows than the window has.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ constexpr int kBorder = 12;  // the frame's border inside a window's outer edge
 const TextStyle kGothic14{FontFace::Gothic, 14, true, false, kWhite};
 const TextStyle kGothic16{FontFace::Gothic, 16, true, false, kWhite};
 const TextStyle kMincho16{FontFace::Mincho, 16, true, true, kWhite};
+const TextStyle kMincho16Upright{FontFace::Mincho, 16, true, false, kWhite};
 
 struct Placed {
     std::string where;
@@ -44,6 +46,8 @@ struct LanguageCase {
 };
 const LanguageCase kLanguages[] = {
     {Language::Original, "original"}, {Language::Japanese, "ja"}, {Language::English, "en"}};
+
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
 
 class LangFit : public ::testing::TestWithParam<LanguageCase> {
 protected:
@@ -84,7 +88,7 @@ TEST_P(LangFit, ConversationsFitTheMessageWindow) {
             if (!line.empty()) placed.push_back({"conversation " + std::to_string(key), line, &kGothic14, 48, 608 - kBorder});
         }
     }
-    EXPECT_EQ(conversations, 37);
+    EXPECT_EQ(conversations, 29);  // sixteen in the town, eight in the village, five in the closing room
     Check(placed);
 }
 
@@ -162,7 +166,7 @@ TEST_P(LangFit, ItemNamesDescriptionsAndNotices) {
             placed.push_back({where, Tr(row.name), &kGothic14, 48, 608 - kBorder});
             placed.push_back({where + " description", Tr(row.description), &kGothic14, 48, 608 - kBorder});
             // The status page: names in their band from x 184 to 420.
-            placed.push_back({where + " on the status page", Tr(row.name), &kMincho16, 184, 420});
+            placed.push_back({where + " on the status page", Tr(row.name), &kMincho16Upright, 184, 420});
         }
     }
     // The notice of every item row: its window from x 152 stays on the screen

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "lang/mo_file.h"
+#include "../../src/lang/mo_file.h"
 
 namespace {
 MessageTable labels;
