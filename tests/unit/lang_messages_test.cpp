@@ -217,3 +217,30 @@ TEST(LangSetting, CodesChooseTheLanguageAnythingElseTheOriginal) {
     EXPECT_EQ(CurrentLanguage(), Language::Original);
     std::filesystem::remove(path);
 }
+
+TEST(LangPictures, ALanguageWithItsOwnDrawingOfAPictureGetsIt) {
+    LanguageGuard guard;
+    struct Case {
+        Language language;
+        const char* path;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {Language::Original, "Title_bg0", "Title_bg0"},
+        {Language::Japanese, "Title_bg0", "lang/ja/Title_bg0"},
+        {Language::Japanese, "res/Image_equip.bmp", "lang/ja/res/Image_equip.bmp"},
+        {Language::Japanese, "Home1", "Home1"},  // no words in it: the one picture for all
+        {Language::English, "Title_bg0", "Title_bg0"},  // English words are the original's
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(SetLanguage(c.language));
+        EXPECT_EQ(PicturePath(c.path), c.expected) << LanguageCode(c.language) << " " << c.path;
+    }
+    // The Japanese drawing has other words in it than the original.
+    for (const char* path : {"Title_bg0", "bg_status", "res/Image_frame.bmp", "res/Image_equip.bmp"}) {
+        const std::string original = ReadFile(path), japanese = ReadFile(std::string("lang/ja/") + path);
+        ASSERT_FALSE(original.empty()) << path;
+        EXPECT_EQ(japanese.size(), original.size()) << path;
+        EXPECT_NE(japanese, original) << path;
+    }
+}
