@@ -4,6 +4,7 @@
 // take no more rows than the window has.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -84,6 +85,16 @@ TEST_P(LangFit, ConversationsFitTheMessageWindow) {
         // A page holds ten lines: a translation with more would lose its end.
         const ConversationPage* original = ConversationFor(key);
         ASSERT_NE(original, nullptr);
+        std::string text;
+        for (const std::string& line : *original) {
+            if (!line.empty()) text += (text.empty() ? "" : "\n") + line;
+        }
+        const std::string spoken = Tr(text);
+        EXPECT_LE(std::count(spoken.begin(), spoken.end(), '\n') + 1, 10) << "conversation " << key;
+        // Every conversation has its English (the page's lines joined are its key).
+        if (GetParam().language == Language::English) {
+            EXPECT_NE(spoken, text) << "conversation " << key;
+        }
         for (const std::string& line : page) {
             if (!line.empty()) placed.push_back({"conversation " + std::to_string(key), line, &kGothic14, 48, 608 - kBorder});
         }
