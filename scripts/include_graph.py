@@ -31,6 +31,7 @@ LAYERS = [
     ["shell"],
     ["settings"],
     ["data"],
+    ["lang"],
     ["platform"],
 ]
 RANK = {module: rank for rank, line in enumerate(LAYERS) for module in line}
