@@ -88,7 +88,7 @@ void Map::Step() {
     if (message->shown) {
         message->SetLayout(32, 32, 576, 320, 1);
         message->Draw();
-        PlaySe(4);
+        PlaySe(kSeTalk);
         // The message stays on screen while the game waits for decide; when
         // decide is already held there is no wait, and the frame's one
         // picture is presented at the end of the step.
@@ -97,7 +97,7 @@ void Map::Step() {
         talk_cooldown = 8;
     }
     if (ReadButton() == kButtonMenu && !menu_window->visible) {
-        PlaySe(6);
+        PlaySe(kSeMenu);
         menu_window->SetLayout(32, 32, 128, 160);
         menu_window->visible = true;
     }
@@ -111,7 +111,7 @@ void Map::Step() {
 }
 
 void Map::ChooseMenuEntry() {
-    PlaySe(1);
+    PlaySe(kSeDecide);
     const int entry = menu_window->cursor;
     if (entry < 0 || entry >= kMenuEntries || !SceneRegistered(kMenuScenes[entry])) return;
     fade_on_scene_exit = 0;

@@ -48,7 +48,7 @@ Title::~Title() = default;
 void Title::Run() { RunLoop(*this, ExitKind::Fade); }
 
 void Title::Enter() {
-    PlayBgm(1);
+    PlayBgm(kBgmTitle);
     PlayTransition(background, kFadeIn, 32);
     menu->SetLayout(240, 360, 160, 104);
 }
@@ -66,16 +66,16 @@ void Title::Step() {
             ResetForNewGame();
             if (reset_field_for_play) reset_field_for_play();
             RequestScene(SceneId::Map);
-            PlaySe(1);
+            PlaySe(kSeDecide);
             break;
         case 1:
-            PlaySe(1);
+            PlaySe(kSeDecide);
             ResetForContinue();
             if (reset_field_for_play) reset_field_for_play();
             RequestScene(SceneId::GLoadFile);
             break;
         case 2:
-            PlaySe(1);
+            PlaySe(kSeDecide);
             CloseMainWindow();
             break;
         }

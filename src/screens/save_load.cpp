@@ -18,7 +18,7 @@ constexpr const char* kLoadPrompt = N_("どのファイルをロードします�
 // What the two screens share when they open: the frame, the status bar, the
 // play area of the background and a freshly read file list.
 void EnterFileScreen(const Bitmap& background, FileWindow& files, Rect& source_rect, Rect& dest_rect) {
-    PlayBgm(11);
+    PlayBgm(kBgmEquipment);
     ComposeScreenFrame();
     source_rect = {32, 32, 608, 352};
     dest_rect = {32, 32, 608, 352};
@@ -49,18 +49,18 @@ void ActOnDecision(const FileDecision& d) {
 }  // namespace
 
 FileDecision DecideSave(FileWindow& files) {
-    if (SaveGame(files.cursor) != 0) return {7, false};
-    return {16, true};
+    if (SaveGame(files.cursor) != 0) return {kSeRefused, false};
+    return {kSeSave, true};
 }
 
 FileDecision DecideLoad(FileWindow& files) {
     const int slot = files.cursor;
-    if (slot < 0 || slot >= kSaveSlotCount || files.slot_exists[slot] != 1) return {7, false};
+    if (slot < 0 || slot >= kSaveSlotCount || files.slot_exists[slot] != 1) return {kSeRefused, false};
     if (LoadGame(slot) != 0) {
         files.MarkSlotMissing(slot);
-        return {7, false};
+        return {kSeRefused, false};
     }
-    return {17, true};
+    return {kSeLoad, true};
 }
 
 GSaveFile::GSaveFile() : files(&file_window_) {
@@ -86,7 +86,7 @@ void GSaveFile::Step() {
 void GSaveFile::ReadCancel() {
     if (ReadButton() == kButtonCancel) {
         ReturnToField();
-        PlaySe(2);
+        PlaySe(kSeCancel);
     }
 }
 
@@ -117,6 +117,6 @@ void GLoadFile::ReadCancel() {
         } else {
             ReturnToField();
         }
-        PlaySe(2);
+        PlaySe(kSeCancel);
     }
 }

@@ -17,7 +17,7 @@ void DrawFrameRect(Bitmap& target, const Rect& r, Color c) {
 void ComposeScreenFrame() { DrawScreenFrame(a_img); }
 
 void OpenCharacterScreen(MesWindow& message, const Bitmap& background, Rect& source_rect, Rect& dest_rect) {
-    PlayBgm(11);
+    PlayBgm(kBgmEquipment);
     message.SetLayout(32, 32, 576, 86, 0);
     ComposeScreenFrame();
     source_rect = {0, 0, 576, 320};

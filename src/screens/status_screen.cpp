@@ -40,7 +40,7 @@ Status::~Status() = default;
 void Status::Run() { RunLoop(*this, ExitKind::MusicStop); }
 
 void Status::Enter() {
-    PlayBgm(11);
+    PlayBgm(kBgmEquipment);
     ComposeScreenFrame();
     source_rect = {32, 32, 608, 352};
     dest_rect = {32, 32, 608, 352};
@@ -73,7 +73,7 @@ void Status::Step() {
 void Status::ReadCancel() {
     if (ReadButton() == kButtonCancel) {
         ReturnToField();
-        PlaySe(2);
+        PlaySe(kSeCancel);
     }
 }
 
