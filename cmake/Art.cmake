@@ -17,7 +17,6 @@ set(ART_OUTPUTS
   ${GAME_DIR}/Home5 ${GAME_DIR}/Home6 ${GAME_DIR}/Home7 ${GAME_DIR}/Home8
   ${GAME_DIR}/Equip_bg
   ${GAME_DIR}/bg_status
-  ${GAME_DIR}/Window
   ${GAME_RES_DIR}/Image_frame.bmp
   ${GAME_RES_DIR}/Image_equip.bmp
   ${GAME_RES_DIR}/ImageList_window.bmp

@@ -92,22 +92,6 @@ void Bitmap::Draw(const Bitmap& src, int x, int y) {
     StretchFrom(src, {0, 0, src.width_, src.height_}, {x, y, x + src.width_, y + src.height_});
 }
 
-void Bitmap::DrawTransparent(const Bitmap& src, const Rect& s, int x, int y) {
-    for (int sy = std::max(0, s.top); sy < std::min(src.height_, s.bottom); ++sy) {
-        int dy = y + sy - s.top;
-        if (dy < 0 || dy >= height_) continue;
-        const uint8_t* sp = src.Row(sy);
-        uint8_t* dp = Row(dy);
-        for (int sx = std::max(0, s.left); sx < std::min(src.width_, s.right); ++sx) {
-            int dx = x + sx - s.left;
-            if (dx < 0 || dx >= width_) continue;
-            const uint8_t* p = sp + sx * 3;
-            if (p[0] == 255 && p[1] == 255 && p[2] == 255) continue;
-            std::memcpy(dp + dx * 3, p, 3);
-        }
-    }
-}
-
 namespace {
 
 uint32_t Le32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }

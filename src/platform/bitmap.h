@@ -44,8 +44,6 @@ public:
     int Stride() const { return width_ * 3; }
     uint8_t* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * Stride(); }
     const uint8_t* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * Stride(); }
-    uint8_t* Data() { return pixels_.data(); }
-    const uint8_t* Data() const { return pixels_.data(); }
 
     Color Pixel(int x, int y) const;
     void SetPixel(int x, int y, Color c);
@@ -59,8 +57,6 @@ public:
     void StretchFrom(const Bitmap& src, const Rect& src_rect, const Rect& dest_rect);
     // Same-size copy of the whole of src to (x, y).
     void Draw(const Bitmap& src, int x, int y);
-    // Copies the cells of src at (x, y) that are not pure white.
-    void DrawTransparent(const Bitmap& src, const Rect& src_rect, int x, int y);
 
     // Text with a transparent background, top-left at (x, y).
     void DrawText(int x, int y, const std::string& utf8, const TextStyle& style);

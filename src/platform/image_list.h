@@ -13,9 +13,6 @@ public:
     ImageList() = default;
     ImageList(int cell_width, int cell_height) : cell_w_(cell_width), cell_h_(cell_height) {}
 
-    void SetCellSize(int w, int h) { cell_w_ = w; cell_h_ = h; }
-    int CellWidth() const { return cell_w_; }
-    int CellHeight() const { return cell_h_; }
     int Count() const { return static_cast<int>(images_.size()); }
 
     void Clear() { images_.clear(); }

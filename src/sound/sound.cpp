@@ -51,7 +51,6 @@ void Log(const char* fmt, unsigned n) {
 
 }  // namespace
 
-const char* BgmFile(unsigned n) { return n >= 1 && n < kBgmCount ? kBgmFiles[n] : nullptr; }
 const char* SeFile(unsigned n) { return n >= 1 && n < kSeCount ? kEffects[n].file : kEffects[kSeDecide].file; }
 int SePlayer(unsigned n) { return n < kSeCount ? kEffects[n].player : 2; }
 

@@ -29,6 +29,5 @@ void MediaPlayer1Notify();
 void OpenSoundLog(const std::string& path);
 void CloseSoundLog();
 
-const char* BgmFile(unsigned n);
 const char* SeFile(unsigned n);
 int SePlayer(unsigned n);

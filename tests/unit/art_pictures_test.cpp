@@ -82,7 +82,7 @@ TEST(ArtPictures, FilesHaveTheSizesTheGameExpects) {
       {"Home4", 640, 480},             {"Home5", 640, 480},
       {"Home6", 640, 480},             {"Home7", 640, 480},
       {"Home8", 640, 480},             {"Equip_bg", 640, 480},
-      {"bg_status", 640, 480},         {"Window", 640, 480},
+      {"bg_status", 640, 480},
       {"res/Image_frame.bmp", 640, 480}, {"res/Image_equip.bmp", 640, 480},
       {"res/ImageList_window.bmp", 256, 96},
       // 16 icons a row; item 75 is in the fifth row.

@@ -23,7 +23,6 @@ Image MakeTitle();        // Title_bg0, 640x480
 Image MakeEquipLabels();  // Image_equip, 640x480
 Image MakeEquipBg();      // Equip_bg, 640x480
 Image MakeStatusBg();     // bg_status, 640x480
-Image MakeWindowPicture();  // Window, 640x480
 Image MakeInterior(int n);  // Home1..Home8, 640x480
 
 // ---- field art ----

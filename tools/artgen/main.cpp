@@ -109,7 +109,6 @@ int main(int argc, char** argv) {
     for (int n = 1; n <= 8; ++n) ok &= save(MakeInterior(n), game + "/Home" + std::to_string(n), false);
     ok &= save(MakeEquipBg(), game + "/Equip_bg", false);
     ok &= save(MakeStatusBg(), game + "/bg_status", false);
-    ok &= save(MakeWindowPicture(), game + "/Window", false);
     ok &= save(MakeFrame(), res + "/Image_frame.bmp", false);
     ok &= save(MakeEquipLabels(), res + "/Image_equip.bmp", false);
     ok &= save(MakeWindowSheet(), res + "/ImageList_window.bmp", true);

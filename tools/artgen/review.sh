@@ -30,7 +30,7 @@ for n in 1 2 3 4 5 6; do png "$tmp/maps/map00$n.bmp" "$out/maps/map00$n.png"; do
 "$artgen" --tiles "$src/assets/tiles.txt" --contact-sheet "$tmp/contact.bmp"
 png "$tmp/contact.bmp" "$out/contact_sheet.png"
 for n in 1 2 3 4 5 6 7 8; do png "bmp:$game/Home$n" "$out/buildings/Home$n.png"; done
-for f in Title_bg0 Equip_bg bg_status Window; do png "bmp:$game/$f" "$out/screens/$f.png"; done
+for f in Title_bg0 Equip_bg bg_status; do png "bmp:$game/$f" "$out/screens/$f.png"; done
 png "$game/res/Image_frame.bmp" "$out/screens/Image_frame.png"
 
 echo "art review: screens from a headless run"

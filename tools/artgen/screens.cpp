@@ -116,15 +116,3 @@ Image MakeStatusBg() {
     }
   return img;
 }
-
-Image MakeWindowPicture() {
-  // A large framed panel in the colours of the game's windows.
-  Image img(640, 480, rgb(8, 8, 24));
-  img.vgradient(8, 8, 624, 464, rgb(30, 40, 110), rgb(14, 18, 60));
-  for (int k = 0; k < 5; ++k) {
-    Col c = k == 0 ? rgb(8, 8, 24) : k == 1 ? rgb(236, 240, 250) : k < 4 ? rgb(150, 162, 206) : rgb(12, 14, 40);
-    img.frame(4 + k, 4 + k, 632 - 2 * k, 472 - 2 * k, c);
-  }
-  FaintMoon(img, 320, 240, 120, rgb(160, 180, 255), 22);
-  return img;
-}
