@@ -18,7 +18,7 @@ struct MapExit {
     std::vector<Cell> cells;
     int to = 0;
     int arrive_x = 0, arrive_y = 0;  // hero position on the destination map
-    int facing = 0;                  // direction code 2 up, 4 right, 6 down, 8 left
+    int facing = 0;                  // kDirUp, kDirRight, kDirDown or kDirLeft
 };
 
 // In the order the field tests them.
