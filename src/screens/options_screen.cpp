@@ -19,8 +19,6 @@ namespace {
 
 using settings::Setting;
 
-constexpr int kSeDecide = 1, kSeCancel = 2, kSeCursor = 3, kSeRefused = 7;
-
 const TextStyle kRowStyle{FontFace::Gothic, 14, true, false, kWhite};
 const TextStyle kTitleStyle{FontFace::Gothic, 16, true, false, kWhite};
 const TextStyle kHintStyle{FontFace::Gothic, 12, true, false, {200, 200, 200}};
