@@ -15,7 +15,6 @@
 #include <thread>
 
 #include "platform/data_file.h"
-#include "platform/quiet_stderr.h"
 #include "platform/text.h"
 #include "platform/web.h"
 
@@ -126,37 +125,16 @@ bool Start(const Options& options, const Handlers& handlers) {
     }
     g.user_event = SDL_RegisterEvents(1);
     LoadControllerMappings();
-    bool audio_open;
-    {
-        const QuietStderr quiet;  // the sound libraries' own complaints; ours follows
-        audio_open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-    }
-    if (audio_open) {
-        Mix_Init(MIX_INIT_MP3);
-        Mix_AllocateChannels(2);
-        Mix_HookMusicFinished(MusicFinished);
-        g.audio = true;
-        SetVolumes(g.music_volume, g.effects_volume);
-    } else {
-        std::fprintf(stderr, "veltrane: no audio device (%s); playing without sound\n", SDL_GetError());
-    }
+    g.audio = OpenSound();
+    if (g.audio) SetVolumes(g.music_volume, g.effects_volume);
     g.started = true;
     return true;
 }
 
 void Shutdown() {
     if (!g.started) return;
-    if (g.audio) {
-        StopMusicQuietly();
-        Mix_HaltChannel(-1);
-        if (g.music) Mix_FreeMusic(g.music);
-        for (auto*& c : g.chunks) {
-            if (c) Mix_FreeChunk(c);
-            c = nullptr;
-        }
-        g.music = nullptr;
-        Mix_CloseAudio();
-    }
+    if (g.audio) CloseSound();
+    g.audio = false;
     ShutdownText();
     TTF_Quit();
     if (!g.options.headless) {
@@ -170,6 +148,7 @@ void Shutdown() {
         SDL_Quit();
     }
     g.started = false;
+    web::GameEnded();
 }
 
 bool IsHeadless() { return g.options.headless; }
@@ -193,6 +172,14 @@ void SleepUntilMicroseconds(uint64_t t) {
     if (t > now) web::Sleep(t - now);  // the page runs on while the game waits
 #else
     if (t > now) std::this_thread::sleep_for(std::chrono::microseconds(t - now));
+#endif
+}
+
+bool WakesEachTick() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return true;
 #endif
 }
 
@@ -361,16 +348,24 @@ void RequestClose() {
     if (g.handlers.on_close) g.handlers.on_close();
     // The window goes away at once; the game's loops unwind behind it.
     if (g.window) SDL_HideWindow(g.window);
-    if (g.audio) {
-        StopMusicQuietly();
-        Mix_HaltChannel(-1);
-    }
+    if (g.audio) HaltSound();
 }
 
 bool ShowPicture(const Bitmap& picture) {
     if (g.options.headless || !g.window) return false;
+    // A picture the same as the one on the screen is not shown again: a game
+    // waiting on an unchanged screen costs no drawing (the page, nothing).
     g.last_picture = &picture;
-    return ShowLastPicture();
+    const size_t bytes = static_cast<size_t>(picture.Height()) * picture.Stride();
+    if (!g.surface_fresh && g.shown_pixels.size() == bytes && g.shown_width == picture.Width() &&
+        std::memcmp(g.shown_pixels.data(), picture.Data(), bytes) == 0) {
+        return true;
+    }
+    if (!ShowLastPicture()) return false;
+    g.shown_pixels.assign(picture.Data(), picture.Data() + bytes);
+    g.shown_width = picture.Width();
+    web::PicturePresented(picture);
+    return true;
 }
 
 void SetFullscreen(bool on, Scaling fullscreen_scaling) {

@@ -8,6 +8,7 @@
 #include "platform/data_file.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
+#include "platform/web.h"
 
 namespace platform {
 namespace internal {
@@ -155,6 +156,7 @@ bool DeviceKeyCodeHeld(KeyCode code) {
 
 void EndKeyFrame() {
     for (bool& t : g.tapped) t = false;
+    web::FrameEnded();
 }
 
 bool QueryController(PadState* out) {

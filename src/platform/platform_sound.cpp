@@ -1,4 +1,6 @@
-// Music and sound effects of the platform layer, through SDL_mixer.
+// Music and sound effects of the platform layer, through SDL_mixer. The
+// browser build plays them through the page instead (web_sound.cpp).
+#ifndef __EMSCRIPTEN__
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <unistd.h>
@@ -11,9 +13,11 @@
 #include "platform/data_file.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
+#include "platform/quiet_stderr.h"
 
 namespace platform {
 namespace internal {
+namespace {
 
 void MusicFinished() {
     // Runs on the audio thread: hand the news to the pump through the event queue.
@@ -29,6 +33,40 @@ void StopMusicQuietly() {
     g.music_halting = true;
     Mix_HaltMusic();
     g.music_halting = false;
+}
+
+}  // namespace
+
+bool OpenSound() {
+    bool open;
+    {
+        const QuietStderr quiet;  // the sound libraries' own complaints; ours follows
+        open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    }
+    if (!open) {
+        std::fprintf(stderr, "veltrane: no audio device (%s); playing without sound\n", SDL_GetError());
+        return false;
+    }
+    Mix_Init(MIX_INIT_MP3);
+    Mix_AllocateChannels(2);
+    Mix_HookMusicFinished(MusicFinished);
+    return true;
+}
+
+void HaltSound() {
+    StopMusicQuietly();
+    Mix_HaltChannel(-1);
+}
+
+void CloseSound() {
+    HaltSound();
+    if (g.music) Mix_FreeMusic(g.music);
+    for (auto*& c : g.chunks) {
+        if (c) Mix_FreeChunk(c);
+        c = nullptr;
+    }
+    g.music = nullptr;
+    Mix_CloseAudio();
 }
 
 }  // namespace internal
@@ -146,3 +184,4 @@ void MusicFollowsFocus() {
 }
 
 }  // namespace platform
+#endif  // __EMSCRIPTEN__

@@ -44,6 +44,8 @@ struct State {
     SDL_Surface* shown_surface = nullptr;
     Rect shown_place;
     SDL_Surface* convert = nullptr;  // for window formats the scaler cannot write
+    std::vector<uint8_t> shown_pixels;  // the picture last shown by ShowPicture, as it was then
+    int shown_width = 0;
     // input devices
     SDL_Joystick* joystick = nullptr;
     std::vector<SDL_GameController*> controllers;  // in the order they were plugged in
@@ -65,9 +67,12 @@ extern const SDL_Scancode kScancodes[kKeyCount];
 // The one code of keys the game takes as the same key (either shift, either Enter).
 KeyCode CanonicalKey(SDL_Scancode code);
 
-// Sound (platform_sound.cpp).
-void MusicFinished();
-void StopMusicQuietly();
+// Sound (platform_sound.cpp; web_sound.cpp in the browser build). Open
+// says whether there is sound at all; Halt stops every player; Close also
+// lets go of the device.
+bool OpenSound();
+void HaltSound();
+void CloseSound();
 
 // Game controllers (platform_input.cpp).
 void OpenController(int device_index);
