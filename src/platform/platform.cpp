@@ -358,11 +358,11 @@ bool ShowPicture(const Bitmap& picture) {
     g.last_picture = &picture;
     const size_t bytes = static_cast<size_t>(picture.Height()) * picture.Stride();
     if (!g.surface_fresh && g.shown_pixels.size() == bytes && g.shown_width == picture.Width() &&
-        std::memcmp(g.shown_pixels.data(), picture.Data(), bytes) == 0) {
+        std::memcmp(g.shown_pixels.data(), picture.Row(0), bytes) == 0) {
         return true;
     }
     if (!ShowLastPicture()) return false;
-    g.shown_pixels.assign(picture.Data(), picture.Data() + bytes);
+    g.shown_pixels.assign(picture.Row(0), picture.Row(0) + bytes);
     g.shown_width = picture.Width();
     web::PicturePresented(picture);
     return true;
