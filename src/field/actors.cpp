@@ -5,6 +5,7 @@
 #include "data/game_state.h"
 #include "field/field_view.h"
 #include "field/map_data.h"
+#include "field/map_info.h"
 #include "shell/clock.h"
 #include "sound/sound.h"
 
@@ -38,6 +39,11 @@ bool InsideSolidObject(int px, int py) {
         if (px >= a.x + 32 && px < a.x + 64 && py >= a.y + 32 && py < a.y + 64) return true;
     }
     return false;
+}
+
+void RemoveChest() {
+    actor_table[kChestRow].facing = 2;
+    actor_table[kChestRow].active = 0;
 }
 
 int SpriteBaseFor(int character) { return 36 * (character / 3) + 4 * (character % 3); }
@@ -167,7 +173,7 @@ bool NearScreen(const FIELD_ACTOR& a) {
     return a.x > camera_x - 64 && a.y > camera_y - 64 && a.x < camera_x + 704 && a.y < camera_y + 544;
 }
 
-bool MapHostile() { return player.map >= 0 && player.map <= kMapCount && map_info[player.map].hostile == 1; }
+bool MapHostile() { return MapInfoFor(player.map).hostile == 1; }
 
 void GainHp() { player.hp = player.hp < player.max_hp ? player.hp + 1 : player.max_hp; }
 

@@ -44,6 +44,8 @@ constexpr int kMonsterTypes = 16;
 constexpr int kKindStill = 0, kKindWanderer = 1, kKindChaser = 2;
 // Characters from this sprite base on (12 to 15) can be examined.
 constexpr int kExaminableSpriteBase = 144;
+// The row the hostile maps place their chest in.
+constexpr int kChestRow = 16;
 
 extern FIELD_ACTOR actor_table[kActorRows];
 extern FIELD_ACTOR spawn_table[kSpawnRows];
@@ -75,3 +77,5 @@ bool IsMonster(const FIELD_ACTOR& actor);
 bool IsSolidObject(const FIELD_ACTOR& actor);
 // True when map pixel (px, py) lies in the body of an active solid object.
 bool InsideSolidObject(int px, int py);
+// The chest taken away: it no longer stands on the map.
+void RemoveChest();

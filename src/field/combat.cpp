@@ -4,14 +4,12 @@
 
 #include "data/game_state.h"
 #include "field/actors.h"
-#include "field/events.h"
 #include "field/field_view.h"
-#include "field/map_data.h"
+#include "field/map_info.h"
 #include "field/map_scene.h"
 #include "field/movement.h"
+#include "field/travel.h"
 #include "shell/clock.h"
-#include "shell/main_window.h"
-#include "shell/transition.h"
 #include "sound/sound.h"
 
 namespace {
@@ -60,14 +58,14 @@ int AtLeastTwo(int v) { return v < 2 ? 2 : v; }
 
 void ResolveContact(Map& scene, int px, int py, int ex, int ey, int slot, int facing, int row, int dir) {
     if (std::abs(ex - px) > 16 || std::abs(ey - py) > 16) return;
-    const bool hostile = player.map >= 0 && player.map <= kMapCount && map_info[player.map].hostile == 1;
+    const bool hostile = MapInfoFor(player.map).hostile == 1;
     FIELD_ACTOR& actor = actor_table[row];
     // Touching a chest on a hostile map is touching a wall: no blow, no
     // knock-back, no reward.
     if (hostile && !IsMonster(actor)) return;
     MONSTER_STATS& m = MonsterOf(actor);
     if (!hostile) {
-        Converse(scene, slot, player.map);
+        TalkToTownsperson(scene, slot);
     } else {
         int d;
         if (px == ex || py == ey) {
@@ -104,8 +102,7 @@ void ResolveContact(Map& scene, int px, int py, int ex, int ey, int slot, int fa
                 PlaySe(21);
                 player.gold = player.gold / 2;
                 player.hp = 1;
-                PlayTransition(black_img, kFadeOut, 32);
-                EnterMap(scene, 1, 992, 160, 6, 1);
+                ReturnToTownAfterDefeat(scene);
             }
             KnockHeroBack(facing);
         } else if (n == 0) {
@@ -147,7 +144,7 @@ void ResolveContact(Map& scene, int px, int py, int ex, int ey, int slot, int fa
     }
     FollowCameraAfterContact(player.x, player.y);
     // A defeat has carried the hero to the (peaceful) town by now.
-    if (map_info[player.map >= 0 && player.map <= kMapCount ? player.map : 0].hostile == 1) {
+    if (MapInfoFor(player.map).hostile == 1) {
         engaged_enemy_max_hp = m.max_hp;
         engaged_enemy_hp = m.hp;
     } else {

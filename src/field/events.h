@@ -1,26 +1,26 @@
-// The story side of the field: examining the cell ahead, the two chests,
-// the temple door, the doors into buildings, the exits between maps and the
-// townspeople's conversations.
+// The story side of the field: what the story has changed on a map, examining
+// the cell ahead, the two chests and the townspeople's conversations.
 #pragma once
+
+#include <cstdint>
 
 class Map;
 
-struct MapExit {
-    int from_map;
-    int cells[3][2];
-    int cell_count;
-    int to_map, arrival_x, arrival_y, facing;
+// What the story has changed on a map so far, for the travel to apply when
+// the map is entered: ground cells to rewrite (the temple door stands open
+// once its key is owned) and whether the map's chest is gone (its treasure
+// taken, sold or given back).
+struct MapChanges {
+    struct GroundCell {
+        int x, y;
+        uint16_t value;
+    };
+    GroundCell ground[2] = {};
+    int ground_count = 0;
+    bool chest_gone = false;
 };
-extern const MapExit kMapExits[];
-extern const int kMapExitCount;
+MapChanges StoryChanges(int map);
 
 void ExamineAhead(Map& scene);
 void OpenChest(Map& scene, int slot, int map);
-void ApplyTreasureRemovals();
-// With the temple key owned, map 4's closed door stands open.
-void ApplyTempleDoor(int map);
-// Takes the first exit of the current map under the hero; true if one was taken.
-bool TakeMapExit(Map& scene);
-// The exit of map `map` whose cells contain (cx, cy), or null.
-const MapExit* ExitAt(int map, int cx, int cy);
 void Converse(Map& scene, int slot, int map);

@@ -3,27 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "data/catalogue.h"
-#include "data/game_state.h"
-#include "field/actors.h"
-#include "field/events.h"
-#include "field/field_view.h"
-#include "field/map_scene.h"
 #include "platform/data_file.h"
 #include "platform/platform.h"
-#include "shell/main_window.h"
-#include "shell/transition.h"
-#include "sound/sound.h"
 
 uint16_t ground_layer[kMapCells][kMapCells];
 uint16_t overlay_layer[kMapCells][kMapCells];
 uint16_t event_layer[kMapCells][kMapCells];
-
-const MapInfo map_info[kMapCount + 1] = {
-    {0, 0, 0},  {8, 0, 0}, {3, 1, 1}, {8, 0, 0}, {3, 1, 1}, {7, 1, 1}, {12, 0, 0},
-    {8, 0, 0},  {8, 0, 0}, {8, 0, 0}, {8, 0, 0}, {8, 0, 0}, {8, 0, 0}, {8, 0, 0},
-    {8, 0, 0},  {8, 0, 0}, {8, 0, 0}, {8, 0, 0}, {8, 0, 0}, {8, 0, 0}, {8, 0, 0},
-};
 
 namespace {
 
@@ -69,26 +54,4 @@ void LoadMap(int map) {
         // A missing or damaged map keeps the previous one, which is still safe to walk.
         platform::ShowMessage("ファイルが見つかりませんでした\n");
     }
-}
-
-void EnterMap(Map& scene, int map, int x, int y, int dir, int reentry) {
-    player.map = map;
-    player.x = x;
-    player.y = y;
-    player.dir = dir;
-    const MapInfo& info = map_info[map >= 0 && map <= kMapCount ? map : 0];
-    ImageList1.Clear();
-    ImageList1.AddFrom(info.sprite_set == 1 ? ImageList_char002 : ImageList_char001);
-    LoadMap(map);
-    PlaceActors(reentry | field_reentry);
-    player.dir = dir;
-    ApplyTempleDoor(map);
-    PlaceCameraOnEntry(player.x, player.y);
-    for (int row = 0; row < 16; ++row) {
-        if (actor_table[row].active) PickWanderTarget(row);
-    }
-    ApplyTreasureRemovals();
-    DrawField(scene, camera_x, camera_y, true);
-    PlayBgm(static_cast<unsigned>(info.bgm));
-    PlayTransition(a_img, kFadeIn, 32);
 }

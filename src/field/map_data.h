@@ -1,5 +1,5 @@
 // The current map: three 64 x 64 layers of 16-bit cells, addressed [x][y],
-// and the fixed table of what each map number plays and how it behaves.
+// and the reading of a map file into them.
 #pragma once
 
 #include <cstdint>
@@ -16,13 +16,6 @@ extern uint16_t ground_layer[kMapCells][kMapCells];
 extern uint16_t overlay_layer[kMapCells][kMapCells];
 extern uint16_t event_layer[kMapCells][kMapCells];
 
-struct MapInfo {
-    int32_t bgm;
-    int32_t hostile;
-    int32_t sprite_set;
-};
-extern const MapInfo map_info[kMapCount + 1];
-
 // "map001.fmf" for map 1; empty for a number outside 1..20.
 std::string MapFileName(int map);
 
@@ -35,8 +28,3 @@ bool IsValidMapFile(const std::string& bytes);
 // Fills the three layers from the bytes of a map file; false (layers
 // untouched) when IsValidMapFile refuses them.
 bool DecodeMap(const std::string& bytes);
-
-class Map;
-// Makes map n current with the hero at (x, y) facing dir: loads it, places
-// the actors, composes the first picture and fades it in.
-void EnterMap(Map& scene, int map, int x, int y, int dir, int reentry);
