@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/direction.h"
+
 GAME_ACTOR player;
 GAME_ACTOR hero_template;
 int32_t event_flags[kEventFlagCount];
@@ -27,7 +29,7 @@ void InitHeroTemplate() {
     t.map = 1;
     t.x = 320;
     t.y = 320;
-    t.dir = 1;
+    t.dir = kDirNone;
     t.spare_flag = 1;
     t.attack = 5;
     t.defence = 5;
@@ -63,7 +65,7 @@ void ResetForNewGame() {
     player.map = 1;
     player.x = 992;
     player.y = 256;
-    player.dir = 6;
+    player.dir = kDirDown;
     BuildExpTable();
     engaged_enemy_max_hp = 0;
     engaged_enemy_hp = 0;

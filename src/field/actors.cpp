@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/direction.h"
 #include "data/game_state.h"
 #include "field/field_view.h"
 #include "field/map_data.h"
@@ -42,7 +43,7 @@ bool InsideSolidObject(int px, int py) {
 }
 
 void RemoveChest() {
-    actor_table[kChestRow].facing = 2;
+    actor_table[kChestRow].facing = kFacingDown;
     actor_table[kChestRow].active = 0;
 }
 
@@ -58,7 +59,7 @@ void PlaceActors(int arg) {
     for (FIELD_ACTOR& a : actor_table) {
         a.active = 0;
         a.kind = kKindStill;
-        a.facing = 2;
+        a.facing = kFacingDown;
     }
     int markers = 0;
     for (int y = 4; y <= 59; ++y)
@@ -92,7 +93,7 @@ void PlaceActors(int arg) {
             } else {
                 a.sprite_base = SpriteBaseFor(v - 32);
                 a.kind = kKindStill;
-                if (v >= 44) a.facing = 0;
+                if (v >= 44) a.facing = kFacingUp;
             }
         }
     }
@@ -118,53 +119,53 @@ void PickWanderTarget(int row) {
 namespace {
 
 int DirectionToward(int x, int y, int tx, int ty) {
-    if (x > tx) return 8;
-    if (x < tx) return 4;
-    if (y > ty) return 2;
-    if (y < ty) return 6;
-    return 1;
+    if (x > tx) return kDirLeft;
+    if (x < tx) return kDirRight;
+    if (y > ty) return kDirUp;
+    if (y < ty) return kDirDown;
+    return kDirNone;
 }
 
 void MoveOne(int row, int32_t regen_phase) {
     FIELD_ACTOR& a = actor_table[row];
     a.prev_x = a.x;
     a.prev_y = a.y;
-    int d = 1;
+    int d = kDirNone;
     bool chasing = false;
     if (a.kind == kKindChaser && (a.x == player.x || a.y == player.y) && Random(64) != 0) {
         chasing = true;
         d = DirectionToward(a.x, a.y, player.x, player.y);
-        if (d == 1) return;  // standing on the hero: no move this frame
+        if (d == kDirNone) return;  // standing on the hero: no move this frame
     }
     if (!chasing) {
         if ((a.x == a.target_x && a.y == a.target_y) || regen_phase == 0) PickWanderTarget(row);
         d = DirectionToward(a.x, a.y, a.target_x, a.target_y);
     }
-    if (d == 2 && a.slide_up != 0) {
+    if (d == kDirUp && a.slide_up != 0) {
         a.x += a.slide_up;
         a.target_x += a.slide_up;
-    } else if (d == 6 && a.slide_down != 0) {
+    } else if (d == kDirDown && a.slide_down != 0) {
         a.x += a.slide_down;
         a.target_x += a.slide_down;
-    } else if (d == 8 && a.slide_left != 0) {
+    } else if (d == kDirLeft && a.slide_left != 0) {
         a.y += a.slide_left;
         a.target_y += a.slide_left;
-    } else if (d == 4 && a.slide_right != 0) {
+    } else if (d == kDirRight && a.slide_right != 0) {
         a.y += a.slide_right;
         a.target_y += a.slide_right;
     }
-    if (d == 2 && a.blocked_up == 0) {
+    if (d == kDirUp && a.blocked_up == 0) {
         a.y -= 16;
-        a.facing = 0;
-    } else if (d == 6 && a.blocked_down == 0) {
+        a.facing = kFacingUp;
+    } else if (d == kDirDown && a.blocked_down == 0) {
         a.y += 16;
-        a.facing = 2;
-    } else if (d == 8 && a.blocked_left == 0) {
+        a.facing = kFacingDown;
+    } else if (d == kDirLeft && a.blocked_left == 0) {
         a.x -= 16;
-        a.facing = 3;
-    } else if (d == 4 && a.blocked_right == 0) {
+        a.facing = kFacingLeft;
+    } else if (d == kDirRight && a.blocked_right == 0) {
         a.x += 16;
-        a.facing = 1;
+        a.facing = kFacingRight;
     }
     if (a.x == a.prev_x && a.y == a.prev_y) PickWanderTarget(row);
 }
@@ -220,7 +221,7 @@ void CheckLevelUp() {
     int k = level - player.level;
     int g[5] = {0, 0, 0, 0, 0};
     for (int i = 0; i < k; ++i) {
-        PlaySe(13);
+        PlaySe(kSeLevelUp);
         while (g[0] + g[3] + g[4] == 0) {
             for (int j = 0; j < Random(3) + 1; ++j) g[Random(3)] = 1;
         }

@@ -10,7 +10,7 @@ struct FIELD_ACTOR {
     int32_t anim_phase = 0;
     int32_t x = 0;
     int32_t y = 0;
-    int32_t facing = 0;  // 0 up, 1 right, 2 down, 3 left
+    int32_t facing = 0;  // kFacingUp, kFacingRight, kFacingDown or kFacingLeft
     uint8_t active = 0;
     int32_t target_x = 0;
     int32_t target_y = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "data/direction.h"
 #include "data/game_state.h"
 #include "field/actors.h"
 #include "field/field_view.h"
@@ -20,7 +21,7 @@ bool OnExitCell(int x, int y) { return ExitAt(player.map, x / 32 + 1, y / 32 + 1
 
 void KnockHeroBack(int facing) {
     int x = player.x, y = player.y;
-    if (facing == 2) {
+    if (facing == kFacingDown) {
         if (player.edge_down != 1) player.y += 32;
     } else {
         switch (Random(4)) {
@@ -39,10 +40,10 @@ void KnockHeroBack(int facing) {
 void PushActor(int row, int dir) {
     FIELD_ACTOR& a = actor_table[row];
     switch (dir) {
-    case 2: if (!a.blocked_up) a.y -= 32; break;
-    case 4: if (!a.blocked_right) a.x += 32; break;
-    case 6: if (!a.blocked_down) a.y += 32; break;
-    case 8: if (!a.blocked_left) a.x -= 32; break;
+    case kDirUp: if (!a.blocked_up) a.y -= 32; break;
+    case kDirRight: if (!a.blocked_right) a.x += 32; break;
+    case kDirDown: if (!a.blocked_down) a.y += 32; break;
+    case kDirLeft: if (!a.blocked_left) a.x -= 32; break;
     default: break;
     }
 }
@@ -81,7 +82,7 @@ void ResolveContact(Map& scene, int px, int py, int ex, int ey, int slot, int fa
         }
         if (player.ring == 2) d = 2 * player.defence;
         int a = player.attack;
-        if (dir == 1) {
+        if (dir == kDirNone) {
             d = AtLeastTwo(player.defence / 4);
             a = AtLeastTwo(player.attack / 4);
         }
@@ -91,7 +92,7 @@ void ResolveContact(Map& scene, int px, int py, int ex, int ey, int slot, int fa
         if (hero_roll < 0) hero_roll = 0;
         int n = (hero_roll - monster_roll) / 4;
         if (n < 0) {
-            PlaySe(10);
+            PlaySe(kSeHurt);
             if (player.ring == 1) {
                 player.hp -= -n;
             } else if (Random(10) == 0) {
@@ -99,7 +100,7 @@ void ResolveContact(Map& scene, int px, int py, int ex, int ey, int slot, int fa
             }
             if (player.hp < 0) player.hp = 0;
             if (player.hp == 0) {
-                PlaySe(21);
+                PlaySe(kSeHeroBeaten);
                 player.gold = player.gold / 2;
                 player.hp = 1;
                 ReturnToTownAfterDefeat(scene);
@@ -107,7 +108,7 @@ void ResolveContact(Map& scene, int px, int py, int ex, int ey, int slot, int fa
             KnockHeroBack(facing);
         } else if (n == 0) {
             int hx = player.x, hy = player.y, ax = actor.x, ay = actor.y;
-            PlaySe(11);
+            PlaySe(kSeDraw);
             PushActor(row, player.dir);
             KnockHeroBack(facing);
             if (PlayerBlockedHere() == 1) {
@@ -122,7 +123,7 @@ void ResolveContact(Map& scene, int px, int py, int ex, int ey, int slot, int fa
             m.hp -= n;
             if (m.hp < 0) m.hp = 0;
             if (m.hp == 0) {
-                PlaySe(14);
+                PlaySe(kSeMonsterBeaten);
                 actor.active = 0;
                 if (row < kSpawnRows) {
                     actor.x = spawn_table[row].x;
@@ -132,7 +133,7 @@ void ResolveContact(Map& scene, int px, int py, int ex, int ey, int slot, int fa
                 player.experience = SaturatingAdd(player.experience, m.experience);
                 CheckLevelUp();
             } else {
-                PlaySe(9);
+                PlaySe(kSeHit);
             }
             int ax = actor.x, ay = actor.y;
             PushActor(row, player.dir);

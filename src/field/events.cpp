@@ -1,6 +1,7 @@
 #include "field/events.h"
 
 #include "data/catalogue.h"
+#include "data/direction.h"
 #include "data/game_state.h"
 #include "field/actors.h"
 #include "field/conversations.h"
@@ -10,16 +11,14 @@
 
 namespace {
 
-constexpr int kStatuetteRow = 9, kBellRow = 10, kTempleKeyRow = 11;
-
-bool StatuetteGone() { return item_table[kStatuetteRow].owned || event_flags[24] == 1; }
-bool BellGone() { return item_table[kBellRow].owned || event_flags[25] == 1; }
+bool StatuetteGone() { return item_table[kItemStatuette].owned || event_flags[kFlagStatuetteSold] == 1; }
+bool BellGone() { return item_table[kItemGoldenBell].owned || event_flags[kFlagBellReturned] == 1; }
 
 }  // namespace
 
 MapChanges StoryChanges(int map) {
     MapChanges c;
-    if (item_table[kTempleKeyRow].owned && map == 4) {
+    if (item_table[kItemTempleKey].owned && map == 4) {
         c.ground[c.ground_count++] = {13, 8, 78};
         c.ground[c.ground_count++] = {13, 9, 272};
     }
@@ -30,10 +29,10 @@ MapChanges StoryChanges(int map) {
 void ExamineAhead(Map& scene) {
     int x = player.x, y = player.y;
     switch (player.dir) {
-    case 2: y -= 32; break;
-    case 4: x += 32; break;
-    case 6: y += 32; break;
-    case 8: x -= 32; break;
+    case kDirUp: y -= 32; break;
+    case kDirRight: x += 32; break;
+    case kDirDown: y += 32; break;
+    case kDirLeft: x -= 32; break;
     default: return;
     }
     for (int row = 0; row < kActorRows; ++row) {
@@ -45,16 +44,16 @@ void ExamineAhead(Map& scene) {
 void OpenChest(Map& scene, int slot, int map) {
     int key = (map - 1) * 32 + slot;
     int item_row;
-    if (key == 48 && !item_table[kStatuetteRow].owned && event_flags[24] != 1) {
-        item_row = kStatuetteRow;
-    } else if (key == 144 && !item_table[kBellRow].owned && event_flags[25] != 1) {
-        item_row = kBellRow;
+    if (key == 48 && !item_table[kItemStatuette].owned && event_flags[kFlagStatuetteSold] != 1) {
+        item_row = kItemStatuette;
+    } else if (key == 144 && !item_table[kItemGoldenBell].owned && event_flags[kFlagBellReturned] != 1) {
+        item_row = kItemGoldenBell;
     } else {
         return;
     }
     field_pause_frames = 65;
-    PlayBgm(0);
-    PlaySe(15);
+    PlayBgm(kBgmStop);
+    PlaySe(kSeTreasure);
     // When the notice closes, the music of the map the chest stands on comes back.
     scene.ShowNotice("を手に入れた！", item_row, MapInfoFor(map).bgm);
     item_table[item_row].owned = 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/direction.h"
 #include "data/game_state.h"
 #include "field/actors.h"
 #include "field/map_data.h"
@@ -81,7 +82,7 @@ void DrawField(Map& scene, int cam_x, int cam_y, bool to_a_img) {
         if (a.active) ImageList1.Draw(view, a.x - cam_x + ox + 16, a.y - cam_y + oy, a.sprite_base + a.facing + a.anim_phase);
     }
     ImageList_char000.Draw(view, player.x - cam_x + ox + 16, player.y - cam_y + oy,
-                           player.sprite_base + (player.dir / 2 - 1) + player.anim_phase);
+                           player.sprite_base + FacingOf(player.dir) + player.anim_phase);
     for (int i = -1; i <= 16; ++i) {
         for (int j = -1; j <= 21; ++j) ImageList_tile.Draw(view, 32 * j, 32 * i, OverlayAt(tx + j, ty + i));
     }

@@ -1,9 +1,13 @@
 #include "field/map_info.h"
 
+#include "sound/sound.h"
+
 const MapInfo map_info[kMapCount + 1] = {
-    {0, 0, 0},  {8, 0, 0}, {3, 1, 1}, {8, 0, 0}, {3, 1, 1}, {7, 1, 1}, {12, 0, 0},
-    {8, 0, 0},  {8, 0, 0}, {8, 0, 0}, {8, 0, 0}, {8, 0, 0}, {8, 0, 0}, {8, 0, 0},
-    {8, 0, 0},  {8, 0, 0}, {8, 0, 0}, {8, 0, 0}, {8, 0, 0}, {8, 0, 0}, {8, 0, 0},
+    {kBgmStop, 0, 0},  {kBgmTown, 0, 0},  {kBgmField, 1, 1}, {kBgmTown, 0, 0}, {kBgmField, 1, 1},
+    {kBgmTemple, 1, 1}, {kBgmEnding, 0, 0}, {kBgmTown, 0, 0},  {kBgmTown, 0, 0}, {kBgmTown, 0, 0},
+    {kBgmTown, 0, 0},  {kBgmTown, 0, 0},  {kBgmTown, 0, 0},  {kBgmTown, 0, 0}, {kBgmTown, 0, 0},
+    {kBgmTown, 0, 0},  {kBgmTown, 0, 0},  {kBgmTown, 0, 0},  {kBgmTown, 0, 0}, {kBgmTown, 0, 0},
+    {kBgmTown, 0, 0},
 };
 
 const MapInfo& MapInfoFor(int map) { return map_info[map >= 0 && map <= kMapCount ? map : 0]; }

@@ -82,13 +82,13 @@ void Map::Step() {
     if (message->shown) {
         message->SetLayout(32, 32, 576, 320, 1);
         message->Draw();
-        PlaySe(4);
+        PlaySe(kSeTalk);
         Present();
         WaitButton(kButtonDecide);
         talk_cooldown = 8;
     }
     if (ReadButton() == kButtonMenu && !menu_window->visible) {
-        PlaySe(6);
+        PlaySe(kSeMenu);
         menu_window->SetLayout(32, 32, 128, 160);
         menu_window->visible = true;
     }
@@ -114,7 +114,7 @@ void Map::Step() {
 }
 
 void Map::ChooseMenuEntry() {
-    PlaySe(1);
+    PlaySe(kSeDecide);
     SceneBase* (*create)() = create_menu_scene[menu_window->cursor];
     if (!create) return;  // that screen does not exist yet
     fade_on_scene_exit = 0;

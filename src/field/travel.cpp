@@ -1,5 +1,6 @@
 #include "field/travel.h"
 
+#include "data/direction.h"
 #include "data/game_state.h"
 #include "field/actors.h"
 #include "field/events.h"
@@ -12,16 +13,16 @@
 #include "sound/sound.h"
 
 const MapExit kMapExits[] = {
-    {1, {{31, 2}, {32, 2}, {33, 2}}, 3, 2, 736, 1792, 2},
-    {2, {{23, 58}, {24, 58}, {25, 58}}, 3, 1, 992, 64, 6},
-    {2, {{61, 36}, {61, 37}, {61, 38}}, 3, 3, 64, 1504, 4},
-    {3, {{1, 47}, {1, 48}, {1, 49}}, 3, 2, 1888, 1152, 8},
-    {3, {{40, 2}, {41, 2}, {42, 2}}, 3, 4, 1664, 1792, 2},
-    {4, {{52, 58}, {53, 58}, {54, 58}}, 3, 3, 1280, 64, 6},
-    {4, {{13, 9}}, 1, 5, 896, 160, 6},
-    {5, {{29, 5}}, 1, 4, 384, 288, 6},
-    {5, {{31, 51}}, 1, 6, 896, 544, 2},
-    {6, {{29, 19}}, 1, 5, 960, 1568, 2},
+    {1, {{31, 2}, {32, 2}, {33, 2}}, 3, 2, 736, 1792, kDirUp},
+    {2, {{23, 58}, {24, 58}, {25, 58}}, 3, 1, 992, 64, kDirDown},
+    {2, {{61, 36}, {61, 37}, {61, 38}}, 3, 3, 64, 1504, kDirRight},
+    {3, {{1, 47}, {1, 48}, {1, 49}}, 3, 2, 1888, 1152, kDirLeft},
+    {3, {{40, 2}, {41, 2}, {42, 2}}, 3, 4, 1664, 1792, kDirUp},
+    {4, {{52, 58}, {53, 58}, {54, 58}}, 3, 3, 1280, 64, kDirDown},
+    {4, {{13, 9}}, 1, 5, 896, 160, kDirDown},
+    {5, {{29, 5}}, 1, 4, 384, 288, kDirDown},
+    {5, {{31, 51}}, 1, 6, 896, 544, kDirUp},
+    {6, {{29, 19}}, 1, 5, 960, 1568, kDirUp},
 };
 const int kMapExitCount = sizeof kMapExits / sizeof kMapExits[0];
 
@@ -83,7 +84,7 @@ bool TakeMapExit(Map& scene) {
 
 void ReturnToTownAfterDefeat(Map& scene) {
     PlayTransition(black_img, kFadeOut, 32);
-    EnterMap(scene, 1, 992, 160, 6, 1);
+    EnterMap(scene, 1, 992, 160, kDirDown, 1);
 }
 
 void ApplyTreasureRemovals() { ApplyChestRemoval(StoryChanges(player.map)); }

@@ -8,7 +8,7 @@ void UpdateMenuCursor(int32_t& cursor, int32_t last_row) {
     if (ReadDirection() == kDirUp) {
         if (cursor > 0) {
             --cursor;
-            PlaySe(3);
+            PlaySe(kSeCursor);
         } else {
             cursor = 0;
         }
@@ -16,7 +16,7 @@ void UpdateMenuCursor(int32_t& cursor, int32_t last_row) {
     if (ReadDirection() == kDirDown) {
         if (cursor < last_row) {
             ++cursor;
-            PlaySe(3);
+            PlaySe(kSeCursor);
         } else {
             cursor = last_row;
         }

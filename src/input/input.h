@@ -1,11 +1,9 @@
 // Keyboard and joystick 1 read as direction codes and button codes.
 #pragma once
 
+#include "data/direction.h"
 #include "platform/platform.h"
 
-// Direction codes.
-constexpr int kDirNone = 1, kDirUp = 2, kDirUpRight = 3, kDirRight = 4, kDirDownRight = 5,
-              kDirDown = 6, kDirDownLeft = 7, kDirLeft = 8, kDirUpLeft = 9;
 // Button codes.
 constexpr int kButtonDecide = 1, kButtonCancel = 2, kButtonC = 4, kButtonMenu = 8, kButtonF1 = 11,
               kButtonTitle = 12, kButtonF3 = 13, kButtonF4 = 14, kButtonF5 = 15, kButtonNone = 0xFFFF;

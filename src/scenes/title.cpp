@@ -56,7 +56,7 @@ Title::~Title() = default;
 void Title::Run() { RunLoop(*this, ExitKind::Fade); }
 
 void Title::Enter() {
-    PlayBgm(1);
+    PlayBgm(kBgmTitle);
     PlayTransition(background, kFadeIn, 32);
     menu->SetLayout(240, 360, 160, 104);
 }
@@ -74,16 +74,16 @@ void Title::Step() {
             ResetForNewGame();
             ResetMonsters();
             RequestScene(new Map());
-            PlaySe(1);
+            PlaySe(kSeDecide);
             break;
         case 1:
-            PlaySe(1);
+            PlaySe(kSeDecide);
             ResetForContinue();
             ResetMonsters();
             if (create_load_scene) RequestScene(create_load_scene());
             break;
         case 2:
-            PlaySe(1);
+            PlaySe(kSeDecide);
             CloseMainWindow();
             break;
         }

@@ -47,13 +47,13 @@ EquipChoice ChooseEquipment(int k, int r) {
     if (k != index) {
         if (Row(r, k).owned) {
             index = k;
-            return {8, true};
+            return {kSeEquip, true};
         }
-        return {7, true};
+        return {kSeRefused, true};
     }
     if (index != 0) {
         index = 0;  // decide on the equipped cell takes it off
-        return {8, false};
+        return {kSeEquip, false};
     }
     return {};
 }
@@ -147,7 +147,7 @@ void Equipment::MoveCursor() {
     }
     cursor_x = std::clamp(cursor_x, kGridLeft, kRightmostX);
     cursor_y = std::clamp(cursor_y, kGridTop, kBottomY);
-    if (cursor_x != old_x || cursor_y != old_y) PlaySe(3);
+    if (cursor_x != old_x || cursor_y != old_y) PlaySe(kSeCursor);
 }
 
 void Equipment::DrawLabels() {
@@ -217,7 +217,7 @@ void Equipment::Step() {
 
     if (ReadButton() == kButtonCancel) {
         ReturnToField();
-        PlaySe(2);
+        PlaySe(kSeCancel);
     }
     if (ReadButton() == kButtonF5) {
         ApplyScreenSizeMode(0);

@@ -29,32 +29,32 @@ ItemChoice ChooseItem(int i) {
     if (i != player.item) {
         c.pause = true;
         if (!item_table[i].owned) {
-            c.sounds.push_back(7);
+            c.sounds.push_back(kSeRefused);
             return c;
         }
         player.item = i;
         // The wing and the mirror have sounds of their own instead.
-        if (i != kWingRow && i != kMirrorRow) c.sounds.push_back(8);
+        if (i != kItemWing && i != kItemMirror) c.sounds.push_back(kSeEquip);
         switch (i) {
-        case kPotionRow:
+        case kItemPotion:
             player.hp = player.max_hp;
-            item_table[kPotionRow].owned = 0;
-            c.sounds.push_back(20);
+            item_table[kItemPotion].owned = 0;
+            c.sounds.push_back(kSePotion);
             c.to_field = true;
             break;
-        case kWingRow:
-            item_table[kWingRow].owned = 0;
+        case kItemWing:
+            item_table[kItemWing].owned = 0;
             player.map = kWingMap;
             player.x = kWingX;
             player.y = kWingY;
             player.dir = kDirDown;
-            c.sounds.push_back(18);
+            c.sounds.push_back(kSeWing);
             c.to_field = true;
             break;
-        case kMirrorRow:
+        case kItemMirror:
             enemy_freeze_frames = kMirrorFreezeFrames;
-            item_table[kMirrorRow].owned = 0;
-            c.sounds.push_back(19);
+            item_table[kItemMirror].owned = 0;
+            c.sounds.push_back(kSeMirror);
             c.to_field = true;
             break;
         default:
@@ -64,7 +64,7 @@ ItemChoice ChooseItem(int i) {
     }
     if (player.item > 0) {
         player.item = 0;
-        c.sounds.push_back(8);
+        c.sounds.push_back(kSeEquip);
     }
     return c;
 }
@@ -97,7 +97,7 @@ void Item::MoveCursor() {
     }
     cursor_x = std::clamp(cursor_x, kGridLeft, kRightmostX);
     cursor_y = std::clamp(cursor_y, kGridTop, kBottomY);
-    if (cursor_x != old_x || cursor_y != old_y) PlaySe(3);
+    if (cursor_x != old_x || cursor_y != old_y) PlaySe(kSeCursor);
 }
 
 void Item::Step() {
@@ -151,7 +151,7 @@ void Item::Step() {
 
     if (ReadButton() == kButtonCancel) {
         ReturnToField();
-        PlaySe(2);
+        PlaySe(kSeCancel);
     }
     if (ReadButton() == kButtonF5) {
         ApplyScreenSizeMode(0);

@@ -13,7 +13,6 @@
 
 constexpr int kItemGridColumns = 11;
 constexpr int kItemGridRows = 4;
-constexpr int kPotionRow = 1, kWingRow = 2, kMirrorRow = 3;
 // Where the wing carries the hero: the town, in front of its north gate.
 constexpr int32_t kWingMap = 1, kWingX = 992, kWingY = 96;
 constexpr int32_t kMirrorFreezeFrames = 600;

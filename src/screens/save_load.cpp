@@ -18,7 +18,7 @@ constexpr const char* kLoadPrompt = "どのファイルをロードしますか�
 // play area of the background and a freshly read file list.
 void EnterFileScreen(SceneBase& scene, const Bitmap& background, FileWindow& files, Rect& source_rect,
                      Rect& dest_rect) {
-    PlayBgm(11);
+    PlayBgm(kBgmEquipment);
     ComposeScreenFrame(scene);
     source_rect = {32, 32, 608, 352};
     dest_rect = {32, 32, 608, 352};
@@ -56,18 +56,18 @@ void HandleF5() {
 }  // namespace
 
 FileDecision DecideSave(FileWindow& files) {
-    if (SaveGame(files.cursor) != 0) return {7, false};
-    return {16, true};
+    if (SaveGame(files.cursor) != 0) return {kSeRefused, false};
+    return {kSeSave, true};
 }
 
 FileDecision DecideLoad(FileWindow& files) {
     const int slot = files.cursor;
-    if (slot < 0 || slot >= kSaveSlotCount || files.slot_exists[slot] != 1) return {7, false};
+    if (slot < 0 || slot >= kSaveSlotCount || files.slot_exists[slot] != 1) return {kSeRefused, false};
     if (LoadGame(slot) != 0) {
         files.MarkSlotMissing(slot);
-        return {7, false};
+        return {kSeRefused, false};
     }
-    return {17, true};
+    return {kSeLoad, true};
 }
 
 GSaveFile::GSaveFile() : files(&file_window_) {
@@ -90,7 +90,7 @@ void GSaveFile::Step() {
     if (ReadButton() == kButtonF1) WaitRelease(kButtonF1);
     if (ReadButton() == kButtonCancel) {
         ReturnToField();
-        PlaySe(2);
+        PlaySe(kSeCancel);
     }
     HandleF5();
 }
@@ -119,7 +119,7 @@ void GLoadFile::Step() {
         } else {
             ReturnToField();
         }
-        PlaySe(2);
+        PlaySe(kSeCancel);
     }
     HandleF5();
 }

@@ -19,7 +19,7 @@ void ComposeScreenFrame(SceneBase& scene) {
 
 void OpenCharacterScreen(SceneBase& scene, MesWindow& message, const Bitmap& background, Rect& source_rect,
                          Rect& dest_rect) {
-    PlayBgm(11);
+    PlayBgm(kBgmEquipment);
     message.SetLayout(32, 32, 576, 86, 0);
     ComposeScreenFrame(scene);
     source_rect = {0, 0, 576, 320};

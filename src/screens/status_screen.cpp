@@ -38,7 +38,7 @@ Status::~Status() = default;
 void Status::Run() { RunLoop(*this, ExitKind::MusicStop); }
 
 void Status::Enter() {
-    PlayBgm(11);
+    PlayBgm(kBgmEquipment);
     ComposeScreenFrame(*this);
     source_rect = {32, 32, 608, 352};
     dest_rect = {32, 32, 608, 352};
@@ -73,7 +73,7 @@ void Status::Step() {
     }
     if (ReadButton() == kButtonCancel) {
         ReturnToField();
-        PlaySe(2);
+        PlaySe(kSeCancel);
     }
     if (ReadButton() == kButtonF5) {
         ApplyScreenSizeMode(0);

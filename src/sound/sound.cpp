@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const kBgmFiles[13] = {
+const char* const kBgmFiles[kBgmCount] = {
     nullptr, "タイトル.mp3", "オープニング.mp3", "フィールド.mp3", "ボス戦.mp3", "ラスボス.mp3",
     "ダンジョン.mp3", "神殿.mp3", "町.mp3", "店.mp3", "占い師.mp3", "装備.mp3", "エンディング.mp3",
 };
@@ -15,7 +15,7 @@ struct Effect {
     const char* file;
     int player;
 };
-const Effect kEffects[22] = {
+const Effect kEffects[kSeCount] = {
     {nullptr, 2},
     {"SE決定.mp3", 2},
     {"SEキャンセル.mp3", 2},
@@ -51,9 +51,9 @@ void Log(const char* fmt, unsigned n) {
 
 }  // namespace
 
-const char* BgmFile(unsigned n) { return n >= 1 && n <= 12 ? kBgmFiles[n] : nullptr; }
-const char* SeFile(unsigned n) { return n >= 1 && n <= 21 ? kEffects[n].file : kEffects[1].file; }
-int SePlayer(unsigned n) { return n <= 21 ? kEffects[n].player : 2; }
+const char* BgmFile(unsigned n) { return n >= 1 && n < kBgmCount ? kBgmFiles[n] : nullptr; }
+const char* SeFile(unsigned n) { return n >= 1 && n < kSeCount ? kEffects[n].file : kEffects[kSeDecide].file; }
+int SePlayer(unsigned n) { return n < kSeCount ? kEffects[n].player : 2; }
 
 void OpenSoundLog(const std::string& path) { sound_log = std::fopen(path.c_str(), "w"); }
 
@@ -64,10 +64,10 @@ void CloseSoundLog() {
 
 void PlayBgm(unsigned n) {
     Log("bgm %u\n", n);
-    if (n == 0) {
+    if (n == kBgmStop) {
         platform::MediaSetNotify(1, false);
         platform::MediaStop(1);
-    } else if (n <= 12) {
+    } else if (n < kBgmCount) {
         music_file = kBgmFiles[n];
     }
     if (music_file.empty()) return;  // nothing has been played yet: no file to open
@@ -76,7 +76,7 @@ void PlayBgm(unsigned n) {
         platform::ShowMessage(error);
         return;
     }
-    if (n != 0) {
+    if (n != kBgmStop) {
         // The player loops the piece itself, sample for sample; the end
         // notification stays on for a piece that stops on its own.
         platform::MediaSetNotify(1, true);
@@ -86,7 +86,7 @@ void PlayBgm(unsigned n) {
 
 void PlaySe(unsigned n) {
     Log("se %u\n", n);
-    if (n == 0) {
+    if (n == kSeStop) {
         platform::MediaStop(2);
         return;
     }

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr unsigned kSeDecide = 1;
-constexpr unsigned kSePayment = 5;
-
 const char* const kSoldOut = "売り切れ";
 const char* const kNothingToSell = "売る物がない";
 
@@ -19,16 +16,16 @@ struct KeyedLayout {
 };
 
 const KeyedLayout kLayouts[] = {
-    {kKeyHospital, {"Home1", 9, 248, 104, 2}},
-    {kKeyWeaponShop, {"Home2", 9, 224, 128, 3}},
-    {kKeyArmourShop, {"Home3", 9, 224, 128, 3}},
-    {kKeyBar, {"Home4", 9, 224, 128, 3}},
-    {kKeyExchange, {"Home5", 9, 224, 128, 3}},
-    {kKeyFortuneTeller, {"Home6", 10, 272, 80, 1}},
-    {kKeyVillageChief, {"Home7", 9, 272, 80, 1}},
-    {kKeyStoryteller, {"Home8", 9, 272, 80, 1}},
+    {kKeyHospital, {"Home1", kBgmShop, 248, 104, 2}},
+    {kKeyWeaponShop, {"Home2", kBgmShop, 224, 128, 3}},
+    {kKeyArmourShop, {"Home3", kBgmShop, 224, 128, 3}},
+    {kKeyBar, {"Home4", kBgmShop, 224, 128, 3}},
+    {kKeyExchange, {"Home5", kBgmShop, 224, 128, 3}},
+    {kKeyFortuneTeller, {"Home6", kBgmFortuneTeller, 272, 80, 1}},
+    {kKeyVillageChief, {"Home7", kBgmShop, 272, 80, 1}},
+    {kKeyStoryteller, {"Home8", kBgmShop, 272, 80, 1}},
 };
-const BuildingLayout kUnknownLayout = {"Home1", 9, 224, 128, 3};
+const BuildingLayout kUnknownLayout = {"Home1", kBgmShop, 224, 128, 3};
 
 // A row of goods: what it is, its price text, and the table row it stands for.
 struct Goods {
@@ -240,7 +237,7 @@ Choice FortuneTeller(int cursor) {
         c.talk_state = 2;
         item_table[kItemCrystal].owned = 1;
         c.notice_item = kItemCrystal;
-        c.notice_bgm = 10;
+        c.notice_bgm = kBgmFortuneTeller;
     } else {
         c.talk_state = 3;
     }
@@ -277,7 +274,7 @@ Choice Storyteller(int cursor) {
         c.talk_state = 2;
         item_table[kItemTempleKey].owned = 1;
         c.notice_item = kItemTempleKey;
-        c.notice_bgm = 9;
+        c.notice_bgm = kBgmShop;
     } else {
         c.talk_state = 3;
     }

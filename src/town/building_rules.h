@@ -16,20 +16,6 @@ constexpr int kKeyFortuneTeller = 133;  // town, south-west
 constexpr int kKeyVillageChief = 160;   // village
 constexpr int kKeyStoryteller = 161;    // village
 
-// Story flags the buildings set.
-constexpr int kFlagWellEquipped = 20;
-constexpr int kFlagRubyRingBought = 21;
-constexpr int kFlagDiamondSold = 22;
-constexpr int kFlagNecklaceSold = 23;
-constexpr int kFlagStatuetteSold = 24;
-constexpr int kFlagBellReturned = 25;
-constexpr int kFlagRubyRingReturned = 26;
-
-// Item rows the buildings deal in.
-constexpr int kItemPotion = 1, kItemWing = 2, kItemMirror = 3, kItemCrystal = 5, kItemRubyRing = 6,
-              kItemDiamond = 7, kItemNecklace = 8, kItemStatuette = 9, kItemGoldenBell = 10,
-              kItemTempleKey = 11;
-
 // The key of the building the hero stands in, from player.map and player.building.
 int BuildingKey();
 int BuildingKeyFor(int32_t map, uint8_t building);

@@ -22,7 +22,7 @@ void LeaveBuilding() {
     player.y += 32;
     player.dir = kDirDown;
     RequestScene(new Map());
-    PlaySe(1);
+    PlaySe(kSeDecide);
 }
 
 Home::Home() : menu(&menu_window_) {
@@ -77,8 +77,8 @@ void Home::Step() {
     if (notice->delay > 0) {
         --notice->delay;
     } else if (notice->delay == kNoticeDelayOver) {
-        PlayBgm(0);
-        PlaySe(15);
+        PlayBgm(kBgmStop);
+        PlaySe(kSeTreasure);
         notice->delay = -1;
     } else {
         TickNotice();

@@ -178,13 +178,13 @@ TEST_F(CharacterScreens, ItemChoicesAndTheirEffects) {
         std::vector<int> sounds;
         bool to_field, pause, still_owned;
     } const cases[] = {
-        {"potion", kPotionRow, true, 0, 1, {8, 20}, true, true, false},
-        {"wing", kWingRow, true, 5, 2, {18}, true, true, false},
-        {"mirror", kMirrorRow, true, 0, 3, {19}, true, true, false},
+        {"potion", kItemPotion, true, 0, 1, {8, 20}, true, true, false},
+        {"wing", kItemWing, true, 5, 2, {18}, true, true, false},
+        {"mirror", kItemMirror, true, 0, 3, {19}, true, true, false},
         {"a key is only selected", 11, true, 0, 11, {8}, false, true, true},
         {"a row not owned is refused", 7, false, 4, 4, {7}, false, true, false},
         {"decide on the selection deselects", 11, true, 11, 0, {8}, false, false, true},
-        {"the used potion's cell deselects", kPotionRow, false, 1, 0, {8}, false, false, false},
+        {"the used potion's cell deselects", kItemPotion, false, 1, 0, {8}, false, false, false},
         {"Empty while another is selected", 0, true, 5, 0, {8}, false, true, true},
         {"Empty with nothing selected does nothing", 0, true, 0, 0, {}, false, false, true},
     };
@@ -205,22 +205,22 @@ TEST_F(CharacterScreens, ItemChoicesAndTheirEffects) {
         EXPECT_EQ(choice.to_field, c.to_field) << c.what;
         EXPECT_EQ(choice.pause, c.pause) << c.what;
         EXPECT_EQ(item_table[c.i].owned != 0, c.still_owned) << c.what;
-        const bool potion = c.i == kPotionRow && c.owned;
+        const bool potion = c.i == kItemPotion && c.owned;
         EXPECT_EQ(player.hp, potion ? 40 : 3) << c.what;
-        const bool wing = c.i == kWingRow && c.owned;
+        const bool wing = c.i == kItemWing && c.owned;
         EXPECT_EQ(player.map, wing ? 1 : 4) << c.what;
         EXPECT_EQ(player.x, wing ? 992 : 500) << c.what;
         EXPECT_EQ(player.y, wing ? 96 : 500) << c.what;
         EXPECT_EQ(player.dir, wing ? 6 : 2) << c.what;
-        const bool mirror = c.i == kMirrorRow && c.owned;
+        const bool mirror = c.i == kItemMirror && c.owned;
         EXPECT_EQ(enemy_freeze_frames, mirror ? 600 : 0) << c.what;
     }
 }
 
 TEST_F(CharacterScreens, MirrorSetsTheFreezeAgainRatherThanAdding) {
-    item_table[kMirrorRow].owned = 1;
+    item_table[kItemMirror].owned = 1;
     enemy_freeze_frames = 250;
-    ChooseItem(kMirrorRow);
+    ChooseItem(kItemMirror);
     EXPECT_EQ(enemy_freeze_frames, 600);
 }
 
