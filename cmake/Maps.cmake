@@ -11,6 +11,8 @@ set(MAPC_LIBRARY_SOURCES
   ${CMAKE_SOURCE_DIR}/tools/mapc/render.cpp)
 add_library(mapc_lib STATIC ${MAPC_LIBRARY_SOURCES})
 target_include_directories(mapc_lib PUBLIC ${CMAKE_SOURCE_DIR}/tools/mapc)
+# The walk and camera checks use the game's own rules (cmake/Game.cmake).
+target_link_libraries(mapc_lib PUBLIC veltrane_rules)
 
 add_executable(mapc ${CMAKE_SOURCE_DIR}/tools/mapc/main.cpp)
 target_link_libraries(mapc PRIVATE mapc_lib)

@@ -9,7 +9,7 @@ if(VELTRANE_FUZZ)
   # The game's code once more with libFuzzer's coverage instrumentation, for
   # the targets only: the sanitizer build of the game stays without it, which
   # would slow its pixel loops several times over.
-  add_library(veltrane_core_fuzz STATIC ${VELTRANE_CORE_SOURCES})
+  add_library(veltrane_core_fuzz STATIC ${VELTRANE_CORE_SOURCES} ${VELTRANE_RULES_SOURCES})
   target_include_directories(veltrane_core_fuzz PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(veltrane_core_fuzz PUBLIC PkgConfig::SDL2)
   target_compile_options(veltrane_core_fuzz PRIVATE -fsanitize=fuzzer-no-link)

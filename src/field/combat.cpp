@@ -10,6 +10,7 @@
 #include "field/map_scene.h"
 #include "field/movement.h"
 #include "field/travel.h"
+#include "field/walking.h"
 #include "shell/clock.h"
 #include "sound/sound.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 // A knock-back that would land the hero on an exit of this map would throw
 // him off the map he was fighting on; like a wall, it leaves him where he was.
-bool OnExitCell(int x, int y) { return ExitAt(player.map, x / 32 + 1, y / 32 + 1) != nullptr; }
+bool OnExitCell(int x, int y) { return ExitAt(player.map, ExitCellX(x), ExitCellY(y)) != nullptr; }
 
 void KnockHeroBack(int facing) {
     int x = player.x, y = player.y;

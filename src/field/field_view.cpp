@@ -1,7 +1,5 @@
 #include "field/field_view.h"
 
-#include <algorithm>
-
 #include "data/direction.h"
 #include "data/game_state.h"
 #include "field/actors.h"
@@ -14,9 +12,9 @@ int32_t camera_y = 0;
 
 namespace {
 
-void ClampCamera() {
-    camera_x = std::clamp(camera_x, kCameraMinX, kCameraMaxX);
-    camera_y = std::clamp(camera_y, kCameraMinY, kCameraMaxY);
+void SetCamera(Camera c) {
+    camera_x = c.x;
+    camera_y = c.y;
 }
 
 // Cells outside the map (never on screen with a clamped camera) read as tile 0.
@@ -32,29 +30,11 @@ int OverlayAt(int cx, int cy) {
 
 }  // namespace
 
-void PlaceCameraOnEntry(int x, int y) {
-    camera_x = x - 320;
-    camera_y = (x >= 320 && y >= 224) ? y - 224 : y - 160;
-    ClampCamera();
-}
+void PlaceCameraOnEntry(int x, int y) { SetCamera(CameraOnEntry(x, y)); }
 
-void FollowCamera(int x, int y) {
-    if (x - 160 < camera_x) camera_x -= 16;
-    if (x - 480 > camera_x) camera_x += 16;
-    if (y - 160 < camera_y) camera_y -= 16;
-    if (y - 224 > camera_y) camera_y += 16;
-    ClampCamera();
-}
+void FollowCamera(int x, int y) { SetCamera(CameraFollowing({camera_x, camera_y}, x, y)); }
 
-void FollowCameraAfterContact(int x, int y) {
-    for (int round = 0; round < 2; ++round) {
-        if (x - 96 < camera_x) camera_x -= 16;
-        if (x - 512 > camera_x) camera_x += 16;
-        if (y - 96 < camera_y) camera_y -= 16;
-        if (y - 256 > camera_y) camera_y += 16;
-    }
-    ClampCamera();
-}
+void FollowCameraAfterContact(int x, int y) { SetCamera(CameraAfterContact({camera_x, camera_y}, x, y)); }
 
 int NextAnimPhase(int phase) {
     if (phase == 0) return 12;

@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
+#include "field/camera.h"
+
 class Map;
 
 extern int32_t camera_x;
 extern int32_t camera_y;
-
-constexpr int kCameraMinX = 32, kCameraMaxX = 1312, kCameraMinY = 32, kCameraMaxY = 1472;
 
 void PlaceCameraOnEntry(int x, int y);
 void FollowCamera(int x, int y);

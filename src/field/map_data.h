@@ -5,16 +5,17 @@
 #include <cstdint>
 #include <string>
 
-constexpr int kMapCells = 64;
-constexpr int kCellSize = 32;
+#include "field/walking.h"
+
 constexpr int kMapCount = 20;
-constexpr int passable_threshold = 256;
-constexpr int door_code = 256;
 constexpr int kMapFileSize = 24596;
 
 extern uint16_t ground_layer[kMapCells][kMapCells];
 extern uint16_t overlay_layer[kMapCells][kMapCells];
 extern uint16_t event_layer[kMapCells][kMapCells];
+
+// The ground layer as the walking rules read it.
+inline GroundView CurrentGround() { return {&ground_layer[0][0], kMapCells, 1}; }
 
 // "map001.fmf" for map 1; empty for a number outside 1..20.
 std::string MapFileName(int map);

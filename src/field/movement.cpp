@@ -13,17 +13,9 @@ namespace {
 // standing on the map (a chest).
 bool PointBlocks(int px, int py) { return CellBlocks(px, py) || InsideSolidObject(px, py); }
 
-struct Probe {
-    int blocked, slide;
-};
-
-// Probes one direction: points A and B ahead, and whether the bound holds.
-Probe ProbeDirection(int ax, int ay, int bx, int by, bool bound) {
-    bool a = PointBlocks(ax, ay), b = PointBlocks(bx, by);
-    Probe p;
-    p.blocked = (a || b || bound) ? 1 : 0;
-    p.slide = bound ? 0 : (a && !b) ? 16 : (!a && b) ? -16 : 0;
-    return p;
+Probe ProbeToward(int x, int y, int dir, int min_bound, int max_bound) {
+    const ProbePoints p = PointsAhead(x, y, dir, min_bound, max_bound);
+    return ProbeFrom(PointBlocks(p.ax, p.ay), PointBlocks(p.bx, p.by), p.bound);
 }
 
 int Edge(int ax, int ay, int bx, int by, bool bound) {
@@ -32,10 +24,10 @@ int Edge(int ax, int ay, int bx, int by, bool bound) {
 
 template <class Body>
 void ProbeBody(Body& body, int x, int y, int min_bound, int max_bound) {
-    Probe up = ProbeDirection(x + 32, y + 16, x + 48, y + 16, y < min_bound);
-    Probe down = ProbeDirection(x + 32, y + 64, x + 48, y + 64, y > max_bound);
-    Probe left = ProbeDirection(x + 16, y + 32, x + 16, y + 48, x < min_bound);
-    Probe right = ProbeDirection(x + 64, y + 32, x + 64, y + 48, x > max_bound);
+    const Probe up = ProbeToward(x, y, kDirUp, min_bound, max_bound);
+    const Probe down = ProbeToward(x, y, kDirDown, min_bound, max_bound);
+    const Probe left = ProbeToward(x, y, kDirLeft, min_bound, max_bound);
+    const Probe right = ProbeToward(x, y, kDirRight, min_bound, max_bound);
     body.blocked_up = up.blocked;
     body.slide_up = up.slide;
     body.blocked_down = down.blocked;
@@ -50,35 +42,26 @@ int BlockedAt(int x, int y) { return (PointBlocks(x + 32, y + 32) || PointBlocks
 
 }  // namespace
 
-bool CellBlocks(int px, int py) {
-    if (px < 0 || py < 0) return true;
-    int cx = px / kCellSize, cy = py / kCellSize;
-    if (cx >= kMapCells || cy >= kMapCells) return true;
-    return ground_layer[cx][cy] < passable_threshold;
-}
+bool CellBlocks(int px, int py) { return CellBlocks(CurrentGround(), px, py); }
 
 void ProbePlayer() {
     const int x = player.x, y = player.y;
-    ProbeBody(player, x, y, 32, 2016);
-    player.edge_up = Edge(x + 32, y + 32, x + 48, y + 32, y < 32);
-    player.edge_down = Edge(x + 32, y + 48, x + 48, y + 48, y > 2016);
-    player.edge_left = Edge(x + 32, y + 32, x + 32, y + 48, x < 32);
-    player.edge_right = Edge(x + 48, y + 32, x + 48, y + 48, x > 2016);
+    ProbeBody(player, x, y, kHeroMinBound, kHeroMaxBound);
+    player.edge_up = Edge(x + 32, y + 32, x + 48, y + 32, y < kHeroMinBound);
+    player.edge_down = Edge(x + 32, y + 48, x + 48, y + 48, y > kHeroMaxBound);
+    player.edge_left = Edge(x + 32, y + 32, x + 32, y + 48, x < kHeroMinBound);
+    player.edge_right = Edge(x + 48, y + 32, x + 48, y + 48, x > kHeroMaxBound);
     // The tile under the whole body, and the building number with it.
-    auto cell = [](int px, int py) -> int {
-        if (px < 0 || py < 0 || px / kCellSize >= kMapCells || py / kCellSize >= kMapCells) return -1;
-        return ground_layer[px / kCellSize][py / kCellSize];
-    };
-    int a = cell(x + 32, y + 48), b = cell(x + 48, y + 48), c = cell(x + 32, y + 32), d = cell(x + 48, y + 32);
-    if (a >= 0 && a == b && a == c && a == d) {
-        player.tile_code = a;
+    const int under = GroundUnderBody(CurrentGround(), x, y);
+    if (under >= 0) {
+        player.tile_code = under;
         player.building = static_cast<uint8_t>(event_layer[(x + 32) / kCellSize][(y + 48) / kCellSize] & 0xFF);
     }
 }
 
 void ProbeActor(int row) {
     FIELD_ACTOR& a = actor_table[row];
-    ProbeBody(a, a.x, a.y, 128, 1920);
+    ProbeBody(a, a.x, a.y, kActorMinBound, kActorMaxBound);
 }
 
 int PlayerBlockedHere() { return BlockedAt(player.x, player.y); }
@@ -87,25 +70,13 @@ int ActorBlockedHere(int row) { return BlockedAt(actor_table[row].x, actor_table
 
 void MoveHero(int input_dir, int regen_phase, int ring_phase, Map& scene) {
     if (input_dir != kDirNone) SeedRandom();
-    if (input_dir == kDirUp && player.slide_up != 0) {
-        player.x += player.slide_up;
-    } else if (input_dir == kDirDown && player.slide_down != 0) {
-        player.x += player.slide_down;
-    } else if (input_dir == kDirLeft && player.slide_left != 0) {
-        player.y += player.slide_left;
-    } else if (input_dir == kDirRight && player.slide_right != 0) {
-        player.y += player.slide_right;
-    }
-    if (input_dir == kDirUp && player.blocked_up == 0) {
-        player.y -= 16;
-    } else if (input_dir == kDirDown && player.blocked_down == 0) {
-        player.y += 16;
-    } else if (input_dir == kDirLeft && player.blocked_left == 0) {
-        player.x -= 16;
-    } else if (input_dir == kDirRight && player.blocked_right == 0) {
-        player.x += 16;
-    } else if (input_dir == kDirNone) {
-        RegenHp(regen_phase, ring_phase);
+    switch (input_dir) {
+    case kDirUp: WalkOneFrame(player.x, player.y, input_dir, {player.blocked_up, player.slide_up}); break;
+    case kDirDown: WalkOneFrame(player.x, player.y, input_dir, {player.blocked_down, player.slide_down}); break;
+    case kDirLeft: WalkOneFrame(player.x, player.y, input_dir, {player.blocked_left, player.slide_left}); break;
+    case kDirRight: WalkOneFrame(player.x, player.y, input_dir, {player.blocked_right, player.slide_right}); break;
+    case kDirNone: RegenHp(regen_phase, ring_phase); break;
+    default: break;
     }
     if (input_dir == kDirUp || input_dir == kDirRight || input_dir == kDirDown || input_dir == kDirLeft) {
         player.dir = input_dir;

@@ -75,7 +75,7 @@ void EnterMap(Map& scene, int map, int x, int y, int dir, int reentry) {
 }
 
 bool TakeMapExit(Map& scene) {
-    const MapExit* e = ExitAt(player.map, player.x / 32 + 1, player.y / 32 + 1);
+    const MapExit* e = ExitAt(player.map, ExitCellX(player.x), ExitCellY(player.y));
     if (!e) return false;
     PlayTransition(black_img, kFadeOut, 32);
     EnterMap(scene, e->to_map, e->arrival_x, e->arrival_y, e->facing, 1);

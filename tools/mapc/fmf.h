@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "field/walking.h"
+
 namespace mapc {
 
 constexpr int kMapSize = 64;
@@ -15,8 +17,8 @@ constexpr size_t kHeaderBytes = 20;
 constexpr size_t kLayerBytes = kMapSize * kMapSize * 2;
 constexpr size_t kFileBytes = kHeaderBytes + 3 * kLayerBytes;  // 24596
 
-constexpr uint16_t kPassableThreshold = 256;  // ground below this blocks
-constexpr uint16_t kDoorCode = 256;
+constexpr uint16_t kPassableThreshold = passable_threshold;  // ground below this blocks
+constexpr uint16_t kDoorCode = door_code;
 constexpr uint16_t kParameterBase = 128;      // event values from here on are not markers
 
 using Layer = std::array<std::array<uint16_t, kMapSize>, kMapSize>;  // [y][x], file order

@@ -1,18 +1,20 @@
-// The hero's walking on a ground layer, frame by frame: 16-pixel steps
-// decided by two probe points ahead of the body, the 16-pixel sideways slide
-// when only one of them blocks, and the bounds at the map's edges. Used to
-// prove which positions a player can reach.
+// The hero's walking on a ground layer, frame by frame, by the game's own
+// walking and camera rules (field/walking.h, field/camera.h): used to prove
+// which positions a player can reach and that he stays in sight there.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "field/walking.h"
 #include "fmf.h"
 
 namespace mapc {
 
-enum Facing { kUp = 0, kRight = 1, kDown = 2, kLeft = 3 };
+// The four directions the hero walks, as the game codes them.
+using Facing = Direction;
+constexpr Facing kUp = kDirUp, kRight = kDirRight, kDown = kDirDown, kLeft = kDirLeft;
 
 struct Position {
     int x = 0, y = 0;
@@ -27,17 +29,11 @@ bool PixelBlocks(const Layer& ground, int px, int py);
 Position StepHero(const Layer& ground, Position p, Facing f);
 
 // The cell an exit test looks at: the cell of the body's top-left pixel.
-inline int HeroCellX(const Position& p) { return p.x / 32 + 1; }
-inline int HeroCellY(const Position& p) { return p.y / 32 + 1; }
+inline int HeroCellX(const Position& p) { return ExitCellX(p.x); }
+inline int HeroCellY(const Position& p) { return ExitCellY(p.y); }
 
 // The ground value under the whole body, or -1 when the four body points differ.
 int UniformGroundUnder(const Layer& ground, Position p);
-
-// The field's camera: clamped to these bounds, and moved every frame by 16
-// pixels toward a window that keeps the hero between 160 and 480 pixels
-// across and 160 and 224 pixels down from it. The play area shows map pixels
-// camera + 64 .. camera + 639 across and camera + 64 .. camera + 383 down.
-constexpr int kCameraMinX = 32, kCameraMaxX = 1312, kCameraMinY = 32, kCameraMaxY = 1472;
 
 // The sides on which the hero's body (the lower middle 32 x 32 of his sprite,
 // where he stands) can reach outside the play area while he stands at p, for
