@@ -1,16 +1,13 @@
-// Keys, game controllers and the joystick of the platform layer.
-#include <SDL.h>
-
+// The SDL backend's input devices: the keyboard's keys, game controllers and joystick 1.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "platform/data_file.h"
-#include "platform/platform.h"
 #include "platform/platform_state.h"
+#include "platform/sdl_backend.h"
 
-namespace platform {
-namespace internal {
+namespace platform::internal {
 
 const SDL_Scancode kScancodes[kKeyCount] = {
     SDL_SCANCODE_UP, SDL_SCANCODE_DOWN, SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT,
@@ -19,20 +16,20 @@ const SDL_Scancode kScancodes[kKeyCount] = {
     SDL_SCANCODE_F1, SDL_SCANCODE_F2, SDL_SCANCODE_F3, SDL_SCANCODE_F4, SDL_SCANCODE_F5, SDL_SCANCODE_F12,
 };
 
-void OpenController(int device_index) {
+void SdlBackend::OpenController(int device_index) {
     if (!SDL_IsGameController(device_index)) return;
     const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device_index);
-    for (SDL_GameController* c : g.controllers) {
+    for (SDL_GameController* c : controllers_) {
         if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == id) return;
     }
-    if (SDL_GameController* c = SDL_GameControllerOpen(device_index)) g.controllers.push_back(c);
+    if (SDL_GameController* c = SDL_GameControllerOpen(device_index)) controllers_.push_back(c);
 }
 
-void CloseController(SDL_JoystickID id) {
-    for (auto it = g.controllers.begin(); it != g.controllers.end(); ++it) {
+void SdlBackend::CloseController(SDL_JoystickID id) {
+    for (auto it = controllers_.begin(); it != controllers_.end(); ++it) {
         if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == id) {
             SDL_GameControllerClose(*it);
-            g.controllers.erase(it);
+            controllers_.erase(it);
             return;
         }
     }
@@ -41,7 +38,7 @@ void CloseController(SDL_JoystickID id) {
 // Extra controller mappings from gamecontrollerdb.txt beside the executable.
 // SDL has already read those of its environment variable, which stay in force
 // for the controllers they name.
-void LoadControllerMappings() {
+void SdlBackend::LoadControllerMappings() {
     std::filesystem::path db = std::filesystem::path(ExecutablePath()).parent_path() / "gamecontrollerdb.txt";
     std::string text;
     const FileRefusal why = ReadDataFile(db.string(), kMaxControllerMappingBytes, &text);
@@ -55,43 +52,9 @@ void LoadControllerMappings() {
     }
 }
 
-}  // namespace internal
-
-using namespace internal;
-
-namespace {
-
-const char* const kKeyNames[kKeyCount] = {
-    "Up", "Down", "Left", "Right", "Z", "X", "C", "V", "Space", "Return", "Escape", "Shift",
-    "F1", "F2", "F3", "F4", "F5", "F12",
-};
-
-}  // namespace
-
-const char* KeyName(Key k) { return kKeyNames[static_cast<int>(k)]; }
-
-bool KeyFromName(const std::string& name, Key* out) {
-    for (int i = 0; i < kKeyCount; ++i) {
-        if (name == kKeyNames[i]) {
-            *out = static_cast<Key>(i);
-            return true;
-        }
-    }
-    return false;
-}
-
-// ---- input ----------------------------------------------------------------
-
-bool DeviceKeyHeld(Key k) { return g.keys[static_cast<int>(k)] || g.tapped[static_cast<int>(k)]; }
-
-void EndKeyFrame() {
-    for (bool& t : g.tapped) t = false;
-}
-
-bool QueryController(PadState* out) {
-    if (g.options.headless) return false;
+bool SdlBackend::QueryController(PadState* out) {
     SDL_GameController* pad = nullptr;
-    for (SDL_GameController* c : g.controllers) {
+    for (SDL_GameController* c : controllers_) {
         if (SDL_GameControllerGetAttached(c)) {
             pad = c;
             break;
@@ -113,38 +76,37 @@ bool QueryController(PadState* out) {
     return true;
 }
 
-bool QueryJoystick(JoystickState* out) {
-    if (g.options.headless || !g.joystick || !SDL_JoystickGetAttached(g.joystick)) return false;
+bool SdlBackend::QueryJoystick(JoystickState* out) {
+    if (!joystick_ || !SDL_JoystickGetAttached(joystick_)) return false;
     SDL_JoystickUpdate();
     auto scale = [](Sint16 v) { return static_cast<uint32_t>(static_cast<int32_t>(v) + 32768); };
-    out->x = scale(SDL_JoystickGetAxis(g.joystick, 0));
-    out->y = scale(SDL_JoystickGetAxis(g.joystick, 1));
+    out->x = scale(SDL_JoystickGetAxis(joystick_, 0));
+    out->y = scale(SDL_JoystickGetAxis(joystick_, 1));
     out->buttons = 0;
-    int n = SDL_JoystickNumButtons(g.joystick);
+    int n = SDL_JoystickNumButtons(joystick_);
     for (int i = 0; i < n && i < 32; ++i) {
-        if (SDL_JoystickGetButton(g.joystick, i)) out->buttons |= 1u << i;
+        if (SDL_JoystickGetButton(joystick_, i)) out->buttons |= 1u << i;
     }
     return true;
 }
 
-void DetectJoysticks() {
-    if (g.options.headless) return;
-    for (size_t i = g.controllers.size(); i-- > 0;) {
-        if (!SDL_GameControllerGetAttached(g.controllers[i])) {
-            SDL_GameControllerClose(g.controllers[i]);
-            g.controllers.erase(g.controllers.begin() + static_cast<std::ptrdiff_t>(i));
+void SdlBackend::DetectJoysticks() {
+    for (size_t i = controllers_.size(); i-- > 0;) {
+        if (!SDL_GameControllerGetAttached(controllers_[i])) {
+            SDL_GameControllerClose(controllers_[i]);
+            controllers_.erase(controllers_.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
     const int count = SDL_NumJoysticks();
     for (int i = 0; i < count; ++i) OpenController(i);
     // Joystick 1 is read as it always was; recognised controllers are read
     // through their mapping instead.
-    if (g.joystick && SDL_JoystickGetAttached(g.joystick)) return;
-    if (g.joystick) SDL_JoystickClose(g.joystick);
-    g.joystick = nullptr;
-    for (int i = 0; i < count && !g.joystick; ++i) {
-        if (!SDL_IsGameController(i)) g.joystick = SDL_JoystickOpen(i);
+    if (joystick_ && SDL_JoystickGetAttached(joystick_)) return;
+    if (joystick_) SDL_JoystickClose(joystick_);
+    joystick_ = nullptr;
+    for (int i = 0; i < count && !joystick_; ++i) {
+        if (!SDL_IsGameController(i)) joystick_ = SDL_JoystickOpen(i);
     }
 }
 
-}  // namespace platform
+}  // namespace platform::internal
