@@ -137,6 +137,18 @@ def private_game_dir(game_dir, into):
     return into
 
 
+
+def scratch_game_dir(game_dir, prefix):
+    """A fresh temporary folder that sees the game's data files (as links) but
+    none of the player's files: no saves, no settings, no captures, and not
+    the executable (runs name it themselves)."""
+    into = tempfile.mkdtemp(prefix=prefix)
+    for name in os.listdir(game_dir):
+        if name.startswith("SaveData") or name in ("veltrane", "veltrane.ini", "captures"):
+            continue
+        os.symlink(os.path.join(os.path.abspath(game_dir), name), os.path.join(into, name))
+    return into
+
 PLAYER_FIELDS = ["level", "max_hp", "max_base_attack", "max_base_defence", "hp", "base_attack",
                  "base_defence", "experience", "gold", "map", "x", "y", "dir", "weapon", "shield",
                  "armour", "ring", "item", "spare", "attack", "defence"]

@@ -7,11 +7,10 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 import unittest
 
-from harness import Game, save_file_text, walk_keys, read_ground, keys_script
+from harness import Game, save_file_text, scratch_game_dir, walk_keys, read_ground, keys_script
 
 EXE, GAME_DIR, TEXT_IN_SHOT = sys.argv[1], sys.argv[2], sys.argv[3]
 
@@ -65,11 +64,8 @@ def stamp(language, seconds):
 class LangScenarios(unittest.TestCase):
     def setUp(self):
         self.game = Game(EXE, GAME_DIR)
-        self.dir = tempfile.mkdtemp(prefix="veltrane-lang-")
-        for name in os.listdir(GAME_DIR):
-            if name.startswith("SaveData") or name in ("veltrane", "veltrane.ini", "captures"):
-                continue
-            os.symlink(os.path.join(os.path.abspath(GAME_DIR), name), os.path.join(self.dir, name))
+        # The game directory's files, linked into a scratch directory.
+        self.dir = scratch_game_dir(GAME_DIR, "veltrane-lang-")
 
     def tearDown(self):
         self.game.close()

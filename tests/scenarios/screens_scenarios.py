@@ -6,10 +6,9 @@ import hashlib
 import os
 import shutil
 import sys
-import tempfile
 import unittest
 
-from harness import Game, read_bmp
+from harness import Game, read_bmp, scratch_game_dir
 
 EXE, GAME_DIR = sys.argv[1], sys.argv[2]
 
@@ -53,11 +52,7 @@ class ScreensScenarios(unittest.TestCase):
     def setUp(self):
         self.game = Game(EXE, GAME_DIR)
         # The game directory's files, linked into a scratch directory.
-        self.dir = tempfile.mkdtemp(prefix="veltrane-screens-")
-        for name in os.listdir(GAME_DIR):
-            if name.startswith("SaveData") or name in ("veltrane", "veltrane.ini", "captures"):
-                continue
-            os.symlink(os.path.join(os.path.abspath(GAME_DIR), name), os.path.join(self.dir, name))
+        self.dir = scratch_game_dir(GAME_DIR, "veltrane-screens-")
 
     def tearDown(self):
         self.game.close()
