@@ -35,7 +35,10 @@ struct MainRow {
 std::vector<MainRow> MainRows() {
     std::vector<MainRow> rows;
     for (const settings::Entry& e : settings::Entries()) {
-        if (e.kind == settings::Kind::Integer) rows.push_back({MainRow::Value, e.id});
+        // The enhanced presentation is not offered on this page (yet).
+        if (e.kind == settings::Kind::Integer && std::string(e.key).rfind("ENHANCED", 0) != 0) {
+            rows.push_back({MainRow::Value, e.id});
+        }
     }
     rows.push_back({MainRow::KeysPage, Setting::Count});
     rows.push_back({MainRow::PadPage, Setting::Count});

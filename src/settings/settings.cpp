@@ -26,6 +26,10 @@ Entry Integer(Setting id, const char* key, const char* label, int def, int min, 
     if (offer_max < offer_min) offer_min = min, offer_max = max;
     return {id, Kind::Integer, "Sect1", key, label, def, min, max, step, offer_min, offer_max, names, nullptr};
 }
+// A part of the enhanced presentation: on or off, on by default.
+Entry EnhancedPartEntry(Setting id, const char* key, const char* label) {
+    return {id, Kind::Integer, "Sect1", key, label, 1, 0, 1, 1, 0, 1, kOffOn, nullptr};
+}
 Entry Keys(Setting id, const char* key, const char* label, const char* def) {
     return {id, Kind::Keys, "Keys", key, label, kNone, 0, 0, 0, 0, 0, nullptr, def};
 }
@@ -58,6 +62,12 @@ const std::vector<Entry> kSettingEntries = {
     Pad(Setting::PadDown, "DOWN", "Down", "dpdown"),
     Pad(Setting::PadLeft, "LEFT", "Left", "dpleft"),
     Pad(Setting::PadRight, "RIGHT", "Right", "dpright"),
+    Integer(Setting::Enhanced, "ENHANCED", "Enhanced presentation", 0, 0, 1, 1, kOffOn),
+    EnhancedPartEntry(Setting::EnhancedMusic, "ENHANCED_MUSIC", "Music by place"),
+    EnhancedPartEntry(Setting::EnhancedCombat, "ENHANCED_COMBAT", "Combat effects"),
+    EnhancedPartEntry(Setting::EnhancedAnimation, "ENHANCED_ANIMATION", "Animation"),
+    EnhancedPartEntry(Setting::EnhancedDepth, "ENHANCED_DEPTH", "Depth"),
+    EnhancedPartEntry(Setting::EnhancedGauges, "ENHANCED_GAUGES", "Readable gauges"),
 };
 
 // The first run (no settings file) starts in size mode 0, which F5's rule
@@ -214,6 +224,10 @@ int WriteCount() { return s.writes; }
 int Value(Setting id) {
     EnsureReady();
     return s.values[Index(id)];
+}
+
+bool EnhancedPart(Setting part) {
+    return Value(Setting::Enhanced) != 0 && Value(part) != 0;
 }
 
 void SetValue(Setting id, int value) {

@@ -22,6 +22,11 @@ enum class Setting {
     KeyDecide, KeyCancel, KeySpare, KeyMenu, KeyUp, KeyDown, KeyLeft, KeyRight,
     // [Pad]: the game controller buttons of the same.
     PadDecide, PadCancel, PadSpare, PadMenu, PadUp, PadDown, PadLeft, PadRight,
+    // [Sect1] ENHANCED: the enhanced presentation, off by default. It changes only what is
+    // drawn and heard, never the game's state.
+    Enhanced,
+    // [Sect1] ENHANCED_*: its parts, each on by default and used only while ENHANCED is on.
+    EnhancedMusic, EnhancedCombat, EnhancedAnimation, EnhancedDepth, EnhancedGauges,
     Count
 };
 constexpr int kSettingCount = static_cast<int>(Setting::Count);
@@ -63,6 +68,9 @@ int WriteCount();
 // Integer entries.
 int Value(Setting id);
 void SetValue(Setting id, int value);  // clamped into the allowed range
+// True when the enhanced presentation is on and this part of it too
+// (part: one of EnhancedMusic .. EnhancedGauges).
+bool EnhancedPart(Setting part);
 // Binding entries: the codes bound (KeyCode or PadButton numbers), in order.
 const std::vector<int>& Binding(Setting id);
 void SetBinding(Setting id, const std::vector<int>& codes);
