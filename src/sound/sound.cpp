@@ -9,6 +9,7 @@ namespace {
 const char* const kBgmFiles[kBgmCount] = {
     nullptr, "タイトル.mp3", "オープニング.mp3", "フィールド.mp3", "ボス戦.mp3", "ラスボス.mp3",
     "ダンジョン.mp3", "神殿.mp3", "町.mp3", "店.mp3", "占い師.mp3", "装備.mp3", "エンディング.mp3",
+    "山.mp3", "村.mp3",
 };
 
 struct Effect {
@@ -38,6 +39,7 @@ const Effect kEffects[kSeCount] = {
     {"SEミラー.wav", 3},
     {"SEポーション.wav", 3},
     {"SE主人公死んだ.wav", 3},
+    {"SEノック.wav", 2},
 };
 
 FILE* sound_log = nullptr;

@@ -8,14 +8,18 @@
 constexpr unsigned kBgmStop = 0, kBgmTitle = 1, kBgmOpening = 2, kBgmField = 3, kBgmBoss = 4, kBgmLastBoss = 5,
                    kBgmDungeon = 6, kBgmTemple = 7, kBgmTown = 8, kBgmShop = 9, kBgmFortuneTeller = 10,
                    kBgmEquipment = 11, kBgmEnding = 12;
-constexpr unsigned kBgmCount = 13;
+// Pieces only the enhanced presentation plays (music by place).
+constexpr unsigned kBgmMountains = 13, kBgmVillage = 14;
+constexpr unsigned kBgmCount = 15;
 
 // Sound effect numbers: 0 stops the short effects' player.
 constexpr unsigned kSeStop = 0, kSeDecide = 1, kSeCancel = 2, kSeCursor = 3, kSeTalk = 4, kSePayment = 5,
                    kSeMenu = 6, kSeRefused = 7, kSeEquip = 8, kSeHit = 9, kSeHurt = 10, kSeDraw = 11,
                    kSeHeroDown = 12, kSeLevelUp = 13, kSeMonsterBeaten = 14, kSeTreasure = 15, kSeSave = 16,
                    kSeLoad = 17, kSeWing = 18, kSeMirror = 19, kSePotion = 20, kSeHeroBeaten = 21;
-constexpr unsigned kSeCount = 22;
+// Effects only the enhanced presentation plays: a knock on a door that stays shut.
+constexpr unsigned kSeKnock = 22;
+constexpr unsigned kSeCount = 23;
 
 void PlayBgm(unsigned n);
 void PlaySe(unsigned n);
