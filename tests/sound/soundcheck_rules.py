@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """soundcheck's rules on small made-up effects: a clean chime passes; an
 effect with a DC offset, one whose channels cancel in mono, and a refusal
-louder than decide are each rejected for exactly that reason."""
+or a knock louder than decide are each rejected for exactly that reason."""
 import math
 import os
 import struct
@@ -43,6 +43,7 @@ CASES = [
     (3, "antiphase", lambda: chime(550), lambda: [-0.9 * v for v in chime(550)], "not mono-compatible"),
     (7, "refused", lambda: chime(110, shape=square), lambda: chime(110, shape=square),
      "must be quieter than se 1"),
+    (22, "knock", lambda: chime(120), lambda: chime(120), "must be quieter than se 1"),
 ]
 
 
@@ -71,7 +72,7 @@ def main():
         for entry in os.listdir(work):
             os.remove(os.path.join(work, entry))
         os.rmdir(work)
-        print("soundcheck rejects the offset, the cancelling channels and the loud refusal, and passes the chime")
+        print("soundcheck rejects the offset, the cancelling channels, the loud refusal and knock, and passes the chime")
     return 1 if problems else 0
 
 

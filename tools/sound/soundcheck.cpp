@@ -49,7 +49,7 @@ struct Range {
 constexpr Range ranges[] = {
     {"music", -12.0, -7.0, -28.0, -21.0},
     {"effect", -7.5, -5.0, -30.0, -10.0},
-    {"soft", -10.0, -8.0, -32.0, -14.0},  // an effect that only informs (refused)
+    {"soft", -10.0, -8.0, -32.0, -14.0},  // an effect that only informs (refused, knock)
 };
 // The game adds music and effects: the loudest piece's peak plus the loudest
 // effect's peak must stay this far below full scale, so nothing ever clips.
@@ -66,12 +66,13 @@ constexpr double max_mean = 0.005;
 constexpr double max_mono_loss_db = 3.0;
 // Effects that must sound quieter than another, at their loudest 10 ms by at
 // least the margin and over their whole length: the refusal (se 7) informs
-// the player, it must not shout louder than decide (se 1), heard far more often.
+// the player, it must not shout louder than decide (se 1), heard far more often;
+// nor must the knock on a door that stays shut (se 22).
 struct Quieter {
   int quieter, louder;
   double margin_db;
 };
-constexpr Quieter quieter_than[] = {{7, 1, 2.0}};
+constexpr Quieter quieter_than[] = {{7, 1, 2.0}, {22, 1, 2.0}};
 
 struct Measure {
   double seconds = 0, peak_db = -200, rms_db = -200;
