@@ -27,6 +27,11 @@ target_sources(sfxsynth PRIVATE ${SOUND_DIR}/wav.cpp)
 target_sources(musicloop PRIVATE ${SOUND_DIR}/wav.cpp)
 target_link_libraries(soundcheck PRIVATE PkgConfig::SDL2)
 
+# A render is kept in a cache outside the checkout (tools/sound/cached.sh),
+# keyed by its inputs: these are the sources of the tools it runs.
+set(MUSICLOOP_SOURCES ${SOUND_DIR}/musicloop.cpp ${SOUND_DIR}/wav.cpp ${SOUND_DIR}/wav.h)
+set(SFXSYNTH_SOURCES ${SOUND_DIR}/sfxsynth.cpp ${SOUND_DIR}/wav.cpp ${SOUND_DIR}/wav.h)
+
 set(SOUND_OUTPUTS)
 file(STRINGS ${SOUND_LIST} sound_lines ENCODING UTF-8 REGEX "^(bgm|se) ")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SOUND_LIST})
@@ -43,8 +48,9 @@ foreach(line IN LISTS sound_lines)
       message(FATAL_ERROR "Music ${number} (${file}) has no source ${src}")
     endif()
     add_custom_command(OUTPUT ${out}
-      COMMAND sh ${SOUND_DIR}/render_music.sh ${src} ${out} $<TARGET_FILE:musicloop> ${SOUND_FONT} ${SOUND_WORK_DIR}
-      DEPENDS ${src} ${SOUND_DIR}/render_music.sh musicloop
+      COMMAND sh ${SOUND_DIR}/cached.sh ${out} ${src} ${SOUND_DIR}/render_music.sh ${MUSICLOOP_SOURCES} --
+              sh ${SOUND_DIR}/render_music.sh ${src} ${out} $<TARGET_FILE:musicloop> ${SOUND_FONT} ${SOUND_WORK_DIR}
+      DEPENDS ${src} ${SOUND_DIR}/render_music.sh ${SOUND_DIR}/cached.sh musicloop
       COMMENT "Rendering music ${number} ${file}"
       VERBATIM)
   else()
@@ -59,8 +65,9 @@ foreach(line IN LISTS sound_lines)
       set(layer ${CMAKE_SOURCE_DIR}/assets/sfx/${source}.abc)
     endif()
     add_custom_command(OUTPUT ${out}
-      COMMAND sh ${SOUND_DIR}/render_effect.sh ${src} ${out} $<TARGET_FILE:sfxsynth> ${SOUND_FONT} ${SOUND_WORK_DIR}
-      DEPENDS ${src} ${layer} ${SOUND_DIR}/render_effect.sh sfxsynth
+      COMMAND sh ${SOUND_DIR}/cached.sh ${out} ${src} ${layer} ${SOUND_DIR}/render_effect.sh ${SFXSYNTH_SOURCES} --
+              sh ${SOUND_DIR}/render_effect.sh ${src} ${out} $<TARGET_FILE:sfxsynth> ${SOUND_FONT} ${SOUND_WORK_DIR}
+      DEPENDS ${src} ${layer} ${SOUND_DIR}/render_effect.sh ${SOUND_DIR}/cached.sh sfxsynth
       COMMENT "Synthesising sound effect ${number} ${file}"
       VERBATIM)
   endif()
