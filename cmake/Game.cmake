@@ -1,10 +1,12 @@
 # The game: one static library with every subsystem (so the tests can link
 # it) and the executable built from main.cpp, placed in the game directory.
-# The field's walking and camera rules are a library of their own, without
-# SDL or game state, that the map tool proves the maps with.
+# The field's walking and camera rules and its table of exits are a library
+# of their own, without SDL or game state, that the map tool proves the maps
+# with.
 set(VELTRANE_RULES_SOURCES
   ${CMAKE_SOURCE_DIR}/src/field/walking.cpp
-  ${CMAKE_SOURCE_DIR}/src/field/camera.cpp)
+  ${CMAKE_SOURCE_DIR}/src/field/camera.cpp
+  ${CMAKE_SOURCE_DIR}/src/field/exits.cpp)
 add_library(veltrane_rules STATIC ${VELTRANE_RULES_SOURCES})
 target_include_directories(veltrane_rules PUBLIC ${CMAKE_SOURCE_DIR}/src)
 

@@ -5,19 +5,9 @@
 // travel and conversations here.
 #pragma once
 
+#include "field/exits.h"
+
 class Map;
-
-struct MapExit {
-    int from_map;
-    int cells[3][2];
-    int cell_count;
-    int to_map, arrival_x, arrival_y, facing;
-};
-extern const MapExit kMapExits[];
-extern const int kMapExitCount;
-
-// The exit of map `map` whose cells contain (cx, cy), or null.
-const MapExit* ExitAt(int map, int cx, int cy);
 
 // Makes map n current with the hero at (x, y) facing dir: loads it, places
 // the actors, composes the first picture and fades it in.

@@ -80,12 +80,21 @@ const RenderedText* Render(const TextStyle& s, const std::string& text) {
 
 }  // namespace
 
+bool StartText() {
+    if (TTF_Init() != 0) {
+        std::fprintf(stderr, "veltrane: cannot start the font library: %s\n", TTF_GetError());
+        return false;
+    }
+    return true;
+}
+
 void ShutdownText() {
     rendered.clear();
     for (auto& [k, f] : fonts) {
         if (f) TTF_CloseFont(f);
     }
     fonts.clear();
+    TTF_Quit();
 }
 
 }  // namespace platform

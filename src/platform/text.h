@@ -3,5 +3,8 @@
 #pragma once
 
 namespace platform {
+// Opens the font library; false (said on stderr) when it cannot start.
+bool StartText();
+// Closes every font and the font library.
 void ShutdownText();
 }

@@ -180,10 +180,8 @@ private:
         std::vector<Origin> out;
         for (const auto& e : MapExits())
             if (e.to == n_) out.push_back({{e.arrive_x, e.arrive_y}, "arrival from map " + std::to_string(e.from), e.from});
-        if (n_ == 1) {
-            out.push_back({{32 * kStartCell.x - 32, 32 * kStartCell.y - 32}, "new-game start", 0});
-            out.push_back({{kRevivalX, kRevivalY}, "revival after defeat", 0});
-        }
+        if (n_ == 1) out.push_back({{32 * kStartCell.x - 32, 32 * kStartCell.y - 32}, "new-game start", 0});
+        if (n_ == kRevivalMap) out.push_back({{kRevivalX, kRevivalY}, "revival after defeat", 0});
         for (const auto& d : doors_)
             out.push_back({{32 * d.x - 32, 32 * d.y}, "leaving the door at " + CellText(d.x, d.y), 0});
         return out;

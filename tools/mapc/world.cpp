@@ -1,22 +1,26 @@
 #include "world.h"
 
-#include "data/direction.h"
+#include "field/exits.h"
 
 namespace mapc {
 
+// The game's own table, in the tool's terms.
 const std::vector<MapExit>& MapExits() {
-    static const std::vector<MapExit> exits = {
-        {1, {{31, 2}, {32, 2}, {33, 2}}, 2, 736, 1792, kDirUp},
-        {2, {{23, 58}, {24, 58}, {25, 58}}, 1, 992, 64, kDirDown},
-        {2, {{61, 36}, {61, 37}, {61, 38}}, 3, 64, 1504, kDirRight},
-        {3, {{1, 47}, {1, 48}, {1, 49}}, 2, 1888, 1152, kDirLeft},
-        {3, {{40, 2}, {41, 2}, {42, 2}}, 4, 1664, 1792, kDirUp},
-        {4, {{52, 58}, {53, 58}, {54, 58}}, 3, 1280, 64, kDirDown},
-        {4, {{13, 9}}, 5, 896, 160, kDirDown},
-        {5, {{29, 5}}, 4, 384, 288, kDirDown},
-        {5, {{31, 51}}, 6, 896, 544, kDirUp},
-        {6, {{29, 19}}, 5, 960, 1568, kDirUp},
-    };
+    static const std::vector<MapExit> exits = [] {
+        std::vector<MapExit> out;
+        for (int i = 0; i < kMapExitCount; ++i) {
+            const ::MapExit& e = kMapExits[i];
+            MapExit exit;
+            exit.from = e.from_map;
+            for (int c = 0; c < e.cell_count; ++c) exit.cells.push_back({e.cells[c][0], e.cells[c][1]});
+            exit.to = e.to_map;
+            exit.arrive_x = e.arrival_x;
+            exit.arrive_y = e.arrival_y;
+            exit.facing = e.facing;
+            out.push_back(exit);
+        }
+        return out;
+    }();
     return exits;
 }
 

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "field/exits.h"
+
 namespace mapc {
 
 struct Cell {
@@ -21,7 +23,7 @@ struct MapExit {
     int facing = 0;                  // kDirUp, kDirRight, kDirDown or kDirLeft
 };
 
-// In the order the field tests them.
+// The game's exits (field/exits.h), in the order the field tests them.
 const std::vector<MapExit>& MapExits();
 
 struct MapRole {
@@ -37,8 +39,8 @@ const MapRole& RoleOfMap(int map);
 
 // New game: start marker cell on map 1; the hero is placed at (992, 256).
 constexpr Cell kStartCell{32, 9};
-// Where a beaten hero wakes up: map 1, position (992, 160).
-constexpr int kRevivalX = 992, kRevivalY = 160;
+// Where a beaten hero wakes up (the game's own place).
+constexpr int kRevivalX = ::kRevivalX, kRevivalY = ::kRevivalY;
 // The temple door on map 4 and the values the open door shows.
 constexpr int kTempleMap = 4;
 constexpr Cell kTempleDoorTop{13, 8}, kTempleDoorBottom{13, 9};

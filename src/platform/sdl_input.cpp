@@ -1,16 +1,13 @@
-// Keys, game controllers and the joystick of the platform layer.
-#include <SDL.h>
-
+// The SDL backend's input devices: the keyboard's keys, game controllers and joystick 1.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "platform/data_file.h"
-#include "platform/platform.h"
 #include "platform/platform_state.h"
+#include "platform/sdl_backend.h"
 
-namespace platform {
-namespace internal {
+namespace platform::internal {
 
 const SDL_Scancode kScancodes[kKeyCount] = {
     SDL_SCANCODE_UP, SDL_SCANCODE_DOWN, SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT,
@@ -19,20 +16,20 @@ const SDL_Scancode kScancodes[kKeyCount] = {
     SDL_SCANCODE_F1, SDL_SCANCODE_F2, SDL_SCANCODE_F3, SDL_SCANCODE_F4, SDL_SCANCODE_F5, SDL_SCANCODE_F12,
 };
 
-void OpenController(int device_index) {
+void SdlBackend::OpenController(int device_index) {
     if (!SDL_IsGameController(device_index)) return;
     const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device_index);
-    for (SDL_GameController* c : g.controllers) {
+    for (SDL_GameController* c : controllers_) {
         if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == id) return;
     }
-    if (SDL_GameController* c = SDL_GameControllerOpen(device_index)) g.controllers.push_back(c);
+    if (SDL_GameController* c = SDL_GameControllerOpen(device_index)) controllers_.push_back(c);
 }
 
-void CloseController(SDL_JoystickID id) {
-    for (auto it = g.controllers.begin(); it != g.controllers.end(); ++it) {
+void SdlBackend::CloseController(SDL_JoystickID id) {
+    for (auto it = controllers_.begin(); it != controllers_.end(); ++it) {
         if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == id) {
             SDL_GameControllerClose(*it);
-            g.controllers.erase(it);
+            controllers_.erase(it);
             return;
         }
     }
@@ -60,42 +57,39 @@ void LoadControllerMappingFile(const std::string& path) {
 // mappings replace those of the same controllers. SDL has already read those
 // of its environment variable, which stay in force for the controllers they
 // name.
-void LoadControllerMappings() {
+void SdlBackend::LoadControllerMappings() {
     LoadControllerMappingFile(
         (std::filesystem::path(ExecutablePath()).parent_path() / "gamecontrollerdb.txt").string());
     if (!g.options.controller_mappings.empty()) LoadControllerMappingFile(g.options.controller_mappings);
 }
 
-}  // namespace internal
-
-using namespace internal;
-
-namespace {
-
-const char* const kKeyNames[kKeyCount] = {
-    "Up", "Down", "Left", "Right", "Z", "X", "C", "V", "Space", "Return", "Escape", "Shift",
-    "F1", "F2", "F3", "F4", "F5", "F12",
-};
-
-}  // namespace
-
-const char* KeyName(Key k) { return kKeyNames[static_cast<int>(k)]; }
-
-bool KeyFromName(const std::string& name, Key* out) {
-    for (int i = 0; i < kKeyCount; ++i) {
-        if (name == kKeyNames[i]) {
-            *out = static_cast<Key>(i);
-            return true;
-        }
-    }
-    return false;
-}
-
-KeyCode internal::CanonicalKey(SDL_Scancode code) {
+KeyCode CanonicalKey(SDL_Scancode code) {
     if (code == SDL_SCANCODE_RSHIFT) return SDL_SCANCODE_LSHIFT;
     if (code == SDL_SCANCODE_KP_ENTER) return SDL_SCANCODE_RETURN;
     return code;
 }
+
+namespace {
+
+const SDL_GameControllerButton kPadButtons[kPadButtonCount] = {
+    SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y,
+    SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_DPAD_UP,
+    SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+    SDL_CONTROLLER_BUTTON_GUIDE, SDL_CONTROLLER_BUTTON_LEFTSTICK, SDL_CONTROLLER_BUTTON_RIGHTSTICK,
+    SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_MISC1,
+    SDL_CONTROLLER_BUTTON_PADDLE1, SDL_CONTROLLER_BUTTON_PADDLE2, SDL_CONTROLLER_BUTTON_PADDLE3,
+    SDL_CONTROLLER_BUTTON_PADDLE4, SDL_CONTROLLER_BUTTON_TOUCHPAD,
+};
+
+}  // namespace
+
+}  // namespace platform::internal
+
+// Key and button names are SDL's; its name tables need no started SDL, so the
+// headless run names keys the same way.
+namespace platform {
+
+using namespace internal;
 
 KeyCode CodeOfKey(Key k) { return kScancodes[static_cast<int>(k)]; }
 
@@ -112,20 +106,6 @@ KeyCode KeyCodeFromName(const std::string& name) {
     if (code == SDL_SCANCODE_UNKNOWN || code >= kKeyCodeCount) return kNoKeyCode;
     return CanonicalKey(code);
 }
-
-namespace {
-
-const SDL_GameControllerButton kPadButtons[kPadButtonCount] = {
-    SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y,
-    SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_DPAD_UP,
-    SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
-    SDL_CONTROLLER_BUTTON_GUIDE, SDL_CONTROLLER_BUTTON_LEFTSTICK, SDL_CONTROLLER_BUTTON_RIGHTSTICK,
-    SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_MISC1,
-    SDL_CONTROLLER_BUTTON_PADDLE1, SDL_CONTROLLER_BUTTON_PADDLE2, SDL_CONTROLLER_BUTTON_PADDLE3,
-    SDL_CONTROLLER_BUTTON_PADDLE4, SDL_CONTROLLER_BUTTON_TOUCHPAD,
-};
-
-}  // namespace
 
 const char* PadButtonName(PadButton b) {
     const int i = static_cast<int>(b);
@@ -144,23 +124,13 @@ bool PadButtonFromName(const std::string& name, PadButton* out) {
     return false;
 }
 
-// ---- input ----------------------------------------------------------------
+}  // namespace platform
 
-bool DeviceKeyHeld(Key k) { return DeviceKeyCodeHeld(CodeOfKey(k)); }
+namespace platform::internal {
 
-bool DeviceKeyCodeHeld(KeyCode code) {
-    if (code <= kNoKeyCode || code >= kKeyCodeCount) return false;
-    return g.keys[code] || g.tapped[code];
-}
-
-void EndKeyFrame() {
-    for (bool& t : g.tapped) t = false;
-}
-
-bool QueryController(PadState* out) {
-    if (g.options.headless) return false;
+bool SdlBackend::QueryController(PadState* out) {
     SDL_GameController* pad = nullptr;
-    for (SDL_GameController* c : g.controllers) {
+    for (SDL_GameController* c : controllers_) {
         if (SDL_GameControllerGetAttached(c)) {
             pad = c;
             break;
@@ -177,38 +147,37 @@ bool QueryController(PadState* out) {
     return true;
 }
 
-bool QueryJoystick(JoystickState* out) {
-    if (g.options.headless || !g.joystick || !SDL_JoystickGetAttached(g.joystick)) return false;
+bool SdlBackend::QueryJoystick(JoystickState* out) {
+    if (!joystick_ || !SDL_JoystickGetAttached(joystick_)) return false;
     SDL_JoystickUpdate();
     auto scale = [](Sint16 v) { return static_cast<uint32_t>(static_cast<int32_t>(v) + 32768); };
-    out->x = scale(SDL_JoystickGetAxis(g.joystick, 0));
-    out->y = scale(SDL_JoystickGetAxis(g.joystick, 1));
+    out->x = scale(SDL_JoystickGetAxis(joystick_, 0));
+    out->y = scale(SDL_JoystickGetAxis(joystick_, 1));
     out->buttons = 0;
-    int n = SDL_JoystickNumButtons(g.joystick);
+    int n = SDL_JoystickNumButtons(joystick_);
     for (int i = 0; i < n && i < 32; ++i) {
-        if (SDL_JoystickGetButton(g.joystick, i)) out->buttons |= 1u << i;
+        if (SDL_JoystickGetButton(joystick_, i)) out->buttons |= 1u << i;
     }
     return true;
 }
 
-void DetectJoysticks() {
-    if (g.options.headless) return;
-    for (size_t i = g.controllers.size(); i-- > 0;) {
-        if (!SDL_GameControllerGetAttached(g.controllers[i])) {
-            SDL_GameControllerClose(g.controllers[i]);
-            g.controllers.erase(g.controllers.begin() + static_cast<std::ptrdiff_t>(i));
+void SdlBackend::DetectJoysticks() {
+    for (size_t i = controllers_.size(); i-- > 0;) {
+        if (!SDL_GameControllerGetAttached(controllers_[i])) {
+            SDL_GameControllerClose(controllers_[i]);
+            controllers_.erase(controllers_.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
     const int count = SDL_NumJoysticks();
     for (int i = 0; i < count; ++i) OpenController(i);
     // Joystick 1 is read as it always was; recognised controllers are read
     // through their mapping instead.
-    if (g.joystick && SDL_JoystickGetAttached(g.joystick)) return;
-    if (g.joystick) SDL_JoystickClose(g.joystick);
-    g.joystick = nullptr;
-    for (int i = 0; i < count && !g.joystick; ++i) {
-        if (!SDL_IsGameController(i)) g.joystick = SDL_JoystickOpen(i);
+    if (joystick_ && SDL_JoystickGetAttached(joystick_)) return;
+    if (joystick_) SDL_JoystickClose(joystick_);
+    joystick_ = nullptr;
+    for (int i = 0; i < count && !joystick_; ++i) {
+        if (!SDL_IsGameController(i)) joystick_ = SDL_JoystickOpen(i);
     }
 }
 
-}  // namespace platform
+}  // namespace platform::internal
