@@ -1,78 +1,16 @@
 // The swordsman of the title picture: a figure in profile on a crag at the
-// lower left, facing the temple and the setting sun. He is painted on a
-// canvas four times finer than the picture and averaged down, so his edges
-// are smooth; the edges turned toward the sun then catch a warm rim of light
-// and those turned to the sky a faint cool one, so the dark figure reads
-// against the water behind him.
+// lower left, facing the temple and the setting sun. He is painted on a fine
+// canvas and averaged down, so his edges are smooth; the edges turned toward
+// the sun then catch a warm rim of light and those turned to the sky a faint
+// cool one, so the dark figure reads against the water behind him.
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "noise.h"
+#include "fine_canvas.h"
 #include "title_parts.h"
 
 namespace {
-
-constexpr int kS = 4;  // canvas pixels per picture pixel
-
-// A fine canvas over the picture rectangle (x0, y0, w, h); shapes are given
-// in picture coordinates.
-struct Canvas {
-  int x0, y0, w, h;
-  Image fine;
-  Canvas(int x, int y, int cw, int ch) : x0(x), y0(y), w(cw), h(ch), fine(cw * kS, ch * kS) {}
-
-  Pt to(Pt p) const { return {(p.x - x0) * kS, (p.y - y0) * kS}; }
-  void poly(const std::vector<Pt>& pts, Col c) {
-    std::vector<Pt> f;
-    for (Pt p : pts) f.push_back(to(p));
-    fine.poly(f, c);
-  }
-  void disc(Pt p, float r, Col c) {
-    Pt q = to(p);
-    fine.ellipse(q.x, q.y, r * kS, r * kS, c);
-  }
-  void oval(Pt p, float rx, float ry, Col c) {
-    Pt q = to(p);
-    fine.ellipse(q.x, q.y, rx * kS, ry * kS, c);
-  }
-  // A limb through the joints, its thickness running from r0 to r1 along
-  // each segment: the round ends make knees, elbows and heels.
-  void limb(const std::vector<Pt>& joints, const std::vector<float>& radii, Col c) {
-    for (size_t i = 0; i + 1 < joints.size(); ++i) {
-      Pt a = to(joints[i]), b = to(joints[i + 1]);
-      float len = std::hypot(b.x - a.x, b.y - a.y);
-      int steps = std::max(1, int(len));
-      for (int k = 0; k <= steps; ++k) {
-        float t = float(k) / steps;
-        float r = (radii[i] + (radii[i + 1] - radii[i]) * t) * kS;
-        fine.ellipse(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, r, r, c);
-      }
-    }
-  }
-  void stroke(Pt a, Pt b, float r, Col c) {
-    Pt p = to(a), q = to(b);
-    fine.thickLine(p.x, p.y, q.x, q.y, r * kS, c);
-  }
-};
-
-// A closed outline through the points, rounded (Catmull-Rom) so the shapes
-// have curves rather than corners.
-std::vector<Pt> Smooth(const std::vector<Pt>& p, int steps = 6) {
-  std::vector<Pt> out;
-  size_t n = p.size();
-  for (size_t i = 0; i < n; ++i) {
-    Pt p0 = p[(i + n - 1) % n], p1 = p[i], p2 = p[(i + 1) % n], p3 = p[(i + 2) % n];
-    for (int k = 0; k < steps; ++k) {
-      float t = float(k) / steps, t2 = t * t, t3 = t2 * t;
-      auto f = [&](float a, float b, float c, float d) {
-        return 0.5f * (2 * b + (-a + c) * t + (2 * a - 5 * b + 4 * c - d) * t2 + (-a + 3 * b - 3 * c + d) * t3);
-      };
-      out.push_back({f(p0.x, p1.x, p2.x, p3.x), f(p0.y, p1.y, p2.y, p3.y)});
-    }
-  }
-  return out;
-}
 
 // The crag he stands on: broken faces, the tops lit by the sky.
 void Crag(Canvas& cv) {
@@ -213,45 +151,6 @@ void Body(Canvas& cv) {
                   {187.2, 320}},
                  3),
           bandDark);
-}
-
-// Rim light: an opaque pixel with empty canvas a little way toward the light
-// takes the light's colour, strongest right at the edge.
-void RimLight(Image& fine, Pt dir, int reach, Col light, float strength) {
-  Image src = fine;
-  for (int y = 0; y < fine.h; ++y)
-    for (int x = 0; x < fine.w; ++x) {
-      Col c = src.get(x, y);
-      if (c.a < 128) continue;
-      for (int k = 1; k <= reach; ++k) {
-        int sx = int(std::lround(x + dir.x * k)), sy = int(std::lround(y + dir.y * k));
-        if (src.get(sx, sy).a >= 128) continue;
-        float t = strength * (1 - float(k - 1) / reach);
-        Col m = mix(c, light, t);
-        m.a = c.a;
-        fine.at(x, y) = m;
-        break;
-      }
-    }
-}
-
-// Averages the fine canvas down onto the picture: colour from the painted
-// samples, coverage from how many there are.
-void Settle(const Canvas& cv, Image& img) {
-  for (int y = 0; y < cv.h; ++y)
-    for (int x = 0; x < cv.w; ++x) {
-      float r = 0, g = 0, b = 0;
-      int n = 0;
-      for (int j = 0; j < kS; ++j)
-        for (int i = 0; i < kS; ++i) {
-          Col c = cv.fine.get(x * kS + i, y * kS + j);
-          if (c.a < 128) continue;
-          r += c.r, g += c.g, b += c.b;
-          ++n;
-        }
-      if (!n) continue;
-      img.blend(cv.x0 + x, cv.y0 + y, rgb(int(r / n), int(g / n), int(b / n), n * 255 / (kS * kS)));
-    }
 }
 
 }  // namespace
