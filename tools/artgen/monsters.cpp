@@ -647,7 +647,9 @@ Image Wraith(int facing, int phase) {
 Image Golem(int facing, int phase) {
   Image f(64, 64);
   int fc = facing == 3 ? 1 : facing;
-  Col st = rgb(150, 140, 124), dk = rgb(112, 104, 94);
+  // Dark blue-grey basalt, so it stands out from the pale temple floor it
+  // guards; its runes glow amber and moss greens its ledges.
+  Col st = rgb(92, 100, 126), dk = rgb(64, 70, 94);
   float bob = phase ? 1 : 0;
   auto cracks = [&](int x0, int y0, int w, int h, int seed) {
     for (int k = 0; k < 3; ++k) {
@@ -742,7 +744,8 @@ Image Golem(int facing, int phase) {
   return Finish(f, facing, fc == 1 ? 15.0f : 14.0f);
 }
 
-// 11: dragon: a winged drake filling the frame.
+// 11: dragon: a winged drake filling the frame, its body and head the
+// heaviest of any monster.
 Image Dragon(int facing, int phase) {
   Image f(64, 64);
   int fc = facing == 3 ? 1 : facing;
@@ -768,13 +771,13 @@ Image Dragon(int facing, int phase) {
     for (int k = 0; k < 3; ++k) f.set(int(tail[k].x), int(tail[k].y) - 2, horn);  // ridge spines
     ShadedCapsule(f, 22, 50, 20 - s * 3, 60, 3, shade(scale, 0.75f));
     ShadedCapsule(f, 38, 50, 40 + s * 3, 60, 3, shade(scale, 0.75f));
-    ShadedEllipse(f, 30, 46, 14, 9, scale);
-    f.hline(20, 40, 53, belly);
-    f.hline(22, 38, 54, belly);
+    ShadedEllipse(f, 30, 45, 16, 11, scale);
+    f.hline(18, 42, 54, belly);
+    f.hline(20, 40, 55, belly);
     ShadedCapsule(f, 24, 50, 25 + s * 3, 60, 3.3f, scale);
     ShadedCapsule(f, 38, 50, 37 - s * 3, 60, 3.3f, scale);
-    ShadedCapsule(f, 40, 42, 46, 30, 4.5f, scale);  // neck
-    ShadedEllipse(f, 49, 26, 7, 5.5f, scale);
+    ShadedCapsule(f, 40, 42, 46, 30, 5.5f, scale);  // neck
+    ShadedEllipse(f, 49, 26, 8, 6.5f, scale);
     ShadedPoly(f, {{50, 24}, {61, 26}, {61, 30}, {50, 31}}, scale);
     f.poly({{44, 22}, {38, 14}, {46, 20}}, horn);
     f.poly({{47, 21}, {44, 12}, {49, 20}}, horn);
@@ -792,11 +795,11 @@ Image Dragon(int facing, int phase) {
     wingAt(38, 40, 1, wing);
     ShadedCapsule(f, 24, 50, 23, 60 - (phase == 1 ? 2 : 0), 3.5f, scale);
     ShadedCapsule(f, 40, 50, 41, 60 - (phase == 2 ? 2 : 0), 3.5f, scale);
-    ShadedEllipse(f, 32, 47, 12, 11, scale);
-    ShadedEllipse(f, 32, 49, 7, 8, belly);
+    ShadedEllipse(f, 32, 46, 14.5f, 12.5f, scale);
+    ShadedEllipse(f, 32, 49, 8.5f, 9, belly);
     for (int y = 44; y < 56; y += 3) f.hline(27, 36, y, shade(belly, 0.8f));
-    ShadedCapsule(f, 32, 40, 32, 30, 5, scale);
-    ShadedEllipse(f, 32, 26, 8, 7, scale);
+    ShadedCapsule(f, 32, 40, 32, 30, 6, scale);
+    ShadedEllipse(f, 32, 26, 9, 7.5f, scale);
     ShadedEllipse(f, 32, 31, 5, 3.5f, shade(scale, 1.1f));
     f.poly({{26, 22}, {20, 11}, {28, 19}}, horn);
     f.poly({{38, 22}, {44, 11}, {36, 19}}, horn);
@@ -810,10 +813,10 @@ Image Dragon(int facing, int phase) {
   } else {
     ShadedCapsule(f, 24, 50, 23, 60 - (phase == 1 ? 2 : 0), 3.5f, shade(scale, 0.8f));
     ShadedCapsule(f, 40, 50, 41, 60 - (phase == 2 ? 2 : 0), 3.5f, shade(scale, 0.8f));
-    ShadedEllipse(f, 32, 46, 13, 11, scale);
+    ShadedEllipse(f, 32, 45, 15.5f, 12.5f, scale);
     ShadedPoly(f, {{29, 52}, {35, 52}, {37 + s * 4, 62}, {31 + s * 4, 63}}, scale);
     for (int y = 36; y < 56; y += 4) f.poly({{30, float(y)}, {32, y - 3.0f}, {34, float(y)}}, horn);
-    ShadedEllipse(f, 32, 29, 7, 6, shade(scale, 0.9f));
+    ShadedEllipse(f, 32, 28, 8.5f, 7, shade(scale, 0.9f));
     f.poly({{27, 25}, {21, 14}, {29, 22}}, horn);
     f.poly({{37, 25}, {43, 14}, {35, 22}}, horn);
     wingAt(26, 40, -1, wing);

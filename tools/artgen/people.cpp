@@ -559,6 +559,50 @@ void HeroTufts(Image& f, const Person& p, float cx, float cy, bool back) {
     if (f.get(x, int(cy - 6)).a) f.set(x, int(cy - 6), hi);
 }
 
+// The back of the hero's head: a round crown of hair, lit on the upper left
+// and narrowing to the nape, the ears showing either side, two parting lines
+// from the crown and a few soft points over the neck.
+void HeroBackHair(Image& f, const Person& p, float cx, float cy, float r) {
+  Col hair = p.hair, hi = shade(hair, 1.32f), lo = shade(hair, 0.78f), deep = shade(hair, 0.6f);
+  float hcy = cy - 0.8f, rx = r + 0.3f, ry = r + 0.5f;
+  auto inside = [&](int x, int y) {
+    float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - hcy) / ry;
+    if (dy > 0) dx *= 1 + dy * dy * 0.35f;  // narrower toward the nape
+    return dx * dx + dy * dy <= 1;
+  };
+  for (int y = int(hcy - ry - 1); y <= int(hcy + ry + 1); ++y)
+    for (int x = int(cx - rx - 1); x <= int(cx + rx + 1); ++x) {
+      if (!inside(x, y)) continue;
+      float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - hcy) / ry;
+      float light = -0.65f * dx - 0.75f * dy;
+      bool rim = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y + 1);
+      Col c = light > 0.45f ? hi : light > -0.2f ? hair : light > -0.7f ? lo : deep;
+      if (rim && light < 0.2f) c = deep;
+      f.set(x, y, c);
+    }
+  // Locks from the whorl on the crown, curving out and down.
+  float wx = cx + 1, wy = hcy - ry * 0.45f;
+  for (float end : {-0.55f, 0.45f}) {
+    float ex = cx + end * rx, ey = hcy + ry * 0.9f;
+    for (int i = 1; i <= 10; ++i) {
+      float t = i / 10.0f;
+      float x = wx + (ex - wx) * t, y = wy + (ey - wy) * t;
+      if (!inside(int(x), int(y)) || t < 0.3f) continue;
+      f.set(int(x), int(y), end < 0 ? lo : deep);
+    }
+  }
+  // The ears just showing at the hair's edge, at the height of the eyes.
+  for (int ex : {int(cx - rx) - 1, int(cx + rx)}) {
+    f.set(ex, int(cy + 1), shade(p.skin, 0.9f));
+    f.set(ex, int(cy + 2), shade(p.skin, 0.72f));
+  }
+  // Soft points of hair over the nape.
+  int by = int(hcy + ry);
+  for (int dx : {-4, -1, 2}) {
+    if (f.get(int(cx) + dx, by).a) f.set(int(cx) + dx, by + 1, dx < 0 ? lo : deep);
+  }
+}
+
 // Long hair and veils hang behind the body when seen from the front or side;
 // drawn before the torso.
 void HairBehind(Image& f, const Person& p, const Body& b, int facing) {
@@ -704,7 +748,8 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
       if (p.hat == Hat::Veil) ShadedBox(f, cx - r - 2, cy + 2, 2 * r + 4, 12, hoodCol, 3);
       f.vline(int(cx), int(cy - 3), int(cy + 6), shade(hoodCol, 0.75f));
     } else if (p.hairStyle != HairStyle::Bald) {
-      ShadedEllipse(f, cx, cy - 0.5f, r + 0.6f, r + 0.2f, hair);
+      if (p.fineFace) HeroBackHair(f, p, cx, cy, r);
+      else ShadedEllipse(f, cx, cy - 0.5f, r + 0.6f, r + 0.2f, hair);
       if (p.strands) {
         Image h(64, 64);
         ShadedEllipse(h, cx, cy - 0.5f, r - 0.4f, r - 0.8f, hair, false);
@@ -723,17 +768,7 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
           for (int k = -1; k <= 1; ++k)
             f.poly({{cx + k * 5 - 3.0f, cy - 5}, {cx + k * 6.5f, cy - 12 + std::abs(k)}, {cx + k * 5 + 3.0f, cy - 5}}, hair);
       }
-      if (p.fineFace) {
-        // Short locks pointing down over the nape, a sheen on the lit side.
-        for (int k = -2; k <= 2; ++k) {
-          float x = cx + k * 3.2f - 0.5f, y = cy + r - 2.5f;
-          ShadedPoly(f, {{x - 1.8f, y - 2}, {x + 1.8f, y - 2}, {x + (k < 0 ? -0.5f : 0.5f), y + 2.5f - std::abs(k) * 0.6f}}, hair, false);
-          f.set(int(x + 1.5f), int(y - 1), shade(hair, 0.62f));
-        }
-        f.line(int(cx - 6), int(cy - 1), int(cx - 5), int(cy + 3), shade(hair, 1.35f));
-        f.line(int(cx - 2), int(cy + 1), int(cx - 2), int(cy + 4), shade(hair, 0.7f));
-        f.line(int(cx + 3), int(cy), int(cx + 4), int(cy + 4), shade(hair, 0.7f));
-      } else if (!p.strands) {
+      if (!p.fineFace && !p.strands) {
         // Strands.
         f.line(int(cx - 3), int(cy - 5), int(cx - 4), int(cy + 3), shade(hair, 0.78f));
         f.line(int(cx + 2), int(cy - 6), int(cx + 3), int(cy + 3), shade(hair, 0.78f));
@@ -962,11 +997,23 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
         f.rect(int(hcx - r), int(cy - 4), 2, 2, shade(hc, 0.8f));
       }
       if (back) {
-        // The knot over the nape and its two tails hanging from it.
-        f.rect(int(cx - 1), int(cy - 4), 3, 2, shade(hc, 0.75f));
-        f.set(int(cx - 1), int(cy - 4), shade(hc, 1.15f));
-        f.thickLine(cx - 1, cy - 2, cx - 3, cy + 5, 0.8f, hc);
-        f.thickLine(cx + 1, cy - 2, cx + 2, cy + 4, 0.8f, shade(hc, 0.78f));
+        // The knot at the back of the head and its two tails hanging side
+        // by side over the hair: clean ribbons two pixels wide, lit on the
+        // left and shaded on the right, the longer one drifting left.
+        Col dark = shade(hc, 0.68f);
+        int kx = int(cx), ky = int(cy - 4);
+        f.rect(kx - 2, ky, 4, 2, shade(hc, 0.8f));
+        f.set(kx - 1, ky, hc);
+        for (int row = 0; row < 6; ++row) {
+          int x = kx - 2 - (row >= 3 ? 1 : 0), y = ky + 2 + row;
+          f.set(x, y, hc);
+          if (row < 5) f.set(x + 1, y, dark);
+        }
+        for (int row = 0; row < 4; ++row) {
+          int y = ky + 2 + row;
+          f.set(kx + 1, y, hc);
+          if (row < 3) f.set(kx + 2, y, dark);
+        }
       }
       break;
     case Hat::Bandana:
@@ -1190,6 +1237,10 @@ Image DrawRight(const Person& p, int facing, int phase, bool leftward = false) {
     // Walking left the sword is in the far hand, behind the body.
     if (armed && leftward) SwordInHand(f, fhx, fhy, 0.35f);
     Arm(f, p, b, b.cx - 1, fhx, fhy, true);
+    // Walking right the shield is on the far arm, held forward at the
+    // hand's height: the body hides its back edge and it shows ahead of
+    // the chest and belly, not painted over them.
+    if (p.shield.a && !leftward) KiteShield(f, p, b.cx + 10.5f, handY - 6, 7, 14, ShieldView::Angled);
     Legs(f, p, b, facing, phase);
     Torso(f, p, b, facing);
     if (p.held == Held::Sword && !armed) {
@@ -1208,8 +1259,6 @@ Image DrawRight(const Person& p, int facing, int phase, bool leftward = false) {
       Arm(f, p, b, b.cx + 0.5f, nhx, nhy, false);
       KiteShield(f, p, nhx + 1.5f, nhy - 8, 9, 15, ShieldView::Angled);
     } else {
-      // The shield on the far arm, held out before the chest at an angle.
-      if (p.shield.a) KiteShield(f, p, b.cx + 9, handY - 9, 7, 14, ShieldView::Angled);
       if (armed) SwordInHand(f, nhx, nhy, 0.35f);
       else if (p.held != Held::Sword) HeldItem(f, p, b, facing, nhx, nhy);
       Arm(f, p, b, b.cx + 0.5f, nhx, nhy, false);

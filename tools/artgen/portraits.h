@@ -47,5 +47,9 @@ constexpr int kBustW = 57, kBustH = 56;
 Image DrawBust(const Bust& b);
 // Two hands resting on a counter or table top at row y, around cx.
 void BustHands(Image& img, const Bust& b, int cx, int y, int spread);
-// The hero's look as a portrait, for the status page.
+// The hero's look as a bust: the colours of his status portrait.
 Bust HeroBust();
+// The hero's portrait on the status page: 160x160, transparent round him,
+// his face in the middle, drawn at one picture pixel a screen pixel like the
+// field's sprites (portrait_hero.cpp).
+Image HeroPortrait();

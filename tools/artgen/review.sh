@@ -67,7 +67,10 @@ if [ ! -f "$cache/done" ]; then
   rm -rf "$cache"
   mkdir -p "$cache/src"
   git -C "$src" archive "$before_commit" | tar -x -C "$cache/src"
-  cmake -S "$cache/src" -B "$cache/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  # The before build draws only pictures and maps, but its configure step
+  # still asks for a sound font: hand it the one this build uses.
+  font=$(sed -n 's/^\(MUSIC_\)\{0,1\}SOUND_FONT:FILEPATH=//p' "$build/CMakeCache.txt" | head -n 1)
+  cmake -S "$cache/src" -B "$cache/build" -G Ninja -DCMAKE_BUILD_TYPE=Release ${font:+-DSOUND_FONT="$font"} >/dev/null
   cmake --build "$cache/build" --target art maps >/dev/null
   mkdir -p "$cache/maps"
   "$cache/build/tools/mapc/mapc" render --game "$cache/build/game" --out "$cache/maps" "$cache/build/game"/map00[1-6].fmf >/dev/null
@@ -151,4 +154,25 @@ pair craft_temple_front_columns 4 160 160 512 256
 whole craft_mountain_country_whole 4
 pair craft_white_tower_roof_and_shadow 4 1344 320 480 400
 pair craft_hideout_cliff 4 1600 576 448 320
+# picture NAME FILE X Y W H SCALE: the same part of one of the game's
+# pictures before (left) and after (right), enlarged SCALE times.
+picture() {
+  local crop="$5x$6+$3+$4" tall=$(($6 * $7))
+  convert \( "bmp:$cache/build/game/$2" -crop "$crop" +repage -scale "$7"00% \) \( -size 8x"$tall" xc:black \) \
+          \( "bmp:$game/$2" -crop "$crop" +repage -scale "$7"00% \) +append "$out/pairs/$1.png"
+}
+# The title's swordsman and scenery; the hero's sheet, the golem and the
+# dragon; the hero's portrait on the status page.
+picture title_whole Title_bg0 0 0 640 480 1
+picture title_swordsman Title_bg0 100 290 160 190 3
+picture title_ranges Title_bg0 0 140 440 130 2
+picture title_lake_reflection Title_bg0 220 256 420 84 2
+picture hero_sheet res/ImageList_char000.bmp 0 0 256 192 3
+picture hero_back_and_right res/ImageList_char000.bmp 0 0 128 64 6
+picture golem_frames res/ImageList_char002.bmp 512 384 256 192 2
+pair golems_on_the_temple_floor 5 1440 736 320 224
+pair golems_in_the_sanctum 5 736 1344 448 192
+picture dragon_frames res/ImageList_char002.bmp 512 576 256 192 2
+picture status_portrait bg_status 440 110 180 180 3
+picture status_page bg_status 0 0 640 480 1
 echo "art review: written to $out"

@@ -105,10 +105,10 @@ Image MakeStatusBg() {
       float d = std::hypot(float(x - cx), float(y - cy + 14)) / 64.0f;
       if (d < 1 && std::hypot(float(x - cx), float(y - cy)) < 72) img.blend(x, y, rgb(170, 180, 240, int(140 * (1 - d) * (1 - d))));
     }
-  // The hero's portrait, three times the rooms' pixel size, kept inside the
-  // ring: the shoulders run into its lower edge.
-  Image hero = DrawBust(HeroBust()).scaled(3);
-  int ox = cx - 28 * 3 - 1, oy = cy - 60;
+  // The hero's portrait at the field's pixel size, kept inside the ring:
+  // the shoulders run into its lower edge.
+  Image hero = HeroPortrait();
+  int ox = cx - hero.w / 2, oy = cy - hero.h / 2;
   for (int y = 0; y < hero.h; ++y)
     for (int x = 0; x < hero.w; ++x) {
       Col c = hero.get(x, y);

@@ -9,6 +9,7 @@
 #include "noise.h"
 #include "shapes.h"
 #include "text.h"
+#include "title_parts.h"
 
 namespace {
 
@@ -87,56 +88,8 @@ Image MakeTitle() {
       }
     }
 
-  // Mountain ranges, far to near, each a row of jagged peaks: the faces
-  // turned toward the setting sun (right) are lit, the others in shadow, and
-  // the far range carries snow.
-  struct Range {
-    int seed;
-    float base, height, spacing;
-    Col col, top;
-    bool snow;
-  } ranges[] = {
-      {31, 250, 92, 110, rgb(126, 92, 152), rgb(240, 176, 170), true},
-      {32, 262, 62, 80, rgb(86, 62, 120), rgb(200, 124, 140), false},
-      {33, 274, 36, 56, rgb(52, 40, 84), rgb(124, 82, 120), false},
-  };
-  for (size_t k = 0; k < std::size(ranges); ++k) {
-    const Range& r = ranges[k];
-    struct PeakDef {
-      float cx, h, half;
-    };
-    std::vector<PeakDef> peaks;
-    for (int i = -1; i * r.spacing < W + r.spacing; ++i) {
-      float cx = i * r.spacing + (Rnd(i, 1, r.seed) - 0.5f) * r.spacing * 0.6f;
-      float h = r.height * (0.45f + 0.55f * Rnd(i, 2, r.seed));
-      peaks.push_back({cx, h, h * (1.1f + 0.5f * Rnd(i, 3, r.seed))});
-    }
-    for (int x = 0; x < W; ++x) {
-      // The highest peak over this column decides the face.
-      float best = 1e9f;
-      const PeakDef* dom = nullptr;
-      for (auto& pk : peaks) {
-        float top = r.base - pk.h + std::abs(x - pk.cx) * pk.h / pk.half;
-        if (top < best) {
-          best = top;
-          dom = &pk;
-        }
-      }
-      int top = int(best + (Rnd(x / 2, 7, r.seed) - 0.5f) * 2.5f);
-      bool lit = x > dom->cx;
-      float snowLine = r.base - dom->h + dom->h * 0.38f + (Rnd(x / 3, 8, r.seed) - 0.5f) * 6;
-      for (int y = std::max(0, top); y < horizon + 8; ++y) {
-        Col c = lit ? shade(r.col, 1.14f) : shade(r.col, 0.82f);
-        // Gullies running down the faces.
-        if (Rnd(x / 3, y / 9, r.seed + 5) < 0.12f) c = shade(c, 0.9f);
-        if (r.snow && y < snowLine && dom->h > r.height * 0.6f) c = lit ? rgb(246, 206, 216) : rgb(168, 146, 190);
-        if (y - top < 2 && lit) c = r.top;
-        float haze = std::clamp((y - top) / 110.0f, 0.0f, 0.55f);
-        c = mix(c, skyAt(float(horizon - 10)), haze * (k == 0 ? 0.55f : 0.3f));
-        img.set(x, y, band(c, 4));
-      }
-    }
-  }
+  // Mountain ranges, far to near.
+  PaintTitleRanges(img, horizon, skyAt);
 
   // The temple on its hill, right of centre.
   auto hill = [&](int x) { return 232 + int(std::pow(std::abs(x - 500) / 150.0f, 2) * 40); };
@@ -155,16 +108,8 @@ Image MakeTitle() {
   img.rect(496, 212, 8, 20, window);
   img.hline(448, 448, 139, rgb(255, 230, 160));
 
-  // Lake: the sky mirrored with ripples.
-  for (int y = horizon; y < 360; ++y)
-    for (int x = 0; x < W; ++x) {
-      int my = 2 * horizon - y;
-      int wob = int(std::sin(y * 0.9f + x * 0.05f) * (y - horizon) * 0.06f);
-      Col c = img.get(std::clamp(x + wob, 0, W - 1), std::max(0, my));
-      c = shade(c, 0.7f - (y - horizon) * 0.002f);
-      if (((y * 7 + (x / 9) * 3) % 11) == 0 && Rnd(x / 6, y, 5) < 0.4f) c = shade(c, 1.25f);
-      img.set(x, y, band(c, 4));
-    }
+  // The lake mirrors it all.
+  PaintTitleLake(img, horizon, 360);
   // Sun path glitter on the water.
   for (int y = horizon + 2; y < 350; y += 2)
     for (int x = 380; x < 520; ++x) {
@@ -211,21 +156,8 @@ Image MakeTitle() {
   pine(610, 480, 240, treeNear);
   pine(560, 478, 160, treeNear);
 
-  // The swordsman on a rock, left, looking toward the temple.
-  img.poly({{120, 480}, {132, 420}, {160, 404}, {210, 410}, {236, 440}, {250, 480}}, rgb(16, 18, 30));
-  img.poly({{140, 418}, {160, 406}, {200, 410}, {170, 416}}, rgb(54, 50, 70));
-  Col sil = rgb(6, 6, 12);
-  img.ellipse(186, 353, 6, 6.5f, sil);                                    // head
-  img.poly({{176, 362}, {196, 362}, {198, 390}, {174, 390}}, sil);        // body
-  img.poly({{178, 362}, {160, 396}, {166, 402}, {182, 372}}, sil);        // cape, blowing left
-  img.poly({{176, 362}, {150, 386}, {158, 392}, {178, 370}}, sil);
-  img.poly({{176, 390}, {186, 390}, {182, 410}, {172, 410}}, sil);        // legs
-  img.poly({{186, 390}, {196, 390}, {200, 410}, {190, 410}}, sil);
-  img.thickLine(194, 366, 204, 382, 2, sil);                              // arm
-  img.thickLine(204, 380, 216, 346, 1.2f, rgb(30, 30, 44));               // sword raised
-  img.line(205, 378, 216, 347, rgb(230, 200, 170));                       // blade catching the sun
-  img.thickLine(200, 382, 208, 380, 1.5f, sil);                           // hilt
-  img.hline(181, 190, 347, rgb(160, 90, 80));                             // rim light on the hair
+  // The swordsman on his crag, left, facing the temple.
+  PaintTitleHero(img);
 
   // Fireflies over the meadow.
   for (int i = 0; i < 24; ++i) {
