@@ -8,9 +8,11 @@
 #include "field/map_data.h"
 #include "field/movement.h"
 #include "field/travel.h"
+#include "gfx/status_bar.h"
 #include "input/input.h"
 #include "scenes/scene_factory.h"
 #include "scenes/title.h"
+#include "settings/settings.h"
 #include "shell/clock.h"
 #include "shell/main_window.h"
 #include "shell/presentation.h"
@@ -55,6 +57,12 @@ void Map::Enter() {
     menu_window->visible = false;
     second_notice->active = false;
     EnterMap(*this, player.map, player.x, player.y, player.dir, 0);
+}
+
+void Map::LanguageChanged(Bitmap& shown) {
+    // Every frame draws the field whole, ending with the frame and the status
+    // bar; those are drawn again here unless the enhanced gauges draw their own.
+    if (!settings::EnhancedPart(settings::Setting::EnhancedGauges)) DrawScreenFrame(shown);
 }
 
 void Map::Step() {

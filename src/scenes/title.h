@@ -25,6 +25,7 @@ public:
     void Run() override;
     void Enter();
     void Step();
+    void LanguageChanged(Bitmap& shown) override;
 
     Bitmap background;
     TitleWindow* menu;

@@ -1,10 +1,14 @@
 #include "screens/options_screen.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "input/input.h"
+#include "lang/messages.h"
 #include "platform/platform.h"
+#include "scenes/scene_base.h"
+#include "scenes/scene_factory.h"
 #include "settings/bindings.h"
 #include "settings/settings.h"
 #include "shell/clock.h"
@@ -20,31 +24,85 @@ namespace {
 using settings::Setting;
 
 const TextStyle kRowStyle{FontFace::Gothic, 14, true, false, kWhite};
+const TextStyle kDimRowStyle{FontFace::Gothic, 14, true, false, {150, 150, 150}};
 const TextStyle kTitleStyle{FontFace::Gothic, 16, true, false, kWhite};
 const TextStyle kHintStyle{FontFace::Gothic, 12, true, false, {200, 200, 200}};
 
-enum class Page { Main, Keys, Pad };
+// The screen's window and its columns.
+constexpr int kLeft = 64, kTop = 48, kWidth = 512, kHeight = 384;
+constexpr int kInnerRight = kLeft + kWidth - 12;  // the frame's border
+// Values begin right of the longest label ("Enhanced presentation").
+constexpr int kLabelX = kLeft + 32, kValueX = kLeft + 256;
+constexpr int kRowsTop = 60, kRowPitch = 26;
+constexpr int kTitleY = kTop + 20, kHintY = kTop + kHeight - 44;
+// The first and second key of a binding.
+constexpr int kSlotX[settings::kCodesPerAction] = {kLeft + 216, kLeft + 336};
+// The enhanced presentation's page: what the chosen row does, below its rows.
+constexpr int kEnhancedRows = 6;
+constexpr int kAboutY = kTop + kRowsTop + kRowPitch * kEnhancedRows + 14;
+constexpr int kAboutLines = 3;
+
+enum class Page { Main, Keys, Pad, Enhanced };
 enum class Capture { None, Releasing, Waiting };
 
-// A row of the first page: an integer setting, one of the binding pages, or the reset.
+// A row of the first page: a setting, a setting that also opens a page of
+// its own (the enhanced presentation), one of the binding pages, or the reset.
 struct MainRow {
-    enum Kind { Value, KeysPage, PadPage, Reset } kind;
+    enum Kind { Value, ValueAndPage, KeysPage, PadPage, Reset } kind;
     Setting id;
 };
 
-std::vector<MainRow> MainRows() {
-    std::vector<MainRow> rows;
-    for (const settings::Entry& e : settings::Entries()) {
-        // The enhanced presentation is not offered on this page (yet).
-        if (e.kind == settings::Kind::Integer && std::string(e.key).rfind("ENHANCED", 0) != 0) {
-            rows.push_back({MainRow::Value, e.id});
-        }
+const MainRow kMainRows[] = {
+    {MainRow::Value, Setting::ScreenSizeMode},
+    {MainRow::Value, Setting::Fullscreen},
+    {MainRow::Value, Setting::FullscreenScaling},
+    {MainRow::Value, Setting::MusicVolume},
+    {MainRow::Value, Setting::EffectsVolume},
+    {MainRow::Value, Setting::Language},
+    {MainRow::ValueAndPage, Setting::Enhanced},
+    {MainRow::KeysPage, Setting::Count},
+    {MainRow::PadPage, Setting::Count},
+    {MainRow::Reset, Setting::Count},
+};
+constexpr int kMainRowCount = sizeof kMainRows / sizeof kMainRows[0];
+
+int MainRowOf(MainRow::Kind kind) {
+    for (int i = 0; i < kMainRowCount; ++i) {
+        if (kMainRows[i].kind == kind) return i;
     }
-    rows.push_back({MainRow::KeysPage, Setting::Count});
-    rows.push_back({MainRow::PadPage, Setting::Count});
-    rows.push_back({MainRow::Reset, Setting::Count});
-    return rows;
+    return 0;
 }
+
+// The enhanced presentation's page: the switch itself, then its parts, each
+// with a few words on what it changes.
+struct EnhancedRow {
+    Setting id;
+    const char* about;
+};
+const EnhancedRow kEnhancedPage[kEnhancedRows] = {
+    {Setting::Enhanced,
+     N_("Livelier pictures and sounds, chosen part by part\nbelow. The game itself plays exactly the same.")},
+    {Setting::EnhancedMusic,
+     N_("Music that suits each place; after a menu the\nmap's music goes on where it paused.")},
+    {Setting::EnhancedCombat,
+     N_("A flash where a blow lands, a burst where a monster\nfalls, a banner at each new level; each blow heard once.")},
+    {Setting::EnhancedAnimation,
+     N_("Water, fountains, torches and the title's stars\nmove; the hero walks in four steps.")},
+    {Setting::EnhancedDepth,
+     N_("Whoever stands lower is drawn in front; pillars,\ntrees and roofs cover whoever is behind them.")},
+    {Setting::EnhancedGauges, N_("Gauges fit their frames whatever the hit points,\nand show the numbers.")},
+};
+
+const char* const kOptionsTitle = N_("Options");
+const char* const kKeysTitle = N_("Keyboard keys");
+const char* const kPadTitle = N_("Controller buttons");
+const char* const kResetLabel = N_("Reset to defaults");
+const char* const kMainHint = N_("Left/Right: change   {decide}: choose   {cancel}: close");
+const char* const kEnhancedRowHint = N_("Left/Right: on or off   {decide}: its parts   {cancel}: close");
+const char* const kBindingHint = N_("Left/Right: first or second   {decide}: set   {cancel}: back");
+const char* const kEnhancedHint = N_("Left/Right: change   {cancel}: back");
+const char* const kKeyCaptureHint = N_("Press the new key.");
+const char* const kPadCaptureHint = N_("Press the new button ({escape}: keep the old one).");
 
 Setting BindingSetting(Page page, int action) {
     const Setting first = page == Page::Keys ? Setting::KeyDecide : Setting::PadDecide;
@@ -52,61 +110,97 @@ Setting BindingSetting(Page page, int action) {
 }
 
 std::string ValueName(const settings::Entry& e, int v) {
-    if (e.value_names && v >= e.offer_min && v <= e.offer_max) return e.value_names[v - e.offer_min];
+    if (e.value_names && v >= e.offer_min && v <= e.offer_max) return Tr(e.value_names[v - e.offer_min]);
     return std::to_string(v);
 }
+
+std::string ValueText(const settings::Entry& e, int v) { return "< " + ValueName(e, v) + " >"; }
 
 std::string CodeName(Page page, int code) {
     if (page == Page::Keys) return platform::KeyCodeName(code);
     return platform::PadButtonName(static_cast<platform::PadButton>(code));
 }
 
+std::string FirstKey(int action) {
+    const std::vector<int>& keys = settings::Binding(BindingSetting(Page::Keys, action));
+    return keys.empty() ? "-" : platform::KeyCodeName(keys[0]);
+}
+
+std::string Hint(const char* text) {
+    return TrFormat(text, {{"decide", FirstKey(settings::kDecide)},
+                           {"cancel", FirstKey(settings::kCancel)},
+                           {"escape", platform::KeyCodeName(platform::CodeOfKey(platform::Key::Escape))}});
+}
+
+// The lines of a text that may hold line breaks.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) return lines;
+        start = end + 1;
+    }
+}
+
 class OptionsList : public SelectableList {
 public:
-    OptionsList() : main_rows(MainRows()) {}
-
     int RowCount() const override {
-        return page == Page::Main ? static_cast<int>(main_rows.size()) : settings::kActionCount;
+        switch (page) {
+        case Page::Main: return kMainRowCount;
+        case Page::Enhanced: return kEnhancedRows;
+        default: return settings::kActionCount;
+        }
     }
 
     void DrawRow(int row, int top) override {
-        const int label_x = text_x + 32, value_x = text_x + 232, second_x = text_x + 352;
         if (page == Page::Main) {
-            const MainRow& r = main_rows[static_cast<size_t>(row)];
-            if (r.kind == MainRow::Value) {
-                const settings::Entry& e = settings::EntryOf(r.id);
-                d_img.DrawText(label_x, top, e.label, kRowStyle);
-                d_img.DrawText(value_x, top, "< " + ValueName(e, settings::Value(r.id)) + " >", kRowStyle);
+            const MainRow& r = kMainRows[row];
+            if (r.kind == MainRow::Value || r.kind == MainRow::ValueAndPage) {
+                DrawValueRow(r.id, top, kRowStyle);
             } else {
-                const char* text = r.kind == MainRow::KeysPage  ? "Keyboard keys"
-                                   : r.kind == MainRow::PadPage ? "Controller buttons"
-                                                                : "Reset to defaults";
-                d_img.DrawText(label_x, top, text, kRowStyle);
+                const char* text = r.kind == MainRow::KeysPage ? kKeysTitle
+                                   : r.kind == MainRow::PadPage ? kPadTitle
+                                                                : kResetLabel;
+                d_img.DrawText(kLabelX, top, Tr(text), kRowStyle);
             }
             return;
         }
+        if (page == Page::Enhanced) {
+            // The parts count only while the switch is on: shown greyed while it is off.
+            const bool on = row == 0 || settings::Value(Setting::Enhanced) != 0;
+            DrawValueRow(kEnhancedPage[row].id, top, on ? kRowStyle : kDimRowStyle);
+            return;
+        }
         const Setting id = BindingSetting(page, row);
-        d_img.DrawText(label_x, top, settings::EntryOf(id).label, kRowStyle);
+        d_img.DrawText(kLabelX, top, Tr(settings::EntryOf(id).label), kRowStyle);
         const std::vector<int>& codes = settings::Binding(id);
-        for (int slot = 0; slot < settings::kCodesPerAction; ++slot) {
-            const int x = slot == 0 ? value_x - 16 : second_x - 16;
-            std::string text = slot < static_cast<int>(codes.size()) ? CodeName(page, codes[static_cast<size_t>(slot)]) : "-";
-            if (capture != Capture::None && row == cursor && slot == this->slot) text = "...";
-            d_img.DrawText(x, top, text, kRowStyle);
+        for (int s = 0; s < settings::kCodesPerAction; ++s) {
+            std::string text = s < static_cast<int>(codes.size()) ? CodeName(page, codes[static_cast<size_t>(s)]) : "-";
+            if (capture != Capture::None && row == cursor && s == slot) text = "...";
+            d_img.DrawText(kSlotX[s], top, text, kRowStyle);
         }
     }
 
     Page page = Page::Main;
     int slot = 0;
     Capture capture = Capture::None;
-    const std::vector<MainRow> main_rows;
+
+private:
+    static void DrawValueRow(Setting id, int top, const TextStyle& style) {
+        const settings::Entry& e = settings::EntryOf(id);
+        d_img.DrawText(kLabelX, top, Tr(e.label), style);
+        d_img.DrawText(kValueX, top, ValueText(e, settings::Value(id)), style);
+    }
 };
 
 class OptionsScreen {
 public:
-    explicit OptionsScreen(const Bitmap& under) : under_(under) {
-        list_.SetLayout(64, 48, 512, 384);
-        list_.rows_top = 60;  // below the page's title
+    explicit OptionsScreen(Bitmap& under) : under_(under) {
+        list_.SetLayout(kLeft, kTop, kWidth, kHeight);
+        list_.rows_top = kRowsTop;
+        list_.row_pitch = kRowPitch;
     }
 
     // One frame; true when the screen is to close.
@@ -122,7 +216,7 @@ public:
             close = true;
         } else {
             const int old_cursor = list_.cursor;
-            UpdateCursor();
+            UpdateMenuCursor(list_.cursor, list_.RowCount() - 1);
             const int dir = ReadDirection();
             const int step = dir != last_dir_ && dir == kDirRight ? 1 : dir != last_dir_ && dir == kDirLeft ? -1 : 0;
             last_dir_ = dir;
@@ -138,10 +232,16 @@ public:
     }
 
 private:
-    void UpdateCursor() { UpdateMenuCursor(list_.cursor, list_.RowCount() - 1); }
+    // The setting of the pointer's row, or Count for a row without one.
+    Setting RowSetting() const {
+        if (list_.page == Page::Enhanced) return kEnhancedPage[list_.cursor].id;
+        if (list_.page != Page::Main) return Setting::Count;
+        const MainRow& r = kMainRows[list_.cursor];
+        return r.kind == MainRow::Value || r.kind == MainRow::ValueAndPage ? r.id : Setting::Count;
+    }
 
     void Change(int step) {
-        if (list_.page != Page::Main) {
+        if (list_.page == Page::Keys || list_.page == Page::Pad) {
             const int slot = list_.slot + step;
             if (slot >= 0 && slot < settings::kCodesPerAction) {
                 list_.slot = slot;
@@ -149,33 +249,38 @@ private:
             }
             return;
         }
-        const MainRow& r = list_.main_rows[static_cast<size_t>(list_.cursor)];
-        if (r.kind != MainRow::Value) return;
-        const settings::Entry& e = settings::EntryOf(r.id);
-        int v = settings::Value(r.id);
+        const Setting id = RowSetting();
+        if (id == Setting::Count) return;
+        const settings::Entry& e = settings::EntryOf(id);
+        int v = settings::Value(id);
         v = v < e.offer_min || v > e.offer_max ? e.offer_min : v + step * e.step;
         if (v < e.offer_min || v > e.offer_max) return;
-        settings::SetValue(r.id, v);
-        settings::Apply(r.id);
+        const Language language = CurrentLanguage();
+        settings::SetValue(id, v);
+        settings::Apply(id);
+        TellSceneOfLanguage(language);
         // A new effects volume is heard on a sample effect; the music is heard as it plays on.
-        PlaySe(r.id == Setting::EffectsVolume ? kSeDecide : kSeCursor);
+        PlaySe(id == Setting::EffectsVolume ? kSeDecide : kSeCursor);
     }
 
     void Decide() {
-        if (list_.page != Page::Main) {
+        if (list_.page == Page::Keys || list_.page == Page::Pad) {
             list_.capture = Capture::Releasing;
             PlaySe(kSeDecide);
             return;
         }
-        const MainRow& r = list_.main_rows[static_cast<size_t>(list_.cursor)];
-        if (r.kind == MainRow::KeysPage || r.kind == MainRow::PadPage) {
-            list_.page = r.kind == MainRow::KeysPage ? Page::Keys : Page::Pad;
+        if (list_.page != Page::Main) return;
+        const MainRow& r = kMainRows[list_.cursor];
+        if (r.kind == MainRow::KeysPage || r.kind == MainRow::PadPage || r.kind == MainRow::ValueAndPage) {
+            list_.page = r.kind == MainRow::KeysPage ? Page::Keys : r.kind == MainRow::PadPage ? Page::Pad : Page::Enhanced;
             list_.cursor = 0;
             list_.slot = 0;
             PlaySe(kSeDecide);
         } else if (r.kind == MainRow::Reset) {
+            const Language language = CurrentLanguage();
             settings::ResetToDefaults();
             StorePresentationSettings();
+            TellSceneOfLanguage(language);
             PlaySe(kSeDecide);
         }
     }
@@ -183,16 +288,17 @@ private:
     bool Cancel() {
         PlaySe(kSeCancel);
         if (list_.page == Page::Main) return true;
-        list_.cursor = list_.page == Page::Keys ? KeysRow() : KeysRow() + 1;
+        list_.cursor = MainRowOf(list_.page == Page::Keys  ? MainRow::KeysPage
+                                 : list_.page == Page::Pad ? MainRow::PadPage
+                                                           : MainRow::ValueAndPage);
         list_.page = Page::Main;
         return false;
     }
 
-    int KeysRow() const {
-        for (size_t i = 0; i < list_.main_rows.size(); ++i) {
-            if (list_.main_rows[i].kind == MainRow::KeysPage) return static_cast<int>(i);
-        }
-        return 0;
+    // After a change of language: the scene underneath draws its pictures
+    // with words again, on the picture this screen is drawn over.
+    void TellSceneOfLanguage(Language before) {
+        if (CurrentLanguage() != before && current_scene) current_scene->LanguageChanged(under_);
     }
 
     // The key or button for the slot: taken once everything held when it was
@@ -243,31 +349,33 @@ private:
 
     void Draw() {
         list_.DrawFrame();
-        const char* title = list_.page == Page::Main   ? "Options"
-                            : list_.page == Page::Keys ? "Keyboard keys"
-                                                       : "Controller buttons";
-        d_img.DrawText(list_.text_x + 32, list_.text_y + 20, title, kTitleStyle);
-        list_.pointer_x = list_.page == Page::Main ? 12 : (list_.slot == 0 ? 196 : 316);
+        const char* title = list_.page == Page::Main       ? kOptionsTitle
+                            : list_.page == Page::Keys     ? kKeysTitle
+                            : list_.page == Page::Pad      ? kPadTitle
+                                                           : settings::EntryOf(Setting::Enhanced).label;
+        d_img.DrawText(kLabelX, kTitleY, Tr(title), kTitleStyle);
+        list_.pointer_x = list_.page == Page::Keys || list_.page == Page::Pad ? kSlotX[list_.slot] - kLeft - 20 : 12;
         list_.DrawEntries();
-        std::string hint;
-        if (list_.capture != Capture::None) {
-            hint = list_.page == Page::Keys ? "Press the new key." : "Press the new button (Escape: keep the old one).";
-        } else if (list_.page == Page::Main) {
-            hint = "Left/Right: change   " + FirstKey(settings::kDecide) + ": choose   " + FirstKey(settings::kCancel) +
-                   ": close";
-        } else {
-            hint = "Left/Right: first or second   " + FirstKey(settings::kDecide) + ": set   " +
-                   FirstKey(settings::kCancel) + ": back";
+        if (list_.page == Page::Enhanced) {
+            const std::vector<std::string> about = Lines(Tr(kEnhancedPage[list_.cursor].about));
+            for (size_t i = 0; i < about.size(); ++i) {
+                d_img.DrawText(kLabelX, kAboutY + 20 * static_cast<int>(i), about[i], kHintStyle);
+            }
         }
-        d_img.DrawText(list_.text_x + 32, list_.text_y + list_.height - 44, hint, kHintStyle);
+        d_img.DrawText(kLabelX, kHintY, HintText(), kHintStyle);
     }
 
-    static std::string FirstKey(int action) {
-        const std::vector<int>& keys = settings::Binding(BindingSetting(Page::Keys, action));
-        return keys.empty() ? "-" : platform::KeyCodeName(keys[0]);
+    std::string HintText() const {
+        if (list_.capture != Capture::None) return Hint(list_.page == Page::Keys ? kKeyCaptureHint : kPadCaptureHint);
+        switch (list_.page) {
+        case Page::Main:
+            return Hint(kMainRows[list_.cursor].kind == MainRow::ValueAndPage ? kEnhancedRowHint : kMainHint);
+        case Page::Enhanced: return Hint(kEnhancedHint);
+        default: return Hint(kBindingHint);
+        }
     }
 
-    const Bitmap& under_;
+    Bitmap& under_;
     OptionsList list_;
     int last_button_ = kButtonF3;  // the key that opened the screen is still held
     int last_dir_ = kDirNone;
@@ -278,7 +386,7 @@ private:
 void RunOptionsScreen() {
     if (!current_overlay.empty()) return;
     current_overlay = "Options";
-    const Bitmap under = d_img;
+    Bitmap under = d_img;
     const int axis_x = last_axis_x, axis_y = last_axis_y, choice = diagonal_choice;
     StorePresentationSettings();
     OptionsScreen screen(under);
@@ -303,4 +411,38 @@ void RunOptionsScreen() {
     last_axis_y = axis_y;
     diagonal_choice = choice;
     current_overlay.clear();
+}
+
+std::vector<OptionsText> OptionsScreenTexts() {
+    std::vector<OptionsText> out;
+    auto add = [&](const std::string& where, const std::string& text, const TextStyle& style, int left, int right) {
+        out.push_back({where, text, style, left, right});
+    };
+    const int label_right = kValueX - 8;
+    for (const char* title : {kOptionsTitle, kKeysTitle, kPadTitle, settings::EntryOf(Setting::Enhanced).label}) {
+        add("title", Tr(title), kTitleStyle, kLabelX, kInnerRight);
+    }
+    for (const settings::Entry& e : settings::Entries()) {
+        const bool binding = e.kind != settings::Kind::Integer;
+        // A binding's label ends where its first key begins.
+        add(std::string("label ") + e.key, Tr(e.label), kRowStyle, kLabelX, binding ? kSlotX[0] - 8 : label_right);
+        if (binding) continue;
+        // The three sizes stand for every size mode; the volumes' widest is 100.
+        for (int v = e.offer_min; v <= e.offer_max; v += e.value_names ? 1 : std::max(1, e.offer_max - e.offer_min)) {
+            add(std::string("value ") + e.key, ValueText(e, v), kRowStyle, kValueX, kInnerRight);
+        }
+    }
+    for (const char* label : {kKeysTitle, kPadTitle, kResetLabel}) add("row", Tr(label), kRowStyle, kLabelX, label_right);
+    for (const EnhancedRow& r : kEnhancedPage) {
+        const std::vector<std::string> lines = Lines(Tr(r.about));
+        for (size_t i = 0; i < lines.size(); ++i) {
+            // More lines than the page has room for would run into the hint.
+            const int line_right = i < static_cast<size_t>(kAboutLines) ? kInnerRight : 0;
+            add(std::string("about ") + settings::EntryOf(r.id).key, lines[i], kHintStyle, kLabelX, line_right);
+        }
+    }
+    for (const char* hint : {kMainHint, kEnhancedRowHint, kBindingHint, kEnhancedHint, kKeyCaptureHint, kPadCaptureHint}) {
+        add("hint", Hint(hint), kHintStyle, kLabelX, kInnerRight);
+    }
+    return out;
 }

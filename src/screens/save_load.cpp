@@ -83,6 +83,8 @@ void GSaveFile::Step() {
     if (ReadButton() == kButtonDecide) ActOnDecision(DecideSave(*files));
 }
 
+void GSaveFile::LanguageChanged(Bitmap& shown) { RedrawScreenChrome(shown); }
+
 void GSaveFile::ReadCancel() {
     if (ReadButton() == kButtonCancel) {
         ReturnToField();
@@ -108,6 +110,8 @@ void GLoadFile::Step() {
     DrawFileScreen(*files, kLoadPrompt);
     if (ReadButton() == kButtonDecide) ActOnDecision(DecideLoad(*files));
 }
+
+void GLoadFile::LanguageChanged(Bitmap& shown) { RedrawScreenChrome(shown); }
 
 void GLoadFile::ReadCancel() {
     if (ReadButton() == kButtonCancel) {

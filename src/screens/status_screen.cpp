@@ -70,6 +70,12 @@ void Status::Step() {
     Present();
 }
 
+void Status::LanguageChanged(Bitmap& shown) {
+    // The page's labels are in its background: read again and put back in the play area.
+    if (background.LoadBmp(PicturePath("bg_status"))) a_img.StretchFrom(background, source_rect, dest_rect);
+    RedrawScreenChrome(shown);
+}
+
 void Status::ReadCancel() {
     if (ReadButton() == kButtonCancel) {
         ReturnToField();

@@ -28,6 +28,7 @@ public:
     void Enter();
     void Step();
     void ReadCancel();
+    void LanguageChanged(Bitmap& shown) override;
     // F1: the page as a picture in the captures folder.
     void Capture() override;
 

@@ -5,7 +5,7 @@
 //
 // Adding a setting: add its id to Setting (before Count) and its row to
 // kSettingEntries in settings.cpp (section, key, label, default and allowed
-// values). It is then read, checked, written, shown in the state dump and
+// values; the label and value names marked N_ for the catalogues). It is then read, checked, written, shown in the state dump and
 // offered on the options screen; the code that uses it reads Value(id) and,
 // when the change must be seen at once, registers an applier with
 // SetApplier(id, ...).
@@ -27,6 +27,9 @@ enum class Setting {
     Enhanced,
     // [Sect1] ENHANCED_*: its parts, each on by default and used only while ENHANCED is on.
     EnhancedMusic, EnhancedCombat, EnhancedAnimation, EnhancedDepth, EnhancedGauges,
+    // [Sect1] LANGUAGE: the language of the texts, kept in the file by its code
+    // ("original", "ja", "en"; the order of the Language enumeration).
+    Language,
     Count
 };
 constexpr int kSettingCount = static_cast<int>(Setting::Count);
@@ -48,6 +51,9 @@ struct Entry {
     int offer_min, offer_max;        // Integer: the values the options screen offers
     const char* const* value_names;  // Integer: the options screen's names of offer_min..offer_max, or null
     const char* default_text;        // Keys, Pad: the default binding
+    // Integer: the words the file holds for min..max instead of their numbers
+    // (a choice, like the language's code), or null for numbers.
+    const char* const* file_words = nullptr;
 };
 
 const Entry& EntryOf(Setting id);

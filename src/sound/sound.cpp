@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "lang/messages.h"
 #include "platform/platform.h"
 
 namespace {
@@ -56,6 +57,18 @@ void Log(const char* fmt, unsigned n) {
 const char* SeFile(unsigned n) { return n >= 1 && n < kSeCount ? kEffects[n].file : kEffects[kSeDecide].file; }
 int SePlayer(unsigned n) { return n < kSeCount ? kEffects[n].player : 2; }
 
+std::string MediaErrorText(const std::string& file, const std::string& error) {
+    if (error == "ファイル \"" + file + "\" を開けませんでした。") {
+        return TrFormat(N_("ファイル \"{file}\" を開けませんでした。"), {{"file", file}});
+    }
+    const std::string cannot_play = "\"" + file + "\" を再生できません: ";
+    if (error.compare(0, cannot_play.size(), cannot_play) == 0) {
+        return TrFormat(N_("\"{file}\" を再生できません: {reason}"),
+                        {{"file", file}, {"reason", error.substr(cannot_play.size())}});
+    }
+    return error;
+}
+
 void OpenSoundLog(const std::string& path) { sound_log = std::fopen(path.c_str(), "w"); }
 
 void CloseSoundLog() {
@@ -74,7 +87,7 @@ void PlayBgm(unsigned n) {
     if (music_file.empty()) return;  // nothing has been played yet: no file to open
     std::string error;
     if (!platform::MediaOpen(1, music_file, &error)) {
-        platform::ShowMessage(error);
+        platform::ShowMessage(MediaErrorText(music_file, error));
         return;
     }
     if (n != kBgmStop) {
@@ -94,7 +107,7 @@ void PlaySe(unsigned n) {
     int player = SePlayer(n);
     std::string error;
     if (!platform::MediaOpen(player, SeFile(n), &error)) {
-        platform::ShowMessage(error);
+        platform::ShowMessage(MediaErrorText(SeFile(n), error));
         return;
     }
     platform::MediaPlay(player);

@@ -33,5 +33,12 @@ void MediaPlayer1Notify();
 void OpenSoundLog(const std::string& path);
 void CloseSoundLog();
 
+// A media error as the player reads it, in the current language. The sound
+// layer below words a file it cannot open or play in the original's texts
+// ("ファイル "NAME" を開けませんでした。", ""NAME" を再生できません: REASON");
+// those are given as the same whole messages of the catalogue, anything
+// else as it stands.
+std::string MediaErrorText(const std::string& file, const std::string& error);
+
 const char* SeFile(unsigned n);
 int SePlayer(unsigned n);

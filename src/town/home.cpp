@@ -89,6 +89,12 @@ void Home::Step() {
     Present();
 }
 
+void Home::LanguageChanged(Bitmap& shown) {
+    // The frame and the status bar around the building's picture, as on entering and in every frame.
+    DrawScreenFrame(a_img);
+    DrawScreenFrame(shown);
+}
+
 void Home::DrawTextBlock(int key) {
     const TextRows rows = SpokenBuildingText(key, talk_state);
     for (int row = 0; row < kTextRows; ++row) {

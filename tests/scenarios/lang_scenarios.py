@@ -10,7 +10,8 @@ import sys
 import time
 import unittest
 
-from harness import Game, save_file_text, scratch_game_dir, walk_keys, read_ground, keys_script
+from harness import Game, read_bmp, save_file_text, scratch_game_dir, walk_keys, read_ground, keys_script
+from town_scenarios import walk_to, walk_script, START
 
 EXE, GAME_DIR, TEXT_IN_SHOT = sys.argv[1], sys.argv[2], sys.argv[3]
 
@@ -41,6 +42,18 @@ TEXTS = {
         "price": "500G", "sold_out": "売り切れ", "seer": "占い師　イザベラ", "talk": "占い師イザベラと話す",
         "crystal_talk": "このクリスタルを", "notice": "クリスタルを手に入れた！",
     },
+}
+
+# The options screen: the language's row on its first page, how many steps
+# right from "Original" each language is, and texts it then shows (row r's
+# text top is 108 + 26 r, labels from x 96, values from x 320).
+OPTIONS_LANGUAGE_ROW = 5
+OPTIONS_STEPS = {"ja": 1, "en": 2}
+OPTIONS_TEXTS = {
+    "en": {"title": "Options", "size": "Window size", "language": "Language", "value": "< English >",
+           "reset": "Reset to defaults"},
+    "ja": {"title": "オプション", "size": "ウィンドウの大きさ", "language": "言語", "value": "< 日本語 >",
+           "reset": "初期設定に戻す"},
 }
 
 # The texts of the original game that must not show in English.
@@ -164,6 +177,38 @@ class LangScenarios(unittest.TestCase):
                 self.assertText("shop", 336, 32 + 26 * 2, t["shop_greeting"])
                 self.assertText("shop", 352, 224 + 16 + 26, t["sword"])
                 self.assertText("bought", 352, 224 + 16 + 26, t["sold_out"])
+
+    def test_the_language_switched_on_the_options_screen_is_as_if_started_in_it(self):
+        places = [
+            ("title", ""),
+            ("field", NEW_GAME),
+            ("building", NEW_GAME + walk_script(walk_to(129, START)) + "- 2\n"),
+            ("equipment", NEW_GAME + menu(EQUIP)),
+            ("status", NEW_GAME + menu(STATUS)),
+        ]
+        row_top = 108 + 26 * OPTIONS_LANGUAGE_ROW
+        for code in ("ja", "en"):
+            t = OPTIONS_TEXTS[code]
+            for place, prefix in places:
+                with self.subTest(code=code, place=place):
+                    # Started in the language.
+                    self.set_language(code)
+                    started = self.play(prefix + "- 3\n" + self.shot("started"))
+                    # Started in the original texts, the language chosen on the options screen.
+                    self.set_language(None)
+                    script = prefix + "F3 1\n- 2\n" + f"Down {OPTIONS_LANGUAGE_ROW}\n- 1\n"
+                    script += "Right 1\n- 1\n" * OPTIONS_STEPS[code] + self.shot("switched") + "X 1\n- 3\n"
+                    switched = self.play(script + self.shot("after"))
+                    # The screen speaks the new language at once ...
+                    self.assertText("switched", 96, 68, t["title"], GOTHIC16)
+                    self.assertText("switched", 96, 108, t["size"])
+                    self.assertText("switched", 96, row_top, t["language"])
+                    self.assertText("switched", 320, row_top, t["value"])
+                    self.assertText("switched", 96, 108 + 26 * 9, t["reset"])
+                    # ... and the game comes back exactly as if it had started in it.
+                    self.assertEqual(switched, started)
+                    self.assertEqual(read_bmp(self.game.path("after.bmp")), read_bmp(self.game.path("started.bmp")))
+                    self.assertIn(f"LANGUAGE={code}\n", self.game.ini_text())
 
     def test_a_save_made_in_english_loads_alike_in_every_language(self):
         self.set_language("en")
