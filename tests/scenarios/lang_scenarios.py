@@ -224,8 +224,15 @@ class LangScenarios(unittest.TestCase):
             with open(os.path.join(self.dir, "SaveData00.csv"), "rb") as f:
                 self.assertEqual(f.read(), saved, "loading never writes the save")
         self.assertEqual(dumps["en"]["player"]["ring"], 1)
+        # The same game in each; of the settings, only the language differs.
+        def without_language(d):
+            d = dict(d)
+            d["options"] = [o for o in d["options"] if o["key"] != "LANGUAGE"]
+            return d
         for code in ("ja", "original", None):
-            self.assertEqual(dumps[code], dumps["en"], code)
+            self.assertEqual(without_language(dumps[code]), without_language(dumps["en"]), code)
+            language = [o["value"] for o in dumps[code]["options"] if o["key"] == "LANGUAGE"]
+            self.assertEqual(language, [code or "original"], code)
 
 
 if __name__ == "__main__":

@@ -119,7 +119,7 @@ class OptionsScenarios(unittest.TestCase):
         g = self.game
         # On the field: the switch on, then on its own page the depth off and back to the first page.
         self.fresh_settings()
-        plain = self.play(NEW_GAME + "- 3\n")
+        plain = self.play(NEW_GAME + "- 4\n")  # the frame after the last cancel is the game's
         self.fresh_settings()
         script = NEW_GAME + OPEN + to_row(ENHANCED) + press("Right") + press("Z")
         script += to_row(ENHANCED_PARTS.index("ENHANCED_DEPTH")) + press("Left")

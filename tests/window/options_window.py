@@ -150,9 +150,11 @@ def main():
             time.sleep(0.3)
             name = keep_shot[:-4] + "-" + code + ".png" if keep_shot else os.path.join(work, code + ".png")
             shots[code] = shot(wid, name)
-        for a, b in (("original", "ja"), ("ja", "en"), ("original", "en")):
+        # Japanese changes every text; English and the original share the
+        # screen's words but not the language's name nor the title's last entry.
+        for a, b, least in (("original", "ja", 5000), ("ja", "en", 5000), ("original", "en", 500)):
             changed = sum(1 for i in range(0, len(shots[a]), 3) if shots[a][i:i + 3] != shots[b][i:i + 3])
-            if changed < 2000:
+            if changed < least:
                 fail("the screen in %s and in %s differs in %d pixels only" % (a, b, changed))
         caption = subprocess.run(["xdotool", "getwindowname", wid], capture_output=True, text=True).stdout.strip()
         if caption != "Veltrane - F5: window size":
