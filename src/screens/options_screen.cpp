@@ -208,6 +208,8 @@ public:
         const int button = ReadButton();
         const int pressed = button != last_button_ ? button : kButtonNone;
         last_button_ = button;
+        // Alt+Return and F4 act while the screen is open too: its rows show the window as it is.
+        StorePresentationSettings();
         d_img = under_;
         bool close = false;
         if (list_.capture != Capture::None) {
