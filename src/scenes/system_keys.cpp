@@ -4,7 +4,6 @@
 #include "platform/platform.h"
 #include "scenes/scene_base.h"
 #include "scenes/scene_factory.h"
-#include "shell/main_window.h"
 #include "shell/presentation.h"
 
 void (*open_options_screen)() = nullptr;

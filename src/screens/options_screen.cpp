@@ -37,70 +37,61 @@ constexpr int kRowsTop = 60, kRowPitch = 26;
 constexpr int kTitleY = kTop + 20, kHintY = kTop + kHeight - 44;
 // The first and second key of a binding.
 constexpr int kSlotX[settings::kCodesPerAction] = {kLeft + 216, kLeft + 336};
-// The enhanced presentation's page: what the chosen row does, below its rows.
-constexpr int kEnhancedRows = 6;
-constexpr int kAboutY = kTop + kRowsTop + kRowPitch * kEnhancedRows + 14;
-constexpr int kAboutLines = 3;
+// A setting's own page (the enhanced presentation and its parts): what the
+// chosen row does, in up to three lines below the rows.
+constexpr int kAboutGap = 14, kAboutPitch = 20, kAboutLines = 3;
 
-enum class Page { Main, Keys, Pad, Enhanced };
+enum class Page { Main, Keys, Pad, Parts };
 enum class Capture { None, Releasing, Waiting };
 
-// A row of the first page: a setting, a setting that also opens a page of
-// its own (the enhanced presentation), one of the binding pages, or the reset.
+// True when other settings are parts of this one, offered on its own page.
+bool HasParts(Setting id) {
+    for (const settings::Entry& e : settings::Entries()) {
+        if (e.part_of == id) return true;
+    }
+    return false;
+}
+
+// A row of the first page: a setting, a setting that also opens the page of
+// its parts, one of the binding pages, or the reset. Every setting that is a
+// whole number is offered, in the order of the settings.
 struct MainRow {
     enum Kind { Value, ValueAndPage, KeysPage, PadPage, Reset } kind;
     Setting id;
 };
 
-const MainRow kMainRows[] = {
-    {MainRow::Value, Setting::ScreenSizeMode},
-    {MainRow::Value, Setting::Fullscreen},
-    {MainRow::Value, Setting::FullscreenScaling},
-    {MainRow::Value, Setting::MusicVolume},
-    {MainRow::Value, Setting::EffectsVolume},
-    {MainRow::Value, Setting::Language},
-    {MainRow::ValueAndPage, Setting::Enhanced},
-    {MainRow::KeysPage, Setting::Count},
-    {MainRow::PadPage, Setting::Count},
-    {MainRow::Reset, Setting::Count},
-};
-constexpr int kMainRowCount = sizeof kMainRows / sizeof kMainRows[0];
-
-int MainRowOf(MainRow::Kind kind) {
-    for (int i = 0; i < kMainRowCount; ++i) {
-        if (kMainRows[i].kind == kind) return i;
+std::vector<MainRow> MainRows() {
+    std::vector<MainRow> rows;
+    for (const settings::Entry& e : settings::Entries()) {
+        if (e.kind == settings::Kind::Integer && e.part_of == Setting::Count) {
+            rows.push_back({HasParts(e.id) ? MainRow::ValueAndPage : MainRow::Value, e.id});
+        }
     }
-    return 0;
+    rows.push_back({MainRow::KeysPage, Setting::Count});
+    rows.push_back({MainRow::PadPage, Setting::Count});
+    rows.push_back({MainRow::Reset, Setting::Count});
+    return rows;
 }
 
-// The enhanced presentation's page: the switch itself, then its parts, each
-// with a few words on what it changes.
-struct EnhancedRow {
-    Setting id;
-    const char* about;
-};
-const EnhancedRow kEnhancedPage[kEnhancedRows] = {
-    {Setting::Enhanced,
-     N_("Livelier pictures and sounds, chosen part by part\nbelow. The game itself plays exactly the same.")},
-    {Setting::EnhancedMusic,
-     N_("Music that suits each place; after a menu the\nmap's music goes on where it paused.")},
-    {Setting::EnhancedCombat,
-     N_("A flash where a blow lands, a burst where a monster\nfalls, a banner at each new level; each blow heard once.")},
-    {Setting::EnhancedAnimation,
-     N_("Water, fountains, torches and the title's stars\nmove; the hero walks in four steps.")},
-    {Setting::EnhancedDepth,
-     N_("Whoever stands lower is drawn in front; pillars,\ntrees and roofs cover whoever is behind them.")},
-    {Setting::EnhancedGauges, N_("Gauges fit their frames whatever the hit points,\nand show the numbers.")},
-};
+// The rows of a setting's own page: the setting itself, then its parts.
+std::vector<Setting> PartRows(Setting owner) {
+    std::vector<Setting> rows{owner};
+    for (const settings::Entry& e : settings::Entries()) {
+        if (e.part_of == owner) rows.push_back(e.id);
+    }
+    return rows;
+}
+
+int AboutTop(int rows) { return kTop + kRowsTop + kRowPitch * rows + kAboutGap; }
 
 const char* const kOptionsTitle = N_("Options");
 const char* const kKeysTitle = N_("Keyboard keys");
 const char* const kPadTitle = N_("Controller buttons");
 const char* const kResetLabel = N_("Reset to defaults");
 const char* const kMainHint = N_("Left/Right: change   {decide}: choose   {cancel}: close");
-const char* const kEnhancedRowHint = N_("Left/Right: on or off   {decide}: its parts   {cancel}: close");
+const char* const kPartsRowHint = N_("Left/Right: on or off   {decide}: its parts   {cancel}: close");
 const char* const kBindingHint = N_("Left/Right: first or second   {decide}: set   {cancel}: back");
-const char* const kEnhancedHint = N_("Left/Right: change   {cancel}: back");
+const char* const kPartsHint = N_("Left/Right: change   {cancel}: back");
 const char* const kKeyCaptureHint = N_("Press the new key.");
 const char* const kPadCaptureHint = N_("Press the new button ({escape}: keep the old one).");
 
@@ -148,29 +139,30 @@ class OptionsList : public SelectableList {
 public:
     int RowCount() const override {
         switch (page) {
-        case Page::Main: return kMainRowCount;
-        case Page::Enhanced: return kEnhancedRows;
+        case Page::Main: return static_cast<int>(main_rows.size());
+        case Page::Parts: return static_cast<int>(part_rows.size());
         default: return settings::kActionCount;
         }
     }
 
     void DrawRow(int row, int top) override {
+        const size_t r = static_cast<size_t>(row);
         if (page == Page::Main) {
-            const MainRow& r = kMainRows[row];
-            if (r.kind == MainRow::Value || r.kind == MainRow::ValueAndPage) {
-                DrawValueRow(r.id, top, kRowStyle);
+            const MainRow& m = main_rows[r];
+            if (m.kind == MainRow::Value || m.kind == MainRow::ValueAndPage) {
+                DrawValueRow(m.id, top, kRowStyle);
             } else {
-                const char* text = r.kind == MainRow::KeysPage ? kKeysTitle
-                                   : r.kind == MainRow::PadPage ? kPadTitle
+                const char* text = m.kind == MainRow::KeysPage ? kKeysTitle
+                                   : m.kind == MainRow::PadPage ? kPadTitle
                                                                 : kResetLabel;
                 d_img.DrawText(kLabelX, top, Tr(text), kRowStyle);
             }
             return;
         }
-        if (page == Page::Enhanced) {
-            // The parts count only while the switch is on: shown greyed while it is off.
-            const bool on = row == 0 || settings::Value(Setting::Enhanced) != 0;
-            DrawValueRow(kEnhancedPage[row].id, top, on ? kRowStyle : kDimRowStyle);
+        if (page == Page::Parts) {
+            // The parts count only while their setting is on: shown greyed while it is off.
+            const bool on = row == 0 || settings::Value(part_rows[0]) != 0;
+            DrawValueRow(part_rows[r], top, on ? kRowStyle : kDimRowStyle);
             return;
         }
         const Setting id = BindingSetting(page, row);
@@ -183,6 +175,23 @@ public:
         }
     }
 
+    // The setting of the pointer's row, or Count for a row without one.
+    Setting RowSetting() const {
+        if (page == Page::Parts) return part_rows[static_cast<size_t>(cursor)];
+        if (page != Page::Main) return Setting::Count;
+        const MainRow& m = main_rows[static_cast<size_t>(cursor)];
+        return m.kind == MainRow::Value || m.kind == MainRow::ValueAndPage ? m.id : Setting::Count;
+    }
+
+    int MainRowOf(MainRow::Kind kind, Setting id = Setting::Count) const {
+        for (size_t i = 0; i < main_rows.size(); ++i) {
+            if (main_rows[i].kind == kind && (id == Setting::Count || main_rows[i].id == id)) return static_cast<int>(i);
+        }
+        return 0;
+    }
+
+    const std::vector<MainRow> main_rows = MainRows();
+    std::vector<Setting> part_rows;  // the page of parts shown: its setting first
     Page page = Page::Main;
     int slot = 0;
     Capture capture = Capture::None;
@@ -234,16 +243,10 @@ public:
     }
 
 private:
-    // The setting of the pointer's row, or Count for a row without one.
-    Setting RowSetting() const {
-        if (list_.page == Page::Enhanced) return kEnhancedPage[list_.cursor].id;
-        if (list_.page != Page::Main) return Setting::Count;
-        const MainRow& r = kMainRows[list_.cursor];
-        return r.kind == MainRow::Value || r.kind == MainRow::ValueAndPage ? r.id : Setting::Count;
-    }
+    bool BindingPage() const { return list_.page == Page::Keys || list_.page == Page::Pad; }
 
     void Change(int step) {
-        if (list_.page == Page::Keys || list_.page == Page::Pad) {
+        if (BindingPage()) {
             const int slot = list_.slot + step;
             if (slot >= 0 && slot < settings::kCodesPerAction) {
                 list_.slot = slot;
@@ -251,7 +254,7 @@ private:
             }
             return;
         }
-        const Setting id = RowSetting();
+        const Setting id = list_.RowSetting();
         if (id == Setting::Count) return;
         const settings::Entry& e = settings::EntryOf(id);
         int v = settings::Value(id);
@@ -266,15 +269,16 @@ private:
     }
 
     void Decide() {
-        if (list_.page == Page::Keys || list_.page == Page::Pad) {
+        if (BindingPage()) {
             list_.capture = Capture::Releasing;
             PlaySe(kSeDecide);
             return;
         }
         if (list_.page != Page::Main) return;
-        const MainRow& r = kMainRows[list_.cursor];
+        const MainRow& r = list_.main_rows[static_cast<size_t>(list_.cursor)];
         if (r.kind == MainRow::KeysPage || r.kind == MainRow::PadPage || r.kind == MainRow::ValueAndPage) {
-            list_.page = r.kind == MainRow::KeysPage ? Page::Keys : r.kind == MainRow::PadPage ? Page::Pad : Page::Enhanced;
+            list_.page = r.kind == MainRow::KeysPage ? Page::Keys : r.kind == MainRow::PadPage ? Page::Pad : Page::Parts;
+            if (list_.page == Page::Parts) list_.part_rows = PartRows(r.id);
             list_.cursor = 0;
             list_.slot = 0;
             PlaySe(kSeDecide);
@@ -290,9 +294,9 @@ private:
     bool Cancel() {
         PlaySe(kSeCancel);
         if (list_.page == Page::Main) return true;
-        list_.cursor = MainRowOf(list_.page == Page::Keys  ? MainRow::KeysPage
-                                 : list_.page == Page::Pad ? MainRow::PadPage
-                                                           : MainRow::ValueAndPage);
+        list_.cursor = list_.page == Page::Keys  ? list_.MainRowOf(MainRow::KeysPage)
+                       : list_.page == Page::Pad ? list_.MainRowOf(MainRow::PadPage)
+                                                 : list_.MainRowOf(MainRow::ValueAndPage, list_.part_rows[0]);
         list_.page = Page::Main;
         return false;
     }
@@ -351,17 +355,19 @@ private:
 
     void Draw() {
         list_.DrawFrame();
-        const char* title = list_.page == Page::Main       ? kOptionsTitle
-                            : list_.page == Page::Keys     ? kKeysTitle
-                            : list_.page == Page::Pad      ? kPadTitle
-                                                           : settings::EntryOf(Setting::Enhanced).label;
+        const char* title = list_.page == Page::Main   ? kOptionsTitle
+                            : list_.page == Page::Keys ? kKeysTitle
+                            : list_.page == Page::Pad  ? kPadTitle
+                                                       : settings::EntryOf(list_.part_rows[0]).label;
         d_img.DrawText(kLabelX, kTitleY, Tr(title), kTitleStyle);
-        list_.pointer_x = list_.page == Page::Keys || list_.page == Page::Pad ? kSlotX[list_.slot] - kLeft - 20 : 12;
+        list_.pointer_x = BindingPage() ? kSlotX[list_.slot] - kLeft - 20 : 12;
         list_.DrawEntries();
-        if (list_.page == Page::Enhanced) {
-            const std::vector<std::string> about = Lines(Tr(kEnhancedPage[list_.cursor].about));
-            for (size_t i = 0; i < about.size(); ++i) {
-                d_img.DrawText(kLabelX, kAboutY + 20 * static_cast<int>(i), about[i], kHintStyle);
+        if (list_.page == Page::Parts) {
+            const char* about = settings::EntryOf(list_.RowSetting()).about;
+            const std::vector<std::string> lines = Lines(about ? Tr(about) : "");
+            const int top = AboutTop(list_.RowCount());
+            for (size_t i = 0; i < lines.size(); ++i) {
+                d_img.DrawText(kLabelX, top + kAboutPitch * static_cast<int>(i), lines[i], kHintStyle);
             }
         }
         d_img.DrawText(kLabelX, kHintY, HintText(), kHintStyle);
@@ -371,8 +377,9 @@ private:
         if (list_.capture != Capture::None) return Hint(list_.page == Page::Keys ? kKeyCaptureHint : kPadCaptureHint);
         switch (list_.page) {
         case Page::Main:
-            return Hint(kMainRows[list_.cursor].kind == MainRow::ValueAndPage ? kEnhancedRowHint : kMainHint);
-        case Page::Enhanced: return Hint(kEnhancedHint);
+            return Hint(list_.main_rows[static_cast<size_t>(list_.cursor)].kind == MainRow::ValueAndPage ? kPartsRowHint
+                                                                                                        : kMainHint);
+        case Page::Parts: return Hint(kPartsHint);
         default: return Hint(kBindingHint);
         }
     }
@@ -421,9 +428,7 @@ std::vector<OptionsText> OptionsScreenTexts() {
         out.push_back({where, text, style, left, right});
     };
     const int label_right = kValueX - 8;
-    for (const char* title : {kOptionsTitle, kKeysTitle, kPadTitle, settings::EntryOf(Setting::Enhanced).label}) {
-        add("title", Tr(title), kTitleStyle, kLabelX, kInnerRight);
-    }
+    for (const char* title : {kOptionsTitle, kKeysTitle, kPadTitle}) add("title", Tr(title), kTitleStyle, kLabelX, kInnerRight);
     for (const settings::Entry& e : settings::Entries()) {
         const bool binding = e.kind != settings::Kind::Integer;
         // A binding's label ends where its first key begins.
@@ -433,17 +438,21 @@ std::vector<OptionsText> OptionsScreenTexts() {
         for (int v = e.offer_min; v <= e.offer_max; v += e.value_names ? 1 : std::max(1, e.offer_max - e.offer_min)) {
             add(std::string("value ") + e.key, ValueText(e, v), kRowStyle, kValueX, kInnerRight);
         }
-    }
-    for (const char* label : {kKeysTitle, kPadTitle, kResetLabel}) add("row", Tr(label), kRowStyle, kLabelX, label_right);
-    for (const EnhancedRow& r : kEnhancedPage) {
-        const std::vector<std::string> lines = Lines(Tr(r.about));
-        for (size_t i = 0; i < lines.size(); ++i) {
-            // More lines than the page has room for would run into the hint.
-            const int line_right = i < static_cast<size_t>(kAboutLines) ? kInnerRight : 0;
-            add(std::string("about ") + settings::EntryOf(r.id).key, lines[i], kHintStyle, kLabelX, line_right);
+        if (!HasParts(e.id)) continue;
+        // A setting with parts: the title of their page, and what each row of it says.
+        add(std::string("title ") + e.key, Tr(e.label), kTitleStyle, kLabelX, kInnerRight);
+        for (Setting id : PartRows(e.id)) {
+            const settings::Entry& part = settings::EntryOf(id);
+            const std::vector<std::string> lines = Lines(part.about ? Tr(part.about) : "");
+            for (size_t i = 0; i < lines.size(); ++i) {
+                // More lines than the page has room for would run into the hint.
+                const int line_right = i < static_cast<size_t>(kAboutLines) ? kInnerRight : 0;
+                add(std::string("about ") + part.key, lines[i], kHintStyle, kLabelX, line_right);
+            }
         }
     }
-    for (const char* hint : {kMainHint, kEnhancedRowHint, kBindingHint, kEnhancedHint, kKeyCaptureHint, kPadCaptureHint}) {
+    for (const char* label : {kKeysTitle, kPadTitle, kResetLabel}) add("row", Tr(label), kRowStyle, kLabelX, label_right);
+    for (const char* hint : {kMainHint, kPartsRowHint, kBindingHint, kPartsHint, kKeyCaptureHint, kPadCaptureHint}) {
         add("hint", Hint(hint), kHintStyle, kLabelX, kInnerRight);
     }
     return out;

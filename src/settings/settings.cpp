@@ -31,9 +31,14 @@ Entry Integer(Setting id, const char* key, const char* label, int def, int min, 
     if (offer_max < offer_min) offer_min = min, offer_max = max;
     return {id, Kind::Integer, "Sect1", key, label, def, min, max, step, offer_min, offer_max, names, nullptr};
 }
+// The enhanced presentation's switch, with its parts on a page of their own.
+Entry EnhancedEntry(const char* about) {
+    return {Setting::Enhanced, Kind::Integer, "Sect1", "ENHANCED", N_("Enhanced presentation"), 0, 0, 1, 1, 0, 1,
+            kOffOn, nullptr, nullptr, Setting::Count, about};
+}
 // A part of the enhanced presentation: on or off, on by default.
-Entry EnhancedPartEntry(Setting id, const char* key, const char* label) {
-    return {id, Kind::Integer, "Sect1", key, label, 1, 0, 1, 1, 0, 1, kOffOn, nullptr};
+Entry EnhancedPartEntry(Setting id, const char* key, const char* label, const char* about) {
+    return {id, Kind::Integer, "Sect1", key, label, 1, 0, 1, 1, 0, 1, kOffOn, nullptr, nullptr, Setting::Enhanced, about};
 }
 // A choice among named values, kept in the file by its word (words[0] is the default).
 Entry Choice(Setting id, const char* key, const char* label, const char* const* words, int count,
@@ -56,6 +61,7 @@ const std::vector<Entry> kSettingEntries = {
     Integer(Setting::FullscreenScaling, "FULLSCREEN_SCALING", N_("Fullscreen scaling"), 0, 0, 1, 1, kScalingNames),
     Integer(Setting::MusicVolume, "MUSIC_VOLUME", N_("Music volume"), 100, 0, 100, 10),
     Integer(Setting::EffectsVolume, "EFFECTS_VOLUME", N_("Effects volume"), 100, 0, 100, 10),
+    Choice(Setting::Language, "LANGUAGE", N_("Language"), kLanguageCodes, kLanguageCount, kLanguageNames),
     Keys(Setting::KeyDecide, "DECIDE", N_("Decide"), "Z,Space"),
     Keys(Setting::KeyCancel, "CANCEL", N_("Cancel"), "X,Escape"),
     Keys(Setting::KeySpare, "SPARE", N_("Button 4"), "C,Shift"),
@@ -72,13 +78,21 @@ const std::vector<Entry> kSettingEntries = {
     Pad(Setting::PadDown, "DOWN", N_("Down"), "dpdown"),
     Pad(Setting::PadLeft, "LEFT", N_("Left"), "dpleft"),
     Pad(Setting::PadRight, "RIGHT", N_("Right"), "dpright"),
-    Integer(Setting::Enhanced, "ENHANCED", N_("Enhanced presentation"), 0, 0, 1, 1, kOffOn),
-    EnhancedPartEntry(Setting::EnhancedMusic, "ENHANCED_MUSIC", N_("Music by place")),
-    EnhancedPartEntry(Setting::EnhancedCombat, "ENHANCED_COMBAT", N_("Combat effects")),
-    EnhancedPartEntry(Setting::EnhancedAnimation, "ENHANCED_ANIMATION", N_("Animation")),
-    EnhancedPartEntry(Setting::EnhancedDepth, "ENHANCED_DEPTH", N_("Depth")),
-    EnhancedPartEntry(Setting::EnhancedGauges, "ENHANCED_GAUGES", N_("Readable gauges")),
-    Choice(Setting::Language, "LANGUAGE", N_("Language"), kLanguageCodes, kLanguageCount, kLanguageNames),
+    // What each says on the options screen: at most three lines, broken where the translation wants.
+    EnhancedEntry(
+        N_("Livelier pictures and sounds, chosen part by part\nbelow. The game itself plays exactly the same.")),
+    EnhancedPartEntry(Setting::EnhancedMusic, "ENHANCED_MUSIC", N_("Music by place"),
+                      N_("Music that suits each place; after a menu the\nmap's music goes on where it paused.")),
+    EnhancedPartEntry(Setting::EnhancedCombat, "ENHANCED_COMBAT", N_("Combat effects"),
+                      N_("A flash where a blow lands, a burst where a monster\nfalls, a banner at each new level; "
+                         "each blow heard once.")),
+    EnhancedPartEntry(Setting::EnhancedAnimation, "ENHANCED_ANIMATION", N_("Animation"),
+                      N_("Water, fountains, torches and the title's stars\nmove; the hero walks in four steps.")),
+    EnhancedPartEntry(Setting::EnhancedDepth, "ENHANCED_DEPTH", N_("Depth"),
+                      N_("Whoever stands lower is drawn in front; pillars,\ntrees and roofs cover whoever is behind "
+                         "them.")),
+    EnhancedPartEntry(Setting::EnhancedGauges, "ENHANCED_GAUGES", N_("Readable gauges"),
+                      N_("Gauges fit their frames whatever the hit points,\nand show the numbers.")),
 };
 
 // The first run (no settings file) starts in size mode 0, which F5's rule

@@ -3,11 +3,13 @@
 // written back in one replace when something changed. Presentation, sound and
 // input take their values from here; no other code opens the settings file.
 //
-// Adding a setting: add its id to Setting (before Count) and its row to
-// kSettingEntries in settings.cpp (section, key, label, default and allowed
-// values; the label and value names marked N_ for the catalogues). It is then read, checked, written, shown in the state dump and
-// offered on the options screen; the code that uses it reads Value(id) and,
-// when the change must be seen at once, registers an applier with
+// Adding a setting: add its id to Setting (before Count) and its row, in the
+// same place, to kSettingEntries in settings.cpp (section, key, label,
+// default and allowed values; the label, value names and any words about it
+// marked N_ for the catalogues). It is then read, checked, written, shown in
+// the state dump and offered on the options screen (a part of another
+// setting on that one's own page); the code that uses it reads Value(id)
+// and, when the change must be seen at once, registers an applier with
 // SetApplier(id, ...).
 #pragma once
 
@@ -18,6 +20,9 @@ namespace settings {
 
 enum class Setting {
     ScreenSizeMode, Fullscreen, FullscreenScaling, MusicVolume, EffectsVolume,
+    // [Sect1] LANGUAGE: the language of the texts, kept in the file by its code
+    // ("original", "ja", "en"; the order of the Language enumeration).
+    Language,
     // [Keys]: the keyboard keys of the game's buttons and directions.
     KeyDecide, KeyCancel, KeySpare, KeyMenu, KeyUp, KeyDown, KeyLeft, KeyRight,
     // [Pad]: the game controller buttons of the same.
@@ -27,9 +32,6 @@ enum class Setting {
     Enhanced,
     // [Sect1] ENHANCED_*: its parts, each on by default and used only while ENHANCED is on.
     EnhancedMusic, EnhancedCombat, EnhancedAnimation, EnhancedDepth, EnhancedGauges,
-    // [Sect1] LANGUAGE: the language of the texts, kept in the file by its code
-    // ("original", "ja", "en"; the order of the Language enumeration).
-    Language,
     Count
 };
 constexpr int kSettingCount = static_cast<int>(Setting::Count);
@@ -54,6 +56,11 @@ struct Entry {
     // Integer: the words the file holds for min..max instead of their numbers
     // (a choice, like the language's code), or null for numbers.
     const char* const* file_words = nullptr;
+    // Integer: the setting on whose own page of the options screen this one
+    // is offered (a part of it), or Count for the first page.
+    Setting part_of = Setting::Count;
+    // Integer: what the options screen says of it on such a page, or null.
+    const char* about = nullptr;
 };
 
 const Entry& EntryOf(Setting id);
