@@ -210,6 +210,28 @@ class LangScenarios(unittest.TestCase):
                     self.assertEqual(read_bmp(self.game.path("after.bmp")), read_bmp(self.game.path("started.bmp")))
                     self.assertIn(f"LANGUAGE={code}\n", self.game.ini_text())
 
+    def test_error_messages_in_each_language(self):
+        # A music file and a picture missing from the game folder: the box
+        # that names them (stderr in a headless run) speaks the language.
+        cases = [
+            # language, missing file, script, exit status, message
+            (None, "タイトル.mp3", "- 3\n", 0, 'ファイル "タイトル.mp3" を開けませんでした。'),
+            ("ja", "タイトル.mp3", "- 3\n", 0, 'ファイル "タイトル.mp3" を開けませんでした。'),
+            ("en", "タイトル.mp3", "- 3\n", 0, 'Could not open the file "タイトル.mp3".'),
+            (None, "Tile001", NEW_GAME, 1, '画像ファイル "Tile001" を読み込めませんでした。'),
+            ("en", "Tile001", NEW_GAME, 1, 'Could not read the picture file "Tile001".'),
+        ]
+        for code, missing, script, status, message in cases:
+            with self.subTest(code=code, missing=missing):
+                os.remove(os.path.join(self.dir, missing))
+                try:
+                    self.set_language(code)
+                    p = self.game.run(script, cwd=self.dir)
+                    self.assertEqual(p.returncode, status, p.stderr[-2000:])
+                    self.assertIn("message: " + message + "\n", p.stderr)
+                finally:
+                    os.symlink(os.path.join(os.path.abspath(GAME_DIR), missing), os.path.join(self.dir, missing))
+
     def test_a_save_made_in_english_loads_alike_in_every_language(self):
         self.set_language("en")
         script = NEW_GAME + menu(EQUIP) + "Down 3\n- 1\nZ 1\n- 1\nX 1\n- 2\n"  # a ring on
