@@ -55,15 +55,10 @@ void Title::Enter() {
 
 void Title::LanguageChanged(Bitmap& shown) {
     background.LoadBmp(PicturePath("Title_bg0"));  // unreadable: the picture already shown stays
-    // The step's picture again: the background, the menu in the new
-    // language and the pointer as it was drawn (its phase is given back).
+    // The step's picture again: the background and the menu in the new language.
     const Bitmap frame = d_img;
-    const int32_t phase = menu->cursor_frame;
-    menu->cursor_frame = (phase + 3) % 4;
     d_img.StretchFrom(background, {0, 0, 640, 480}, {0, 0, 640, 480});
-    menu->DrawFrame();
-    menu->DrawEntries();
-    menu->cursor_frame = phase;
+    menu->Redraw();
     shown = d_img;
     d_img = frame;
 }

@@ -28,16 +28,40 @@ void EnterFileScreen(const Bitmap& background, FileWindow& files, Rect& source_r
     files.visible = true;
 }
 
+void DrawPrompt(const char* prompt) {
+    const TextStyle style{FontFace::Mincho, 16, true, true, kWhite};
+    d_img.text_style = style;
+    d_img.DrawText(32, 36, Tr(prompt), style);
+}
+
 // The picture of one frame, up to its presentation.
 void DrawFileScreen(FileWindow& files, const char* prompt) {
     BeginScreenFrame();
     files.SetLayout(32, 64, 572, 288);
     files.visible = true;
     files.Update();
-    const TextStyle style{FontFace::Mincho, 16, true, true, kWhite};
-    d_img.text_style = style;
-    d_img.DrawText(32, 36, Tr(prompt), style);
+    DrawPrompt(prompt);
     Present();
+}
+
+// After a change of language: the list's dates written again in it (each
+// file still listed read again for its time, nothing else of the list
+// changed), then the frame's picture again, the list as it was drawn.
+void RedrawFileScreen(FileWindow& files, const char* prompt, Bitmap& shown) {
+    SaveSlotSummary fresh;
+    ScanSaveSlots(fresh);
+    for (int p = 0; p < kSaveSlotCount; ++p) {
+        if (files.slot_exists[p] == 1 && fresh.slot_exists[p] == 1 && fresh.slot_time[p] == files.slot_time[p]) {
+            files.slot_stamp[p] = fresh.slot_stamp[p];
+        }
+    }
+    ComposeScreenFrame();
+    const Bitmap frame = d_img;
+    BeginScreenFrame();
+    files.Redraw();
+    DrawPrompt(prompt);
+    shown = d_img;
+    d_img = frame;
 }
 
 void ActOnDecision(const FileDecision& d) {
@@ -83,7 +107,7 @@ void GSaveFile::Step() {
     if (ReadButton() == kButtonDecide) ActOnDecision(DecideSave(*files));
 }
 
-void GSaveFile::LanguageChanged(Bitmap& shown) { RedrawScreenChrome(shown); }
+void GSaveFile::LanguageChanged(Bitmap& shown) { RedrawFileScreen(*files, kSavePrompt, shown); }
 
 void GSaveFile::ReadCancel() {
     if (ReadButton() == kButtonCancel) {
@@ -111,7 +135,7 @@ void GLoadFile::Step() {
     if (ReadButton() == kButtonDecide) ActOnDecision(DecideLoad(*files));
 }
 
-void GLoadFile::LanguageChanged(Bitmap& shown) { RedrawScreenChrome(shown); }
+void GLoadFile::LanguageChanged(Bitmap& shown) { RedrawFileScreen(*files, kLoadPrompt, shown); }
 
 void GLoadFile::ReadCancel() {
     if (ReadButton() == kButtonCancel) {

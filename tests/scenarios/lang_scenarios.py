@@ -185,15 +185,19 @@ class LangScenarios(unittest.TestCase):
             ("building", NEW_GAME + walk_script(walk_to(129, START)) + "- 2\n"),
             ("equipment", NEW_GAME + menu(EQUIP)),
             ("status", NEW_GAME + menu(STATUS)),
+            ("save", NEW_GAME + menu(SAVE)),
         ]
         row_top = 108 + 26 * OPTIONS_LANGUAGE_ROW
         for code in ("ja", "en"):
             t = OPTIONS_TEXTS[code]
             for place, prefix in places:
                 with self.subTest(code=code, place=place):
-                    # Started in the language.
+                    # Started in the language, the options screen opened and closed
+                    # (after a frame of the scene, so that its picture is a step's).
+                    prefix += "- 1\n"
                     self.set_language(code)
-                    started = self.play(prefix + "- 3\n" + self.shot("started"))
+                    started = self.play(prefix + "F3 1\n- 2\n" + self.shot("opened") + "X 1\n- 3\n" +
+                                        self.shot("started"))
                     # Started in the original texts, the language chosen on the options screen.
                     self.set_language(None)
                     script = prefix + "F3 1\n- 2\n" + f"Down {OPTIONS_LANGUAGE_ROW}\n- 1\n"
@@ -205,6 +209,12 @@ class LangScenarios(unittest.TestCase):
                     self.assertText("switched", 96, row_top, t["language"])
                     self.assertText("switched", 320, row_top, t["value"])
                     self.assertText("switched", 96, 108 + 26 * 9, t["reset"])
+                    # ... the game around it too (the picture under the screen) ...
+                    _, _, opened = read_bmp(self.game.path("opened.bmp"))
+                    _, _, now = read_bmp(self.game.path("switched.bmp"))
+                    outside = [(x, y) for y in range(480) for x in range(640)
+                               if not (64 <= x < 576 and 48 <= y < 432) and opened[y][x] != now[y][x]]
+                    self.assertEqual(outside[:5], [])
                     # ... and the game comes back exactly as if it had started in it.
                     self.assertEqual(switched, started)
                     self.assertEqual(read_bmp(self.game.path("after.bmp")), read_bmp(self.game.path("started.bmp")))
