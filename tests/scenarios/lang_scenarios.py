@@ -220,6 +220,21 @@ class LangScenarios(unittest.TestCase):
                     self.assertEqual(read_bmp(self.game.path("after.bmp")), read_bmp(self.game.path("started.bmp")))
                     self.assertIn(f"LANGUAGE={code}\n", self.game.ini_text())
 
+    def test_reset_to_defaults_brings_the_original_texts_back_at_once(self):
+        opened_and_closed = "- 1\nF3 1\n- 2\nX 1\n- 3\n"
+        for code in ("ja", "en"):
+            with self.subTest(code=code):
+                self.set_language(None)
+                plain = self.play(opened_and_closed + self.shot("plain"))
+                self.set_language(code)
+                reset = "- 1\nF3 1\n- 2\nDown 9\n- 1\nZ 1\n- 1\n" + self.shot("inside") + "X 1\n- 3\n"
+                d = self.play(reset + self.shot("reset"))
+                self.assertText("inside", 96, 68, "Options", GOTHIC16)
+                self.assertText("inside", 320, 108 + 26 * OPTIONS_LANGUAGE_ROW, "< Original >")
+                self.assertEqual(d, plain)
+                self.assertEqual(read_bmp(self.game.path("reset.bmp")), read_bmp(self.game.path("plain.bmp")))
+                self.assertIn("LANGUAGE=original\n", self.game.ini_text())
+
     def test_error_messages_in_each_language(self):
         # A music file and a picture missing from the game folder: the box
         # that names them (stderr in a headless run) speaks the language.
