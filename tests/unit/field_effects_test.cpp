@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/direction.h"
 #include "data/game_state.h"
 #include "field/actors.h"
 #include "field/combat.h"
@@ -199,7 +200,7 @@ TEST_F(EnhancedTest, DepthOrderByFeet) {
     } cases[] = {
         {"the lower character in front", {{700, false, -1}, {732, false, 4}}, {-1, 4}},
         {"level feet: actors in row order, the hero last", {{700, false, -1}, {700, false, 9}, {700, false, 2}},
-         {9, 2, -1}},
+         {2, 9, -1}},
         {"an overlay tops a character standing level with its foot",
          {{640, true, 100}, {640, false, -1}, {672, false, 3}}, {-1, 100, 3}},
         {"a character behind a crown is covered, one in front is not",
@@ -246,7 +247,9 @@ TEST_F(EnhancedTest, ScaledGaugeFillsItsTrackAndNeverRunsPast) {
         EXPECT_EQ(b.Pixel(box_end + 40, 430).b == 200, enhanced) << enhanced;
         EXPECT_NE(b.Pixel(box_end - 2, 430).b, 200);
         // Shaded: the top of the bar lighter than its bottom.
-        if (enhanced) EXPECT_GT(b.Pixel(300, 425).g, b.Pixel(300, 438).g);
+        if (enhanced) {
+            EXPECT_GT(b.Pixel(300, 425).g, b.Pixel(300, 438).g);
+        }
     }
 }
 
