@@ -21,7 +21,7 @@ void DrawScreenFrame(Bitmap& target);
 // The enhanced presentation's gauge: the whole track is the maximum, whatever
 // it is, so the bar never runs past its box; shaded, with the numbers on it.
 // Nothing is drawn for a maximum of 0 or less.
-constexpr int kGaugeTrack = 508;   // pixels inside the gauge box's outline
+constexpr int kGaugeTrack = 510;  // pixels inside the gauge box's outline (x + 1 to x + 510)
 constexpr int kGaugeHeight = 14;
 void DrawScaledGauge(Bitmap& target, int x, int y, int max, int value);
 // Pixels of the track the value fills: 0 to kGaugeTrack.

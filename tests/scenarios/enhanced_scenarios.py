@@ -23,6 +23,11 @@ OFF = "ENHANCED=0\r\n"
 ON = "ENHANCED=1\r\n"
 
 
+def game_state(dump):
+    """The state dump without the settings it lists (which differ by design)."""
+    return {k: v for k, v in dump.items() if k != "options"}
+
+
 def read_layer(path, layer):
     with open(path, "rb") as f:
         data = f.read()
@@ -74,7 +79,7 @@ class EnhancedScenarios(unittest.TestCase):
                 os.remove(self.game.ini)
             return
         with open(self.game.ini, "w") as f:
-            f.write("[Sect1]\r\nSCREEN_SIZE_MODE=1\r\n" + lines)
+            f.write("[Sect1]\r\nSCREEN_SIZE_MODE=2\r\n" + lines)  # the size a first run picks
 
     def write_save(self, save_text):
         for name in os.listdir(self.dir):
@@ -131,7 +136,8 @@ class EnhancedScenarios(unittest.TestCase):
                 runs = {}
                 for mode in (CLASSIC, OFF, ON):
                     self.play(mode, script, save_text)
-                    dumps = [self.game.dump(f"d{k}.json") for k in checkpoints] + [self.game.dump()]
+                    dumps = [game_state(self.game.dump(f"d{k}.json")) for k in checkpoints]
+                    dumps.append(game_state(self.game.dump()))
                     shots = [open(self.game.path(f"s{k}.bmp"), "rb").read() for k in checkpoints]
                     runs[mode] = (dumps, shots)
                 self.assertGreater(len(checkpoints), 8)
@@ -176,19 +182,27 @@ class EnhancedScenarios(unittest.TestCase):
         tiles, hero = Sheet("ImageList_tile.bmp", 32), Sheet("ImageList_char000.bmp", 64)
         # Behind a temple column: the hero's body on the cell of its top.
         behind = {"map": 5, "x": 23 * 32 - 32, "y": 21 * 32 - 32, "top": (23, 21)}
-        # Before an eave of the town: the hero on the street cell right below its wall.
+        # Before a porch or eave of the town: the hero on the street cell right below it,
+        # where his head and the overlay's picture overlap.
         overlay = read_layer(os.path.join(GAME_DIR, "map001.fmf"), 1)
         ground = read_ground(os.path.join(GAME_DIR, "map001.fmf"))
+
+        def overlapping(v):
+            t = tiles.pixels(v)
+            for phase in (0, 12, 24):
+                h = hero.pixels(2 + phase)
+                if sum(1 for (x, y), c in t.items() if h.get((x + 16, y), c) != c) <= 10:
+                    return False
+            return True
         ex, ey = next((x, y) for x in range(8, 56) for y in range(8, 56)
-                      if 5 <= overlay[x][y] <= 10 and ground[x][y] < 256 and ground[x][y + 1] >= 256
-                      and ground[x][y + 1] != 256)
+                      if 0 < overlay[x][y] and 256 < ground[x][y + 1] and overlapping(overlay[x][y]))
         before = {"map": 1, "x": ex * 32 - 32, "y": ey * 32, "top": (ex, ey)}
         cases = [(behind, CLASSIC, "top"), (behind, ON, "top"), (before, CLASSIC, "top"), (before, ON, "hero")]
         for place, mode, front in cases:
             with self.subTest(map=place["map"], mode=mode):
                 save = save_file_text({"map": place["map"], "x": place["x"], "y": place["y"], "dir": 6,
                                        "attack": 999, "defence": 999, "max_hp": 999, "hp": 999})
-                self.play(mode, f"shot {self.game.path('s.bmp')}\n", save)
+                self.play(mode, f"- 2\nshot {self.game.path('s.bmp')}\n", save)
                 d = self.game.dump()
                 self.assertEqual((d["player"]["x"], d["player"]["y"]), (place["x"], place["y"]))
                 cam = d["camera_x"], d["camera_y"]
@@ -212,19 +226,21 @@ class EnhancedScenarios(unittest.TestCase):
                                "attack": 12, "defence": 1})
         strong = save_file_text({"map": 2, "x": 736, "y": 1600, "dir": 2, "attack": 60, "defence": 60,
                                  "max_hp": 500, "hp": 500})
-        for name, save in (("taking blows", weak), ("dealing blows", strong)):
+        # Taking blows, the monsters keep touching the hero: the classic log rattles.
+        for name, save, rattle in (("taking blows", weak, "se 10"), ("dealing blows", strong, None)):
             with self.subTest(name):
                 logs, dumps = {}, {}
                 for mode in (CLASSIC, ON):
                     logs[mode] = self.play(mode, "Up 2\n- 300\n", save)
-                    dumps[mode] = self.game.dump()
+                    dumps[mode] = game_state(self.game.dump())
                 self.assertEqual(dumps[CLASSIC], dumps[ON])
-                for se in ("se 9", "se 10"):
+                for se in ("se 9", "se 10", "se 11"):
                     classic, enhanced = logs[CLASSIC].count(se), logs[ON].count(se)
-                    self.assertLessEqual(enhanced, classic)
-                    if classic > 6:
-                        self.assertGreater(enhanced, 0, se)
-                        self.assertLess(enhanced * 2, classic, f"{se}: {enhanced} of {classic}")
+                    self.assertLessEqual(enhanced, classic, se)
+                    self.assertEqual(enhanced > 0, classic > 0, se)
+                    if se == rattle:
+                        self.assertGreater(classic, 100)
+                        self.assertLess(enhanced * 3, classic, f"{se}: {enhanced} of {classic}")
                 strip = lambda log: [s for s in log if s not in ("se 9", "se 10", "se 11")]
                 self.assertEqual(strip(logs[CLASSIC]), strip(logs[ON]))
 
@@ -252,9 +268,9 @@ class EnhancedScenarios(unittest.TestCase):
                                    "attack": 999, "defence": 999, "max_hp": 999, "hp": 999})
             with self.subTest(door=door):
                 classic = self.play(CLASSIC, "Up 20\n", save)
-                state = self.game.dump()
+                state = game_state(self.game.dump())
                 enhanced = self.play(ON, "Up 20\n", save)
-                self.assertEqual(self.game.dump(), state)
+                self.assertEqual(game_state(self.game.dump()), state)
                 self.assertEqual(state["player"]["y"], door[1] * 32)  # the door held him
                 self.assertNotIn("se 22", classic)
                 self.assertEqual(enhanced.count("se 22"), 2)  # at once and again fifteen frames on
@@ -296,15 +312,16 @@ class EnhancedScenarios(unittest.TestCase):
             with self.subTest(mode=mode):
                 self.play(mode, f"- 1\nshot {self.game.path('f.bmp')}\n", big)
                 field = self.bmp("f.bmp")
-                # Classic: one pixel a hit point, the yellow runs to x 562, the red past the box at 624.
-                # Enhanced: half the track filled, and nothing past the box.
+                # Classic: one pixel a hit point, the red running past the box's end at 623.
+                # Enhanced: the track (510 pixels) filled in proportion, nothing past the box.
+                hp = self.game.dump()["player"]["hp"]
                 yellow_end = max(x for x in range(113, 640) if field[430][x][0] > 200 and field[430][x][1] > 150
                                  and field[430][x][2] < 100)
                 if mode == CLASSIC:
-                    self.assertEqual(yellow_end, 561)
+                    self.assertEqual(yellow_end, 112 + hp - 1)
                     self.assertEqual(field[430][630], (255, 0, 0))
                 else:
-                    self.assertLess(abs(yellow_end - (113 + 254)), 3)
+                    self.assertLessEqual(abs(yellow_end - (112 + hp * 510 // 900)), 1)
                     self.assertNotEqual(field[430][630], (255, 0, 0))
                 # The load screen opened from the title.
                 self.settings(mode)
