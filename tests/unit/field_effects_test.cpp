@@ -21,6 +21,7 @@
 #include "settings/settings.h"
 #include "shell/clock.h"
 #include "shell/main_window.h"
+#include "shell/transition.h"
 #include "sound/sound.h"
 
 namespace {
@@ -304,4 +305,33 @@ TEST_F(EnhancedTest, TheGuardiansBringTheBossPieceAndTakeItAway) {
     monster_table[8].hp = 100;
     field_effects::FollowPlaceMusic();
     EXPECT_EQ(CurrentBgm(), kBgmTemple);
+}
+
+TEST_F(EnhancedTest, TheDefeatsWordsShowOverItsFades) {
+    SetEnhanced(false);
+    EXPECT_EQ(field_effects::DefeatCaption(), nullptr);
+    EXPECT_EQ(field_effects::TakeArrivalCaption(), nullptr);
+    SetEnhanced(true);
+    const Bitmap* caption = field_effects::DefeatCaption();
+    ASSERT_NE(caption, nullptr);
+    int lit = 0;
+    for (int y = 160; y < 240; ++y) {
+        for (int x = 0; x < 640; ++x) lit += caption->Pixel(x, y).r > 128;
+    }
+    EXPECT_GT(lit, 200) << "two lines of words in the middle of the screen";
+    EXPECT_EQ(caption->Pixel(20, 20).r, 0);
+    // The town's fade-in takes the words once; the next arrival has none.
+    EXPECT_EQ(field_effects::TakeArrivalCaption(), caption);
+    EXPECT_EQ(field_effects::TakeArrivalCaption(), nullptr);
+    // At the end of the fade to black the words stand alone on the screen.
+    d_img.Fill({120, 160, 120});
+    PlayTransition(black_img, kFadeOut, 32, caption);
+    EXPECT_LE(d_img.Pixel(20, 20).g, 8);
+    for (int y = 160; y < 240; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            if (caption->Pixel(x, y).r == 255) {
+                EXPECT_GE(d_img.Pixel(x, y).r, 250) << x << "," << y;
+            }
+        }
+    }
 }
