@@ -4,6 +4,7 @@
 #include "data/game_state.h"
 #include "field/actors.h"
 #include "field/combat.h"
+#include "field/field_effects.h"
 #include "field/field_view.h"
 #include "field/map_data.h"
 #include "field/movement.h"
@@ -70,7 +71,10 @@ void Map::Step() {
     ProbePlayer();
     for (int row = 0; row < kSpawnRows; ++row) ProbeActor(row);
     input_dir = ReadDirection();
-    if (!menu_window->visible && field_pause_frames <= 0) MoveHero(input_dir, regen_phase, ring_phase, *this);
+    if (!menu_window->visible && field_pause_frames <= 0) {
+        MoveHero(input_dir, regen_phase, ring_phase, *this);
+        field_effects::KnockOnShutDoor(input_dir);
+    }
     FollowCamera(player.x, player.y);
     if (!menu_window->visible && !second_notice->active && enemy_freeze_frames <= 0 && field_pause_frames <= 0) {
         MoveActors(move_phase, regen_phase);
@@ -86,6 +90,7 @@ void Map::Step() {
     }
     TakeMapExit(*this);
     RespawnMonsters();
+    field_effects::FollowPlaceMusic();
     if (!menu_window->visible) {
         player.anim_phase = NextAnimPhase(player.anim_phase);
         for (FIELD_ACTOR& a : actor_table) {

@@ -2,8 +2,10 @@
 
 #include "data/game_state.h"
 #include "input/input.h"
+#include "input/script.h"
 #include "lang/messages.h"
 #include "scenes/scene_factory.h"
+#include "settings/settings.h"
 #include "shell/clock.h"
 #include "shell/main_window.h"
 #include "shell/presentation.h"
@@ -11,6 +13,12 @@
 #include "sound/sound.h"
 
 void (*reset_field_for_play)() = nullptr;
+
+namespace {
+// After this long at the title (about a minute, the title piece's round), the
+// enhanced presentation's music moves on to the opening piece.
+constexpr int64_t kTitleWaitFrames = 600;
+}  // namespace
 
 void RegisterTitleScene() {
     RegisterScene(SceneId::Title, [] { return static_cast<SceneBase*>(new Title()); });
@@ -50,6 +58,7 @@ void Title::Run() { RunLoop(*this, ExitKind::Fade); }
 void Title::Enter() {
     PlayBgm(kBgmTitle);
     PlayTransition(background, kFadeIn, 32);
+    entered_frame_ = frame_count;
     menu->SetLayout(240, 360, 160, 104);
 }
 
@@ -70,6 +79,10 @@ void Title::Step() {
     menu->SetLayout(240, 360, 160, 104);
     menu->Update();
     Present();
+    if (settings::EnhancedPart(settings::Setting::EnhancedMusic) && frame_count - entered_frame_ == kTitleWaitFrames &&
+        CurrentBgm() == kBgmTitle) {
+        PlayBgm(kBgmOpening);
+    }
     if (ReadButton() == kButtonDecide) {
         switch (menu->cursor) {
         case 0:

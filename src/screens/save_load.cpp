@@ -1,10 +1,14 @@
 #include "screens/save_load.h"
 
+#include <string>
+
 #include "data/game_state.h"
 #include "data/save_file.h"
+#include "gfx/status_bar.h"
 #include "input/input.h"
 #include "lang/messages.h"
 #include "scenes/scene_factory.h"
+#include "settings/settings.h"
 #include "screens/screen_common.h"
 #include "shell/main_window.h"
 #include "shell/presentation.h"
@@ -34,9 +38,17 @@ void DrawPrompt(const char* prompt) {
     d_img.DrawText(32, 36, Tr(prompt), style);
 }
 
+// The load screen opened from the title, in the enhanced presentation: no
+// hero yet, so no status bar of one.
+bool WithoutHero(const SceneBase& scene) {
+    return load_from_title == 1 && scene.class_name == std::string("GLoadFile") &&
+           settings::EnhancedPart(settings::Setting::EnhancedGauges);
+}
+
 // The picture of one frame, up to its presentation.
-void DrawFileScreen(FileWindow& files, const char* prompt) {
+void DrawFileScreen(FileWindow& files, const char* prompt, bool without_hero) {
     BeginScreenFrame();
+    if (without_hero) DrawStatusBarWithoutHero(d_img);
     files.SetLayout(32, 64, 572, 288);
     files.visible = true;
     files.Update();
@@ -102,7 +114,7 @@ void GSaveFile::Run() { RunLoop(*this, ExitKind::MusicStop); }
 void GSaveFile::Enter() { EnterFileScreen(background, *files, source_rect, dest_rect); }
 
 void GSaveFile::Step() {
-    DrawFileScreen(*files, kSavePrompt);
+    DrawFileScreen(*files, kSavePrompt, false);
     // An existing file in the slot is overwritten without a question.
     if (ReadButton() == kButtonDecide) ActOnDecision(DecideSave(*files));
 }
@@ -128,10 +140,13 @@ GLoadFile::~GLoadFile() = default;
 
 void GLoadFile::Run() { RunLoop(*this, ExitKind::MusicStop); }
 
-void GLoadFile::Enter() { EnterFileScreen(background, *files, source_rect, dest_rect); }
+void GLoadFile::Enter() {
+    EnterFileScreen(background, *files, source_rect, dest_rect);
+    if (WithoutHero(*this)) DrawStatusBarWithoutHero(a_img);
+}
 
 void GLoadFile::Step() {
-    DrawFileScreen(*files, kLoadPrompt);
+    DrawFileScreen(*files, kLoadPrompt, WithoutHero(*this));
     if (ReadButton() == kButtonDecide) ActOnDecision(DecideLoad(*files));
 }
 

@@ -46,6 +46,17 @@ const Effect kEffects[kSeCount] = {
 FILE* sound_log = nullptr;
 std::string music_file;  // the music player keeps its last file
 
+// Where each piece was when another took its place or the music stopped
+// (seconds; below 0: never played), the piece playing and the last started.
+double stopped_at[kBgmCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+unsigned playing_piece = kBgmStop;
+unsigned last_started = kBgmStop;
+
+void NotePieceStops() {
+    if (playing_piece != kBgmStop && playing_piece < kBgmCount) stopped_at[playing_piece] = platform::MediaMusicPosition();
+    playing_piece = kBgmStop;
+}
+
 void Log(const char* fmt, unsigned n) {
     if (!sound_log) return;
     std::fprintf(sound_log, fmt, n);
@@ -78,6 +89,7 @@ void CloseSoundLog() {
 
 void PlayBgm(unsigned n) {
     Log("bgm %u\n", n);
+    NotePieceStops();
     if (n == kBgmStop) {
         platform::MediaSetNotify(1, false);
         platform::MediaStop(1);
@@ -95,8 +107,18 @@ void PlayBgm(unsigned n) {
         // notification stays on for a piece that stops on its own.
         platform::MediaSetNotify(1, true);
         platform::MediaPlay(1, true);
+        if (n < kBgmCount) playing_piece = last_started = n;
     }
 }
+
+void PlayBgmResuming(unsigned n, Resume when) {
+    const bool after_menu = last_started == kBgmEquipment;
+    PlayBgm(n);
+    if (n == kBgmStop || n >= kBgmCount || playing_piece != n) return;
+    if (stopped_at[n] > 0 && (when == Resume::Always || after_menu)) platform::MediaMusicSeek(stopped_at[n]);
+}
+
+unsigned CurrentBgm() { return playing_piece; }
 
 void PlaySe(unsigned n) {
     Log("se %u\n", n);
@@ -118,6 +140,7 @@ void StopMusicPlayer() {
         std::fputs("bgm stop\n", sound_log);
         std::fflush(sound_log);
     }
+    NotePieceStops();
     platform::MediaStop(1);
 }
 

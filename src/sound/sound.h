@@ -26,6 +26,15 @@ void PlaySe(unsigned n);
 // The run loops' direct stop of the music player on leaving a scene.
 void StopMusicPlayer();
 
+// Music n that goes on from where it stopped last time instead of from its
+// beginning: always, or only when the menu screens' piece was the last one
+// started (a visit to a character, save or load screen), so returning from a
+// menu does not start the field's piece over. Logged as "bgm n".
+enum class Resume { Always, AfterMenu };
+void PlayBgmResuming(unsigned n, Resume when);
+// The piece playing: 0 when the music is stopped.
+unsigned CurrentBgm();
+
 // Notifications delivered by the message pump.
 void MediaPlayer1Notify();
 
