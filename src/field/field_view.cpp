@@ -3,6 +3,7 @@
 #include "data/direction.h"
 #include "data/game_state.h"
 #include "field/actors.h"
+#include "field/animation.h"
 #include "field/map_data.h"
 #include "field/map_scene.h"
 #include "gfx/status_bar.h"
@@ -46,7 +47,7 @@ int NextAnimPhase(int phase) {
 void DrawField(Map& scene, int cam_x, int cam_y, bool to_a_img) {
     Bitmap& view = scene.view_bitmap;
     const int tx = cam_x / 32, ty = cam_y / 32, ox = cam_x % 32, oy = cam_y % 32;
-    const Bitmap& sheet = scene.tile_sheet;
+    const Bitmap& sheet = AnimatedGroundSheet(scene.tile_sheet);
     for (int i = 0; i <= 16; ++i) {  // row and column -1 fall outside the picture
         for (int j = 0; j <= 21; ++j) {
             int v = GroundAt(tx + j, ty + i);
@@ -60,10 +61,10 @@ void DrawField(Map& scene, int cam_x, int cam_y, bool to_a_img) {
         }
     }
     for (const FIELD_ACTOR& a : actor_table) {
-        if (a.active) ImageList1.Draw(view, a.x - cam_x + ox + 16, a.y - cam_y + oy, a.sprite_base + a.facing + a.anim_phase);
+        if (a.active) DrawWalker(ImageList1, view, a.x - cam_x + ox + 16, a.y - cam_y + oy, a.sprite_base, a.facing, a.anim_phase);
     }
-    ImageList_char000.Draw(view, player.x - cam_x + ox + 16, player.y - cam_y + oy,
-                           player.sprite_base + FacingOf(player.dir) + player.anim_phase);
+    DrawWalker(ImageList_char000, view, player.x - cam_x + ox + 16, player.y - cam_y + oy, player.sprite_base,
+               FacingOf(player.dir), player.anim_phase);
     for (int i = -1; i <= 16; ++i) {
         for (int j = -1; j <= 21; ++j) ImageList_tile.Draw(view, 32 * j, 32 * i, OverlayAt(tx + j, ty + i));
     }
