@@ -1,5 +1,7 @@
 #include "tilekit.h"
 
+#include "art.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
