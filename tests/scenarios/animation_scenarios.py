@@ -68,17 +68,20 @@ class AnimationScenarios(unittest.TestCase):
         return self.game.dump()
 
     def shots(self, save, count=3, wait=6):
-        """count shots on consecutive frames after wait frames, and the dump of the last."""
+        """count shots on consecutive frames after wait frames, and the state at each."""
         paths = [self.game.path(f"frame{i}.bmp") for i in range(count)]
-        script = f"- {wait}\n" + "".join(f"shot {p}\n- 1\n" for p in paths)
-        d = self.run_from(save, script)
-        return [read_bmp(p)[2] for p in paths], d
+        script = f"- {wait}\n" + "".join(f"shot {p}\ndump {p}.json\n- 1\n" for p in paths)
+        self.run_from(save, script)
+        return [read_bmp(p)[2] for p in paths], [self.game.dump(p + ".json") for p in paths]
 
-    def watched_cells(self, d, ground, values):
+    def watched_cells(self, dumps, ground, values):
         """Screen rectangles of the cells of those values wholly in the play area and
-        clear of every character's picture."""
-        cam_x, cam_y = d["camera_x"], d["camera_y"]
-        people = [(a["x"], a["y"]) for a in d["actors"] if a["active"]] + [(d["player"]["x"], d["player"]["y"])]
+        clear of every character's picture in any of the frames."""
+        cam_x, cam_y = dumps[0]["camera_x"], dumps[0]["camera_y"]
+        for d in dumps:
+            self.assertEqual((d["camera_x"], d["camera_y"]), (cam_x, cam_y))
+        people = [(d["player"]["x"], d["player"]["y"]) for d in dumps]
+        people += [(a["x"], a["y"]) for d in dumps for a in d["actors"] if a["active"]]
         cells = []
         for cx in range(64):
             for cy in range(64):
@@ -115,9 +118,9 @@ class AnimationScenarios(unittest.TestCase):
             for enhanced in (0, 1):
                 with self.subTest(place=what, enhanced=enhanced):
                     self.settings(enhanced)
-                    frames, d = self.shots(save)
-                    self.assertEqual(d["player"]["map"], map_no)
-                    cells = self.watched_cells(d, ground, values)
+                    frames, dumps = self.shots(save)
+                    self.assertEqual(dumps[-1]["player"]["map"], map_no)
+                    cells = self.watched_cells(dumps, ground, values)
                     self.assertTrue(cells, f"nothing of {what} on screen")
                     for a, b in zip(frames, frames[1:]):
                         changed = [c for c in cells if self.cell_pixels(a, c) != self.cell_pixels(b, c)]

@@ -1,11 +1,11 @@
 #include "tilekit.h"
 
-#include "art.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
+
+#include "art.h"
 
 void Mottle(Image& t, Col base, int cell, float spread, int seed, int steps) {
   for (int y = 0; y < t.h; ++y)
