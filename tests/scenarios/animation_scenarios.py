@@ -11,7 +11,7 @@ import unittest
 
 from harness import Game, private_game_dir, read_bmp, read_ground, save_file_text
 
-EXE, GAME_DIR = sys.argv[1], sys.argv[2]
+EXE, GAME_DIR = sys.argv[1], os.path.abspath(sys.argv[2])
 SOURCE_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
 # Continue on the title, then decide on the newest file of the load screen.
