@@ -18,8 +18,8 @@ const Bitmap& AnimatedGroundSheet(const Bitmap& still);
 // four-step walk that this frame shows.
 void DrawWalker(const ImageList& list, Bitmap& view, int x, int y, int sprite_base, int facing, int anim_phase);
 
-// Which of the extra pictures a frame shows, 0 being the still one (exposed
-// for the tests): the ground changes every frame, the walk steps every
+// Which of the extra pictures a frame shows, 0 being the still one: the
+// ground changes every frame, the walk steps every
 // frame, each character n a step apart from the one before.
 int GroundFrameAt(long long frame);
 int WalkStepAt(long long frame, int character);
