@@ -5,6 +5,7 @@
 #include "data/direction.h"
 #include "data/game_state.h"
 #include "field/actors.h"
+#include "field/animation.h"
 #include "field/depth.h"
 #include "field/field_effects.h"
 #include "field/map_data.h"
@@ -35,13 +36,13 @@ int OverlayAt(int cx, int cy) {
 
 void DrawActor(Bitmap& view, int row, int origin_x, int origin_y) {
     const FIELD_ACTOR& a = actor_table[row];
-    field_effects::DrawCharacter(ImageList1, view, a.x - origin_x, a.y - origin_y, a.sprite_base + a.facing + a.anim_phase,
-                                 row);
+    const WalkerPicture p = WalkerPictureOf(ImageList1, a.sprite_base, a.facing, a.anim_phase);
+    field_effects::DrawCharacter(*p.list, view, a.x - origin_x, a.y - origin_y, p.index, row);
 }
 
 void DrawHero(Bitmap& view, int origin_x, int origin_y) {
-    field_effects::DrawCharacter(ImageList_char000, view, player.x - origin_x, player.y - origin_y,
-                                 player.sprite_base + FacingOf(player.dir) + player.anim_phase, -1);
+    const WalkerPicture p = WalkerPictureOf(ImageList_char000, player.sprite_base, FacingOf(player.dir), player.anim_phase);
+    field_effects::DrawCharacter(*p.list, view, player.x - origin_x, player.y - origin_y, p.index, -1);
 }
 
 // The characters and the overlay cells of the view drawn in the order of
@@ -93,7 +94,7 @@ int NextAnimPhase(int phase) {
 void DrawField(Map& scene, int cam_x, int cam_y, bool to_a_img) {
     Bitmap& view = scene.view_bitmap;
     const int tx = cam_x / 32, ty = cam_y / 32, ox = cam_x % 32, oy = cam_y % 32;
-    const Bitmap& sheet = scene.tile_sheet;
+    const Bitmap& sheet = AnimatedGroundSheet(scene.tile_sheet);
     for (int i = 0; i <= 16; ++i) {  // row and column -1 fall outside the picture
         for (int j = 0; j <= 21; ++j) {
             int v = GroundAt(tx + j, ty + i);

@@ -5,6 +5,7 @@
 #include "input/script.h"
 #include "lang/messages.h"
 #include "scenes/scene_factory.h"
+#include "scenes/title_twinkle.h"
 #include "settings/settings.h"
 #include "shell/clock.h"
 #include "shell/main_window.h"
@@ -76,6 +77,7 @@ void Title::Step() {
     source_rect = {0, 0, 640, 480};
     dest_rect = {0, 0, 640, 480};
     d_img.StretchFrom(background, source_rect, dest_rect);
+    DrawTitleTwinkle(d_img);
     menu->SetLayout(240, 360, 160, 104);
     menu->Update();
     Present();
