@@ -54,9 +54,12 @@ class AnimationScenarios(unittest.TestCase):
     def tearDown(self):
         self.game.close()
 
-    def settings(self, enhanced, animation=1):
+    def settings(self, enhanced, animation=1, other_parts=1):
+        # other_parts=0 leaves the animation the only part of the enhanced
+        # presentation in play (depth, combat, music and gauges draw too).
+        others = "".join(f"ENHANCED_{part}={other_parts}\n" for part in ("MUSIC", "COMBAT", "DEPTH", "GAUGES"))
         with open(self.game.ini, "w") as f:
-            f.write(f"[Sect1]\nENHANCED={enhanced}\nENHANCED_ANIMATION={animation}\n")
+            f.write(f"[Sect1]\nENHANCED={enhanced}\nENHANCED_ANIMATION={animation}\n{others}")
 
     def run_from(self, save, script):
         path = os.path.join(self.dir, "SaveData00.csv")
@@ -160,7 +163,7 @@ class AnimationScenarios(unittest.TestCase):
         without, _ = self.shots(save, count=2)
         self.assertEqual(with_files, without)
         # With it on, the missing files leave the field still and the game running.
-        self.settings(1)
+        self.settings(1, other_parts=0)
         still, _ = self.shots(save, count=2)
         self.assertEqual(still, without)
 
