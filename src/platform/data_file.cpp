@@ -11,6 +11,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "platform/web.h"
+
 namespace platform {
 namespace {
 
@@ -144,6 +146,7 @@ FileRefusal ReadPipe(int fd, size_t max_bytes, int wait_ms, std::string* bytes) 
 }  // namespace
 
 int OpenDataFile(const std::string& path, size_t max_bytes, FileRefusal* why) {
+    web::AwaitDataFile(path);
     FileRefusal refusal = FileRefusal::None;
     // Without O_NONBLOCK, opening a named pipe waits for a writer forever.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
