@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/platform.h"
+#include "platform/utf8_files.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void Log(const char* fmt, unsigned n) {
 const char* SeFile(unsigned n) { return n >= 1 && n < kSeCount ? kEffects[n].file : kEffects[kSeDecide].file; }
 int SePlayer(unsigned n) { return n < kSeCount ? kEffects[n].player : 2; }
 
-void OpenSoundLog(const std::string& path) { sound_log = std::fopen(path.c_str(), "w"); }
+void OpenSoundLog(const std::string& path) { sound_log = platform::OpenUtf8File(path, "w"); }
 
 void CloseSoundLog() {
     if (sound_log) std::fclose(sound_log);
