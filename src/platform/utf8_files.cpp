@@ -46,6 +46,8 @@ bool MakeOwnDirectory(const std::string& dir) {
     return ::CreateDirectoryW(PathFromUtf8(dir).c_str(), nullptr) || ::GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
+bool HasSystemPlayerFolder() { return true; }
+
 std::string SystemPlayerFolder() {
     char* folder = SDL_GetPrefPath("Veltrane", "Veltrane");
     if (!folder) return std::string();
@@ -65,6 +67,8 @@ FILE* OpenUtf8File(const std::string& path, const char* mode) { return std::fope
 std::vector<std::string> Utf8Arguments(int argc, char** argv) { return std::vector<std::string>(argv, argv + argc); }
 
 bool MakeOwnDirectory(const std::string& dir) { return ::mkdir(dir.c_str(), 0700) == 0 || errno == EEXIST; }
+
+bool HasSystemPlayerFolder() { return false; }
 
 std::string SystemPlayerFolder() { return std::string(); }
 

@@ -25,9 +25,11 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv);
 // system has owners; true when it was made or was already there.
 bool MakeOwnDirectory(const std::string& dir);
 
-// Where an installed game keeps the player's files on a system without XDG
-// folders (the application-data folder on Windows), with a trailing
-// separator; empty where the XDG folders apply.
+// Whether the system has a folder of its own for the player's files (the
+// application-data folder on Windows) instead of the XDG folders.
+bool HasSystemPlayerFolder();
+// That folder (made when missing), with a trailing separator; empty when the
+// system has none or it cannot be made.
 std::string SystemPlayerFolder();
 
 }  // namespace platform

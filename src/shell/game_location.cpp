@@ -50,9 +50,15 @@ std::string BaseDir(const std::string& variable, const std::string& home, const 
 
 bool InstalledPlayerFiles(const LocationInputs& in, PlayerFileDirs* out, std::string* controller_mappings,
                           std::string* error) {
-    if (!in.system_player_folder.empty()) {
-        // A system with its own folder for the player's files (Windows' application data).
-        const fs::path root = P(in.system_player_folder);
+    if (in.system_player_folder) {
+        // A system with its own folder for the player's files (Windows' application
+        // data); asked only here, as asking makes the folder.
+        const std::string folder = platform::SystemPlayerFolder();
+        if (folder.empty()) {
+            *error = "cannot tell where to keep settings and saves: no application-data folder";
+            return false;
+        }
+        const fs::path root = P(folder);
         out->settings_file = U(root / "veltrane.ini");
         *controller_mappings = U(root / kControllerMappingsFile);
         out->save_dir = U(root);
@@ -233,7 +239,7 @@ LocationInputs ProcessLocationInputs(const std::string& data_option) {
         if (const struct passwd* pw = ::getpwuid(::getuid())) in.home = pw->pw_dir ? pw->pw_dir : "";
     }
 #endif
-    in.system_player_folder = platform::SystemPlayerFolder();
+    in.system_player_folder = platform::HasSystemPlayerFolder();
     in.xdg_config_home = env("XDG_CONFIG_HOME");
     in.xdg_data_home = env("XDG_DATA_HOME");
     return in;

@@ -10,7 +10,6 @@ import hashlib
 import json
 import os
 import shutil
-import stat
 import subprocess
 import sys
 import tempfile
@@ -83,7 +82,11 @@ class Side:
         cwd = cwd or self.game_dir
         if self.windows:
             return run_windows(exe or os.path.join(self.game_dir, "veltrane.exe"), cwd, args)
-        return subprocess.run([exe or LINUX_EXE, *args], cwd=cwd, capture_output=True, timeout=120)
+        # A private copy of the Linux game: its settings file lives beside it.
+        private = os.path.join(self.out, "veltrane")
+        if not os.path.exists(private):
+            shutil.copy2(LINUX_EXE, private)
+        return subprocess.run([exe or private, *args], cwd=cwd, capture_output=True, timeout=120)
 
     def dump(self, file):
         with open(os.path.join(self.out, file), encoding="utf-8") as f:
