@@ -56,5 +56,5 @@ if [ $run -eq 1 ]; then
   # A Wine prefix of the game's own, so the player's ~/.wine stays untouched.
   export WINEPREFIX="$out/wineprefix" WINEDEBUG=-all
   folder="$out/$(basename "$zip_path" -win64.zip)"
-  cd "$folder" && exec wine64 ./veltrane.exe
+  cd "$folder" && exec wine ./veltrane.exe
 fi

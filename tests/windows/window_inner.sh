@@ -3,7 +3,7 @@
 set -euo pipefail
 source "$HERE/lib.sh"
 cd "$WORK/game"
-wine64 ./veltrane.exe 2>"$WORK/stderr.txt" &
+wine ./veltrane.exe 2>"$WORK/stderr.txt" &
 pid=$!
 wid=$(timeout 60 xdotool search --sync --name Veltrane | head -n1) || fail "no window appeared: $(tail -n 5 "$WORK/stderr.txt")"
 wait_geometry 960x720 || fail "the window should open at 960x720, got $(geometry)"

@@ -44,7 +44,7 @@ def wine_env():
 
 
 def run_windows(exe, cwd, args, timeout=240):
-    proc = subprocess.run(["wine64", exe, *args], cwd=cwd, env=wine_env(), capture_output=True, timeout=timeout)
+    proc = subprocess.run(["wine", exe, *args], cwd=cwd, env=wine_env(), capture_output=True, timeout=timeout)
     # Wine's server outlives the program by a few seconds; the files are written by then.
     subprocess.run(["wineserver", "-w"], env=wine_env(), timeout=60)
     return proc
