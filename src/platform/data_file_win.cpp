@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+// The system names its own ReplaceFile (a macro); ours is the one declared in data_file.h.
+#undef ReplaceFile
 
 #include <algorithm>
 
