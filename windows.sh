@@ -45,8 +45,12 @@ fi
 
 out="$top/build-windows"
 libs=$("$top/windows/build-libs.sh")
+# The game is compiled against a fixed name that points into the cache: a new
+# cache entry only relinks, and compiled objects stay valid for the compiler cache.
+mkdir -p "$out"
+ln -sfn "$libs" "$out/libs"
 cmake -S "$top/windows" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  "-DCMAKE_TOOLCHAIN_FILE=$top/windows/toolchain.cmake" "-DVELTRANE_WINDOWS_LIBS=$libs" >/dev/null
+  "-DCMAKE_TOOLCHAIN_FILE=$top/windows/toolchain.cmake" "-DVELTRANE_WINDOWS_LIBS=$out/libs" >/dev/null
 nice -n 10 cmake --build "$out" -j2
 
 zip_path=$(python3 "$top/windows/package.py" --exe "$out/veltrane.exe" --game "$game_dir" --top "$top" --out "$out")
