@@ -18,13 +18,13 @@ FONTS = [
     ('/usr/share/doc/fonts-ipafont-gothic/copyright', 'fonts/IPA-font-licence.txt'),
 ]
 # Files of the game directory that are not data: the program, and what it writes.
-NOT_DATA = re.compile(r'^(veltrane(\.ini)?|SaveData.*|.*\.tmp(\..*)?|.*\.log|.*\.json|.*\.txt|.*\.bmp)$')
+NOT_DATA = re.compile(r'^(veltrane(\.ini)?|SaveData.*|.*\.tmp(\..*)?|.*\.log|.*\.json|.*\.txt)$')
 ZIP_DATE = (2024, 1, 1, 0, 0, 0)
 
 
 def section(markdown, title):
     """The text of one '## title' section of the README."""
-    m = re.search(r'^## %s\n(.*?)(?=^## )' % re.escape(title), markdown, re.S | re.M)
+    m = re.search(r'^## %s\n(.*?)(?=^## |\Z)' % re.escape(title), markdown, re.S | re.M)
     if not m:
         sys.exit('package: the README has no "%s" section' % title)
     return m.group(1).strip()

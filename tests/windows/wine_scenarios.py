@@ -57,6 +57,22 @@ def copy_windows_game(into):
             os.remove(os.path.join(into, name))
 
 
+def lock_folder(path):
+    """Makes a folder take no new entries; returns how, for unlock_folder."""
+    if os.geteuid() == 0:
+        subprocess.run(["chattr", "+i", path], check=True)
+        return "chattr"
+    os.chmod(path, 0o555)
+    return "chmod"
+
+
+def unlock_folder(path, how):
+    if how == "chattr":
+        subprocess.run(["chattr", "-i", path], check=True)
+    else:
+        os.chmod(path, 0o755)
+
+
 def read(path):
     with open(path, "rb") as f:
         return f.read()
@@ -70,8 +86,9 @@ class Side:
         self.windows, self.game_dir, self.out = windows, game_dir, out
 
     def name(self, file):
-        path = os.path.join(self.out, file)
-        return wine_path(path) if self.windows else path
+        if self.windows:
+            return wine_path(self.out) + "\\" + file
+        return os.path.join(self.out, file)
 
     def play(self, script, cwd=None, exe=None):
         script_file = os.path.join(self.out, "script.txt")
@@ -173,22 +190,26 @@ class WineScenarios(unittest.TestCase):
         self.assertSameFiles(["sound.log"])
         self.assertEqual(read(os.path.join(self.win.game_dir, "SaveData00.csv")), DAMAGED.encode())
 
-    def test_save_that_cannot_be_replaced_keeps_the_old_one(self):
-        # A save the system will not replace (here the old file is marked
-        # read-only, which Windows and Wine refuse to replace; as root under
-        # Wine a folder's permissions would not stop the write): the save
-        # fails on the screen, the old bytes stay and no temporary file is left.
+    def test_save_into_a_folder_that_takes_no_new_file_keeps_the_old_one(self):
+        # The game's folder takes no new file and no rename (read-only for a
+        # player; immutable when the tests run as root, who may write anywhere):
+        # on both systems the save fails on the screen and the old bytes stay.
         old = b"000000 000001 000002"
-        save = os.path.join(self.win.game_dir, "SaveData00.csv")
-        with open(save, "wb") as f:
-            f.write(old)
-        os.chmod(save, 0o444)
-        proc = self.win.play(NEW_GAME + SAVE_MENU + SAVE_INTO_FILE_1 + "dump %s\n" % self.win.name("failed.json"))
-        self.assertEqual(proc.returncode, 0, proc.stderr[-2000:])
-        self.assertEqual(read(save), old)
-        self.assertEqual(self.win.dump("failed.json")["scene"], "GSaveFile")
-        self.assertIn("se 7", self.win.file("sound.log").decode().split("\n"))
-        self.assertEqual([n for n in os.listdir(self.win.game_dir) if ".tmp" in n], [])
+        for side in (self.linux, self.win):
+            save = os.path.join(side.game_dir, "SaveData00.csv")
+            with open(save, "wb") as f:
+                f.write(old)
+            locked = lock_folder(side.game_dir)
+            try:
+                proc = side.play(NEW_GAME + SAVE_MENU + SAVE_INTO_FILE_1 + "dump %s\n" % side.name("failed.json"))
+            finally:
+                unlock_folder(side.game_dir, locked)
+            self.assertEqual(proc.returncode, 0, proc.stderr[-2000:])
+            self.assertEqual(read(save), old, side.windows)
+            self.assertEqual(side.dump("failed.json")["scene"], "GSaveFile")
+            self.assertIn("se 7", side.file("sound.log").decode().split("\n"))
+            self.assertEqual([n for n in os.listdir(side.game_dir) if ".tmp" in n], [])
+        self.assertEqual(self.linux.dump("failed.json"), self.win.dump("failed.json"))
 
     def test_japanese_named_folders_hold_the_game_and_its_files(self):
         # The game in a folder with a Japanese name and a space, started from
