@@ -24,7 +24,11 @@ set(ART_OUTPUTS
   ${GAME_RES_DIR}/ImageList_char000.bmp
   ${GAME_RES_DIR}/ImageList_char001.bmp
   ${GAME_RES_DIR}/ImageList_char002.bmp
-  ${GAME_RES_DIR}/ImageList_equip_tip.bmp)
+  ${GAME_RES_DIR}/ImageList_equip_tip.bmp
+  ${GAME_RES_DIR}/Anim_tiles.bmp
+  ${GAME_RES_DIR}/Anim_title.bmp
+  ${GAME_RES_DIR}/Walk_char000.bmp
+  ${GAME_RES_DIR}/Walk_char001.bmp)
 
 add_custom_command(
   OUTPUT ${ART_OUTPUTS}

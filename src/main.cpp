@@ -11,7 +11,6 @@
 #include "data/save_file.h"
 #include "game_scenes.h"
 #include "input/script.h"
-#include "lang/language_setting.h"
 #include "lang/messages.h"
 #include "platform/data_file.h"
 #include "platform/platform.h"
@@ -20,6 +19,7 @@
 #include "scenes/system_keys.h"
 #include "shell/clock.h"
 #include "shell/game_location.h"
+#include "shell/language.h"
 #include "shell/main_window.h"
 #include "shell/presentation.h"
 #include "sound/sound.h"
@@ -175,10 +175,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "veltrane: cannot write %s\n", cl.record.c_str());
     }
 
-    // The language first: the window's caption and any message about a
-    // missing picture are written in it.
-    ApplyLanguageSetting(SettingsPath());
-    platform::SetCaption(Tr(N_("Veltrane　　F5→ウィンドウサイズ変更")));
+    // The settings and their language first: the window's caption, its
+    // pictures with words and any message about a missing picture are in it.
+    LoadSettings();
+    ApplyLanguage();
 
     int status = 0;
     try {

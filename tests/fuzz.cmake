@@ -32,7 +32,7 @@ elseif(NOT VELTRANE_SANITIZE)
               ${runs_${name}})
     set_tests_properties(fuzz_${name} PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
   endforeach()
-  foreach(suite title field robustness screens town)
+  foreach(suite title field robustness screens town animation)
     add_test(NAME sanitized_${suite}_scenarios
       COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/sanitize/run_scenarios.sh ${sanitized_tree}/game/veltrane
               ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/${suite}_scenarios.py ${GAME_DIR}

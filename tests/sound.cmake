@@ -27,3 +27,10 @@ add_test(NAME sound_music_recording
           $<TARGET_FILE:veltrane> ${GAME_DIR} $<TARGET_FILE:send_close> $<TARGET_FILE:soundcheck>
           ${CMAKE_SOURCE_DIR}/tools/sound/sounds.list)
 set_tests_properties(sound_music_recording PROPERTIES LABELS sound TIMEOUT 180 RUN_SERIAL TRUE)
+# A visit to a menu screen from the field, recorded the same way: the town's
+# piece starts over afterwards in the classic presentation and goes on where
+# it stopped in the enhanced one.
+add_test(NAME sound_music_resume
+  COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" python3 ${CMAKE_CURRENT_SOURCE_DIR}/sound/music_resume.py
+          $<TARGET_FILE:veltrane> ${GAME_DIR} $<TARGET_FILE:soundcheck>)
+set_tests_properties(sound_music_resume PROPERTIES LABELS sound TIMEOUT 300 RUN_SERIAL TRUE)

@@ -5,6 +5,7 @@
 #include "data/direction.h"
 #include "data/game_state.h"
 #include "field/actors.h"
+#include "field/field_effects.h"
 #include "field/field_view.h"
 #include "field/map_info.h"
 #include "field/map_scene.h"
@@ -93,7 +94,8 @@ void ResolveContact(Map& scene, int px, int py, int ex, int ey, int slot, int fa
         if (hero_roll < 0) hero_roll = 0;
         int n = (hero_roll - monster_roll) / 4;
         if (n < 0) {
-            PlaySe(kSeHurt);
+            field_effects::NoteHeroHit();
+            if (field_effects::BlowSounds(row, kSeHurt)) PlaySe(kSeHurt);
             if (player.ring == 1) {
                 player.hp -= -n;
             } else if (Random(10) == 0) {
@@ -109,7 +111,7 @@ void ResolveContact(Map& scene, int px, int py, int ex, int ey, int slot, int fa
             KnockHeroBack(facing);
         } else if (n == 0) {
             int hx = player.x, hy = player.y, ax = actor.x, ay = actor.y;
-            PlaySe(kSeDraw);
+            if (field_effects::BlowSounds(row, kSeDraw)) PlaySe(kSeDraw);
             PushActor(row, player.dir);
             KnockHeroBack(facing);
             if (PlayerBlockedHere() == 1) {
@@ -124,6 +126,7 @@ void ResolveContact(Map& scene, int px, int py, int ex, int ey, int slot, int fa
             m.hp -= n;
             if (m.hp < 0) m.hp = 0;
             if (m.hp == 0) {
+                field_effects::NoteMonsterFell(actor.x, actor.y);
                 PlaySe(kSeMonsterBeaten);
                 actor.active = 0;
                 if (row < kSpawnRows) {
@@ -132,9 +135,12 @@ void ResolveContact(Map& scene, int px, int py, int ex, int ey, int slot, int fa
                 }
                 AddGold(Random(m.gold) + m.gold);
                 player.experience = SaturatingAdd(player.experience, m.experience);
+                const int32_t level = player.level;
                 CheckLevelUp();
+                if (player.level != level) field_effects::NoteLevelUp();
             } else {
-                PlaySe(kSeHit);
+                field_effects::NoteActorHit(row);
+                if (field_effects::BlowSounds(row, kSeHit)) PlaySe(kSeHit);
             }
             int ax = actor.x, ay = actor.y;
             PushActor(row, player.dir);

@@ -5,6 +5,7 @@
 #include "data/game_state.h"
 #include "field/actors.h"
 #include "field/conversations.h"
+#include "field/field_effects.h"
 #include "field/map_info.h"
 #include "field/map_scene.h"
 #include "sound/sound.h"
@@ -55,7 +56,8 @@ void OpenChest(Map& scene, int slot, int map) {
     PlayBgm(kBgmStop);
     PlaySe(kSeTreasure);
     // When the notice closes, the music of the map the chest stands on comes back.
-    scene.ShowNotice(kObtainedNotice, item_row, map >= 0 && map <= kMapCount ? MapInfoFor(map).bgm : 0);
+    scene.ShowNotice(kObtainedNotice, item_row,
+                     map >= 0 && map <= kMapCount ? static_cast<int>(field_effects::PlaceMusic(map)) : 0);
     item_table[item_row].owned = 1;
     RemoveChest();
 }

@@ -4,13 +4,16 @@
 #include "data/game_state.h"
 #include "field/actors.h"
 #include "field/combat.h"
+#include "field/field_effects.h"
 #include "field/field_view.h"
 #include "field/map_data.h"
 #include "field/movement.h"
 #include "field/travel.h"
+#include "gfx/status_bar.h"
 #include "input/input.h"
 #include "scenes/scene_factory.h"
 #include "scenes/title.h"
+#include "settings/settings.h"
 #include "shell/clock.h"
 #include "shell/main_window.h"
 #include "shell/presentation.h"
@@ -57,12 +60,21 @@ void Map::Enter() {
     EnterMap(*this, player.map, player.x, player.y, player.dir, 0);
 }
 
+void Map::LanguageChanged(Bitmap& shown) {
+    // Every frame draws the field whole, ending with the frame and the status
+    // bar; those are drawn again here unless the enhanced gauges draw their own.
+    if (!settings::EnhancedPart(settings::Setting::EnhancedGauges)) DrawScreenFrame(shown);
+}
+
 void Map::Step() {
     ApplyTreasureRemovals();
     ProbePlayer();
     for (int row = 0; row < kSpawnRows; ++row) ProbeActor(row);
     input_dir = ReadDirection();
-    if (!menu_window->visible && field_pause_frames <= 0) MoveHero(input_dir, regen_phase, ring_phase, *this);
+    if (!menu_window->visible && field_pause_frames <= 0) {
+        MoveHero(input_dir, regen_phase, ring_phase, *this);
+        field_effects::KnockOnShutDoor(input_dir);
+    }
     FollowCamera(player.x, player.y);
     if (!menu_window->visible && !second_notice->active && enemy_freeze_frames <= 0 && field_pause_frames <= 0) {
         MoveActors(move_phase, regen_phase);
@@ -78,6 +90,7 @@ void Map::Step() {
     }
     TakeMapExit(*this);
     RespawnMonsters();
+    field_effects::FollowPlaceMusic();
     if (!menu_window->visible) {
         player.anim_phase = NextAnimPhase(player.anim_phase);
         for (FIELD_ACTOR& a : actor_table) {

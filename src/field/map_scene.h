@@ -21,6 +21,7 @@ public:
     void Run() override;
     void Enter();
     void Step();
+    void LanguageChanged(Bitmap& shown) override;
 
     Bitmap tile_sheet;
     Bitmap view_bitmap;

@@ -4,6 +4,7 @@
 #include "data/game_state.h"
 #include "field/actors.h"
 #include "field/events.h"
+#include "field/field_effects.h"
 #include "field/field_view.h"
 #include "field/map_data.h"
 #include "field/map_info.h"
@@ -36,6 +37,7 @@ void EnterMap(Map& scene, int map, int x, int y, int dir, int reentry) {
     ImageList1.Clear();
     ImageList1.AddFrom(info.sprite_set == 1 ? ImageList_char002 : ImageList_char001);
     LoadMap(map);
+    field_effects::NoteMapEntered();
     PlaceActors(reentry | field_reentry);
     player.dir = dir;
     const MapChanges changes = StoryChanges(map);
@@ -46,8 +48,8 @@ void EnterMap(Map& scene, int map, int x, int y, int dir, int reentry) {
     }
     ApplyChestRemoval(changes);
     DrawField(scene, camera_x, camera_y, true);
-    PlayBgm(static_cast<unsigned>(info.bgm));
-    PlayTransition(a_img, kFadeIn, 32);
+    field_effects::StartPlaceMusic(map);
+    PlayTransition(a_img, kFadeIn, 32, field_effects::TakeArrivalCaption());
 }
 
 bool TakeMapExit(Map& scene) {
@@ -59,7 +61,7 @@ bool TakeMapExit(Map& scene) {
 }
 
 void ReturnToTownAfterDefeat(Map& scene) {
-    PlayTransition(black_img, kFadeOut, 32);
+    PlayTransition(black_img, kFadeOut, 32, field_effects::DefeatCaption());
     EnterMap(scene, kRevivalMap, kRevivalX, kRevivalY, kRevivalFacing, 1);
 }
 

@@ -199,11 +199,12 @@ void WaitRelease(int code) {
     }
 }
 
-int WaitButton(int code, int also) {
+int WaitButton(int code, int also, void (*between)()) {
     for (;;) {
         if (ReadButton() == code) return code;
         WaitFrame(100);
         platform::PumpMessages();
+        if (between && !quit_requested) between();
         if (quit_requested) return kButtonNone;
         if (also != kButtonNone && ReadButton() == also) return also;
     }

@@ -17,7 +17,9 @@ int ReadButton();
 void WaitRelease(int code);
 // Waits, a frame at a time, until `code` is read, or `also` after a frame has
 // passed; returns the one read, or kButtonNone when the window closes.
-int WaitButton(int code, int also = kButtonNone);
+// `between`, when given, runs after each frame's messages: the keys that act
+// on the game as a whole while it waits.
+int WaitButton(int code, int also = kButtonNone, void (*between)() = nullptr);
 void DetectJoystick();
 
 // The keys as the game sees them: the script's keys in a scripted run, else the keyboard.

@@ -13,13 +13,11 @@ MessageTable table;
 
 }  // namespace
 
+const char* const kLanguageCodes[kLanguageCount] = {"original", "ja", "en"};
+
 const char* LanguageCode(Language language) {
-    switch (language) {
-    case Language::Japanese: return "ja";
-    case Language::English: return "en";
-    case Language::Original: break;
-    }
-    return "original";
+    const int i = static_cast<int>(language);
+    return i >= 0 && i < kLanguageCount ? kLanguageCodes[i] : kLanguageCodes[0];
 }
 
 bool LanguageFromCode(const std::string& code, Language* out) {

@@ -22,6 +22,9 @@
 #define N_(text) text
 
 enum class Language { Original, Japanese, English };
+constexpr int kLanguageCount = 3;
+// The codes of the languages in the order above: "original", "ja", "en".
+extern const char* const kLanguageCodes[kLanguageCount];
 
 // "original", "ja", "en".
 const char* LanguageCode(Language language);

@@ -63,6 +63,9 @@ public:
     virtual void MediaPlay(int player, bool loop) = 0;
     virtual void MediaStop(int player) = 0;
     virtual void MediaRewind(int player) = 0;
+    // Seconds of the music played since it started or was sought (0 without sound).
+    virtual double MediaMusicPosition() = 0;
+    virtual void MediaMusicSeek(double seconds) = 0;
     virtual void ApplyVolumes() = 0;
     virtual void MusicFollowsFocus() = 0;
 

@@ -59,6 +59,8 @@ public:
     void MediaPlay(int, bool) override {}
     void MediaStop(int) override {}
     void MediaRewind(int) override {}
+    double MediaMusicPosition() override { return 0; }
+    void MediaMusicSeek(double) override {}
     void ApplyVolumes() override {}
     void MusicFollowsFocus() override {}
 

@@ -187,6 +187,10 @@ void MediaStop(int player) { B().MediaStop(player); }
 
 void MediaRewind(int player) { B().MediaRewind(player); }
 
+double MediaMusicPosition() { return B().MediaMusicPosition(); }
+
+void MediaMusicSeek(double seconds) { B().MediaMusicSeek(seconds); }
+
 void MediaSetNotify(int player, bool on) {
     if (player >= 1 && player <= 3) g.notify[player] = on;
 }

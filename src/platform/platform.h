@@ -131,6 +131,12 @@ void MediaPlay(int player, bool loop = false);
 void MediaStop(int player);
 void MediaRewind(int player);
 void MediaSetNotify(int player, bool on);
+// Seconds of the open music played since it was started (its loops counted
+// in), from the samples the mixer has sent out; 0 without sound.
+double MediaMusicPosition();
+// Goes on with the playing music from seconds into the piece (taken round
+// the piece's length); the count above goes on from there.
+void MediaMusicSeek(double seconds);
 // Music and effects volume in percent (0..100, 100 plays the files as they are).
 void SetVolumes(int music_percent, int effects_percent);
 void GetVolumes(int* music_percent, int* effects_percent);

@@ -44,6 +44,8 @@ public:
     void MediaPlay(int player, bool loop) override;
     void MediaStop(int player) override;
     void MediaRewind(int player) override;
+    double MediaMusicPosition() override;
+    void MediaMusicSeek(double seconds) override;
     void ApplyVolumes() override;
     void MusicFollowsFocus() override;
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -16,6 +17,15 @@ namespace {
 
 // Set while the game itself stops the music: that end is no news for the pump.
 std::atomic<bool> music_halting{false};
+// Sample frames of the music sent out since it started or was sought, and the mixer's rate.
+std::atomic<uint64_t> music_frames_played{0};
+int mix_rate = 44100;
+
+// Runs on the audio thread after each buffer is mixed: the buffer held music
+// when the music plays and is not paused (16-bit stereo: 4 bytes a frame).
+void CountMusicPlayed(void*, Uint8*, int bytes) {
+    if (Mix_PlayingMusic() && !Mix_PausedMusic()) music_frames_played += static_cast<uint64_t>(bytes) / 4;
+}
 
 void MusicFinished() {
     // Runs on the audio thread: hand the news to the pump through the event queue.
@@ -52,6 +62,10 @@ bool SdlBackend::StartSound() {
     Mix_Init(MIX_INIT_MP3);
     Mix_AllocateChannels(2);
     Mix_HookMusicFinished(MusicFinished);
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) && frequency > 0) mix_rate = frequency;
+    Mix_SetPostMix(CountMusicPlayed, nullptr);
     audio_ = true;
     ApplyVolumes();
     return true;
@@ -114,6 +128,7 @@ void SdlBackend::MediaPlay(int player, bool loop) {
         // A looping piece is brought round by the mixer itself, in the same
         // buffer, so its last sample runs straight into its first.
         Mix_PlayMusic(music_, loop ? -1 : 1);
+        music_frames_played = 0;
         // Music started while the window is in the background waits for it.
         if (music_paused_for_focus_) Mix_PauseMusic();
     } else if (player >= 2 && player <= 3 && chunks_[player]) {
@@ -132,6 +147,18 @@ void SdlBackend::MediaStop(int player) {
 
 void SdlBackend::MediaRewind(int player) {
     if (audio_ && player == 1 && music_) Mix_RewindMusic();
+}
+
+double SdlBackend::MediaMusicPosition() {
+    if (!audio_) return 0;
+    return static_cast<double>(music_frames_played.load()) / mix_rate;
+}
+
+void SdlBackend::MediaMusicSeek(double seconds) {
+    if (!audio_ || !music_ || seconds <= 0) return;
+    const double length = Mix_MusicDuration(music_);
+    if (length > 0) seconds = std::fmod(seconds, length);
+    if (Mix_SetMusicPosition(seconds) == 0) music_frames_played = static_cast<uint64_t>(seconds * mix_rate);
 }
 
 void SdlBackend::ApplyVolumes() {

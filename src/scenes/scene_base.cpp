@@ -19,14 +19,9 @@ void SceneBase::Enter() { notice->active = false; }
 
 void SceneBase::Step() { TickNotice(); }
 
-void (*open_options_screen)() = nullptr;
-
 bool SceneFrame(void (*step)(void*), void* scene) {
     platform::PumpMessages();
-    if (open_options_screen && platform::WindowActive() && ReadButton() == kButtonF3) {
-        open_options_screen();
-        if (quit_requested) return false;
-    }
+    if (HandleOptionsKey() && quit_requested) return false;
     if (platform::WindowActive()) step(scene);
     int ok = WaitFrame(100);
     return !(next_scene != current_scene || quit_requested || ok == 0);

@@ -26,6 +26,11 @@ public:
     void ReadCancel() {}
     // F1 on a scene that keeps a capture of its picture.
     virtual void Capture() {}
+    // The language has changed while the scene stands still under the
+    // options screen: the scene reads its pictures with words again, composes
+    // again what it once composed from them, and draws those parts again on
+    // `shown`, the picture under the options screen. Nothing else changes.
+    virtual void LanguageChanged(Bitmap& /*shown*/) {}
 
     void ShowNotice(const std::string& text, int item_row, int bgm);
     // One frame of the notice: drawn on the back buffer (the scene presents
@@ -48,12 +53,9 @@ private:
     InfoWindow notice_window_;
 };
 
-// Shared by every scene's loop: one frame of pumping, stepping and waiting.
-// F3 (Back and Start on a controller) opens the options screen over the
-// scene before its step: the scene goes on afterwards as if no time had passed.
+// Shared by every scene's loop: one frame of pumping, the options key (see
+// scenes/system_keys.h), stepping and waiting.
 bool SceneFrame(void (*step)(void*), void* scene);
-// The options screen, supplied by the screens; null: F3 does nothing.
-extern void (*open_options_screen)();
 
 // One step of a scene, as its loop runs it once a frame: the scene's own
 // step, the capture key, the scene's cancel, then the other system keys.

@@ -15,7 +15,7 @@ void Timer1Timer() {
     for (Bitmap* b : {&d_img, &a_img, &d_img2}) b->Fill(kBlack);
     ClearEventFlags();
     RemoveStaleSaveTemporaries();
-    LoadSettings();
+    if (!SettingsLoaded()) LoadSettings();
     ApplyVolumeSettings();
     ApplyScreenSizeMode(screen_size_mode);
     ApplyFullscreenSetting();

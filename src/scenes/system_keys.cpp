@@ -1,9 +1,12 @@
 #include "scenes/system_keys.h"
 
 #include "input/input.h"
+#include "platform/platform.h"
 #include "scenes/scene_base.h"
 #include "scenes/scene_factory.h"
 #include "shell/presentation.h"
+
+void (*open_options_screen)() = nullptr;
 
 namespace {
 
@@ -12,7 +15,15 @@ void GoToTitle(const SceneBase& scene) {
     RequestScene(SceneId::Title);
 }
 
+void OptionsKeyDuringWait() { HandleOptionsKey(); }
+
 }  // namespace
+
+bool HandleOptionsKey() {
+    if (!open_options_screen || !platform::WindowActive() || ReadButton() != kButtonF3) return false;
+    open_options_screen();
+    return true;
+}
 
 void HandleCaptureKey(SceneBase& scene) {
     const CaptureKey use = scene.system_keys.capture;
@@ -26,14 +37,12 @@ void HandleSystemKeys(SceneBase& scene) {
         ApplyScreenSizeMode(0);
         WaitRelease(kButtonF5);
     }
-    // Options (F3) belong here, between the window size and the title key:
-    // the options screen opens over the scene and gives it back untouched.
     if (scene.system_keys.title && ReadButton() == kButtonTitle) GoToTitle(scene);
 }
 
 void WaitButtonOrTitle(SceneBase& scene, int code) {
     const int also = scene.system_keys.title ? kButtonTitle : kButtonNone;
-    if (WaitButton(code, also) == kButtonTitle) GoToTitle(scene);
+    if (WaitButton(code, also, OptionsKeyDuringWait) == kButtonTitle) GoToTitle(scene);
 }
 
 void OnFullscreenKey() { ToggleFullscreen(); }

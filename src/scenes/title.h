@@ -1,6 +1,8 @@
 // The title screen: the picture, its music and the three-entry menu.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/bitmap.h"
 #include "scenes/scene_base.h"
 #include "ui/selectable_list.h"
@@ -25,6 +27,7 @@ public:
     void Run() override;
     void Enter();
     void Step();
+    void LanguageChanged(Bitmap& shown) override;
 
     Bitmap background;
     TitleWindow* menu;
@@ -33,6 +36,7 @@ public:
 
 private:
     TitleWindow menu_window_;
+    int64_t entered_frame_ = 0;  // the frame the title came up (its music's wait)
 };
 
 // The field's own reset when play starts from the title (its monster table),

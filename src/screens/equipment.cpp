@@ -217,6 +217,8 @@ void Equipment::Step() {
     Present();
 }
 
+void Equipment::LanguageChanged(Bitmap& shown) { RedrawScreenChrome(shown); }
+
 void Equipment::ReadCancel() {
     if (ReadButton() == kButtonCancel) {
         ReturnToField();

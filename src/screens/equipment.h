@@ -58,6 +58,7 @@ public:
     void Enter();
     void Step();
     void ReadCancel();
+    void LanguageChanged(Bitmap& shown) override;
 
     Bitmap background;
     MesWindow* message;

@@ -151,6 +151,8 @@ void Item::Step() {
     Present();
 }
 
+void Item::LanguageChanged(Bitmap& shown) { RedrawScreenChrome(shown); }
+
 void Item::ReadCancel() {
     if (ReadButton() == kButtonCancel) {
         ReturnToField();

@@ -37,6 +37,7 @@ public:
     void Enter();
     void Step();
     void ReadCancel();
+    void LanguageChanged(Bitmap& shown) override;
 
     Bitmap background;
     MesWindow* message;

@@ -1,10 +1,14 @@
 #include "screens/save_load.h"
 
+#include <string>
+
 #include "data/game_state.h"
 #include "data/save_file.h"
+#include "gfx/status_bar.h"
 #include "input/input.h"
 #include "lang/messages.h"
 #include "scenes/scene_factory.h"
+#include "settings/settings.h"
 #include "screens/screen_common.h"
 #include "shell/main_window.h"
 #include "shell/presentation.h"
@@ -28,16 +32,48 @@ void EnterFileScreen(const Bitmap& background, FileWindow& files, Rect& source_r
     files.visible = true;
 }
 
-// The picture of one frame, up to its presentation.
-void DrawFileScreen(FileWindow& files, const char* prompt) {
-    BeginScreenFrame();
-    files.SetLayout(32, 64, 572, 288);
-    files.visible = true;
-    files.Update();
+void DrawPrompt(const char* prompt) {
     const TextStyle style{FontFace::Mincho, 16, true, true, kWhite};
     d_img.text_style = style;
     d_img.DrawText(32, 36, Tr(prompt), style);
+}
+
+// The load screen opened from the title, in the enhanced presentation: no
+// hero yet, so no status bar of one.
+bool WithoutHero(const SceneBase& scene) {
+    return load_from_title == 1 && scene.class_name == std::string("GLoadFile") &&
+           settings::EnhancedPart(settings::Setting::EnhancedGauges);
+}
+
+// The picture of one frame, up to its presentation.
+void DrawFileScreen(FileWindow& files, const char* prompt, bool without_hero) {
+    BeginScreenFrame();
+    if (without_hero) DrawStatusBarWithoutHero(d_img);
+    files.SetLayout(32, 64, 572, 288);
+    files.visible = true;
+    files.Update();
+    DrawPrompt(prompt);
     Present();
+}
+
+// After a change of language: the list's dates written again in it (each
+// file still listed read again for its time, nothing else of the list
+// changed), then the frame's picture again, the list as it was drawn.
+void RedrawFileScreen(FileWindow& files, const char* prompt, Bitmap& shown) {
+    SaveSlotSummary fresh;
+    ScanSaveSlots(fresh);
+    for (int p = 0; p < kSaveSlotCount; ++p) {
+        if (files.slot_exists[p] == 1 && fresh.slot_exists[p] == 1 && fresh.slot_time[p] == files.slot_time[p]) {
+            files.slot_stamp[p] = fresh.slot_stamp[p];
+        }
+    }
+    ComposeScreenFrame();
+    const Bitmap frame = d_img;
+    BeginScreenFrame();
+    files.Redraw();
+    DrawPrompt(prompt);
+    shown = d_img;
+    d_img = frame;
 }
 
 void ActOnDecision(const FileDecision& d) {
@@ -78,10 +114,12 @@ void GSaveFile::Run() { RunLoop(*this, ExitKind::MusicStop); }
 void GSaveFile::Enter() { EnterFileScreen(background, *files, source_rect, dest_rect); }
 
 void GSaveFile::Step() {
-    DrawFileScreen(*files, kSavePrompt);
+    DrawFileScreen(*files, kSavePrompt, false);
     // An existing file in the slot is overwritten without a question.
     if (ReadButton() == kButtonDecide) ActOnDecision(DecideSave(*files));
 }
+
+void GSaveFile::LanguageChanged(Bitmap& shown) { RedrawFileScreen(*files, kSavePrompt, shown); }
 
 void GSaveFile::ReadCancel() {
     if (ReadButton() == kButtonCancel) {
@@ -102,12 +140,17 @@ GLoadFile::~GLoadFile() = default;
 
 void GLoadFile::Run() { RunLoop(*this, ExitKind::MusicStop); }
 
-void GLoadFile::Enter() { EnterFileScreen(background, *files, source_rect, dest_rect); }
+void GLoadFile::Enter() {
+    EnterFileScreen(background, *files, source_rect, dest_rect);
+    if (WithoutHero(*this)) DrawStatusBarWithoutHero(a_img);
+}
 
 void GLoadFile::Step() {
-    DrawFileScreen(*files, kLoadPrompt);
+    DrawFileScreen(*files, kLoadPrompt, WithoutHero(*this));
     if (ReadButton() == kButtonDecide) ActOnDecision(DecideLoad(*files));
 }
+
+void GLoadFile::LanguageChanged(Bitmap& shown) { RedrawFileScreen(*files, kLoadPrompt, shown); }
 
 void GLoadFile::ReadCancel() {
     if (ReadButton() == kButtonCancel) {

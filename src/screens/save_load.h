@@ -31,6 +31,7 @@ public:
     void Enter();
     void Step();
     void ReadCancel();
+    void LanguageChanged(Bitmap& shown) override;
 
     Bitmap background;
     FileWindow* files;
@@ -49,6 +50,7 @@ public:
     void Enter();
     void Step();
     void ReadCancel();
+    void LanguageChanged(Bitmap& shown) override;
 
     Bitmap background;
     FileWindow* files;

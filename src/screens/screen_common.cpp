@@ -31,6 +31,13 @@ void BeginScreenFrame() {
     DrawHpGauge(d_img, 112, 424, player.max_hp, player.hp);
 }
 
+void RedrawScreenChrome(Bitmap& shown) {
+    ComposeScreenFrame();  // outside the play area, where the background is
+    DrawFrameBorder(shown);
+    DrawStatusBar(shown, 0, 384);
+    DrawHpGauge(shown, 112, 424, player.max_hp, player.hp);
+}
+
 void ReturnToField() {
     field_reentry = 1;
     RequestSceneIfNone(SceneId::Map);

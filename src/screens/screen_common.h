@@ -27,6 +27,11 @@ void OpenCharacterScreen(MesWindow& message, const Bitmap& background, Rect& sou
 // The status bar and the hero's gauge redrawn on d_img over the copy of a_img.
 void BeginScreenFrame();
 
+// After a change of language: the still parts drawn from the frame art
+// composed again on a_img, and the frame, status bar and gauge drawn again
+// on `shown` as each frame draws them.
+void RedrawScreenChrome(Bitmap& shown);
+
 // The field again: re-entered at the map and position held in player. Only
 // one next scene is asked for a frame (say decide used an item and cancel
 // was then read too): the first request stands.

@@ -1,6 +1,7 @@
 #include "screens/screen_scenes.h"
 
 #include "scenes/scene_factory.h"
+#include "scenes/system_keys.h"
 #include "screens/equipment.h"
 #include "screens/item_screen.h"
 #include "screens/options_screen.h"

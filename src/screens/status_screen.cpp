@@ -48,6 +48,11 @@ void Status::Enter() {
 }
 
 void Status::Step() {
+    Draw();
+    Present();
+}
+
+void Status::Draw() {
     BeginScreenFrame();
     TextStyle style{FontFace::Mincho, 16, true, true, kWhite};
     d_img.text_style = style;
@@ -66,8 +71,16 @@ void Status::Step() {
     d_img.DrawText(184, 240, NameAt(armour_table, kEquipmentRows, player.armour), style);
     d_img.DrawText(184, 272, NameAt(item_table, kItemRows, player.item), style);
     d_img.DrawText(184, 304, NameAt(ring_table, kEquipmentRows, player.ring), style);
+}
 
-    Present();
+void Status::LanguageChanged(Bitmap& shown) {
+    // The page's labels are in its background: read again and put back in the play area.
+    if (background.LoadBmp(PicturePath("bg_status"))) a_img.StretchFrom(background, source_rect, dest_rect);
+    ComposeScreenFrame();
+    const Bitmap frame = d_img;
+    Draw();
+    shown = d_img;
+    d_img = frame;
 }
 
 void Status::ReadCancel() {

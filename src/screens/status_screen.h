@@ -27,7 +27,10 @@ public:
     void Run() override;
     void Enter();
     void Step();
+    // The page's picture, without presenting it.
+    void Draw();
     void ReadCancel();
+    void LanguageChanged(Bitmap& shown) override;
     // F1: the page as a picture in the captures folder.
     void Capture() override;
 

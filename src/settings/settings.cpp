@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "data/player_files.h"
+#include "lang/messages.h"
 #include "platform/data_file.h"
 #include "platform/ini_file.h"
 #include "platform/platform.h"
@@ -15,9 +16,13 @@ namespace settings {
 
 namespace {
 
-const char* const kSizeNames[] = {"640 x 480", "960 x 720", "Large"};
-const char* const kOffOn[] = {"Off", "On"};
-const char* const kScalingNames[] = {"Whole steps", "Fill, 4:3"};
+// The options screen's names of the values (translated where it draws them).
+const char* const kSizeNames[] = {N_("640 x 480"), N_("960 x 720"), N_("Large")};
+const char* const kOffOn[] = {N_("Off"), N_("On")};
+const char* const kScalingNames[] = {N_("Whole steps"), N_("Fill, 4:3")};
+// Each language by its own name, as a player looks for it whatever language
+// the screen is in; the original texts are a mix of both and are named so.
+const char* const kLanguageNames[kLanguageCount] = {N_("Original"), "日本語", "English"};
 
 constexpr int kNone = 0;
 
@@ -26,9 +31,19 @@ Entry Integer(Setting id, const char* key, const char* label, int def, int min, 
     if (offer_max < offer_min) offer_min = min, offer_max = max;
     return {id, Kind::Integer, "Sect1", key, label, def, min, max, step, offer_min, offer_max, names, nullptr};
 }
+// The enhanced presentation's switch, with its parts on a page of their own.
+Entry EnhancedEntry(const char* about) {
+    return {Setting::Enhanced, Kind::Integer, "Sect1", "ENHANCED", N_("Enhanced presentation"), 0, 0, 1, 1, 0, 1,
+            kOffOn, nullptr, nullptr, Setting::Count, about};
+}
 // A part of the enhanced presentation: on or off, on by default.
-Entry EnhancedPartEntry(Setting id, const char* key, const char* label) {
-    return {id, Kind::Integer, "Sect1", key, label, 1, 0, 1, 1, 0, 1, kOffOn, nullptr};
+Entry EnhancedPartEntry(Setting id, const char* key, const char* label, const char* about) {
+    return {id, Kind::Integer, "Sect1", key, label, 1, 0, 1, 1, 0, 1, kOffOn, nullptr, nullptr, Setting::Enhanced, about};
+}
+// A choice among named values, kept in the file by its word (words[0] is the default).
+Entry Choice(Setting id, const char* key, const char* label, const char* const* words, int count,
+             const char* const* names) {
+    return {id, Kind::Integer, "Sect1", key, label, 0, 0, count - 1, 1, 0, count - 1, names, nullptr, words};
 }
 Entry Keys(Setting id, const char* key, const char* label, const char* def) {
     return {id, Kind::Keys, "Keys", key, label, kNone, 0, 0, 0, 0, 0, nullptr, def};
@@ -41,33 +56,43 @@ Entry Pad(Setting id, const char* key, const char* label, const char* def) {
 // always has (0 is F5's next size, a mode the game does not know leaves the
 // window as it is); the options screen offers the three sizes.
 const std::vector<Entry> kSettingEntries = {
-    Integer(Setting::ScreenSizeMode, "SCREEN_SIZE_MODE", "Window size", 1, INT_MIN, INT_MAX, 1, kSizeNames, 1, 3),
-    Integer(Setting::Fullscreen, "FULLSCREEN", "Fullscreen", 0, 0, 1, 1, kOffOn),
-    Integer(Setting::FullscreenScaling, "FULLSCREEN_SCALING", "Fullscreen scaling", 0, 0, 1, 1, kScalingNames),
-    Integer(Setting::MusicVolume, "MUSIC_VOLUME", "Music volume", 100, 0, 100, 10),
-    Integer(Setting::EffectsVolume, "EFFECTS_VOLUME", "Effects volume", 100, 0, 100, 10),
-    Keys(Setting::KeyDecide, "DECIDE", "Decide", "Z,Space"),
-    Keys(Setting::KeyCancel, "CANCEL", "Cancel", "X,Escape"),
-    Keys(Setting::KeySpare, "SPARE", "Button 4", "C,Shift"),
-    Keys(Setting::KeyMenu, "MENU", "Menu", "V,Return"),
-    Keys(Setting::KeyUp, "UP", "Up", "Up"),
-    Keys(Setting::KeyDown, "DOWN", "Down", "Down"),
-    Keys(Setting::KeyLeft, "LEFT", "Left", "Left"),
-    Keys(Setting::KeyRight, "RIGHT", "Right", "Right"),
-    Pad(Setting::PadDecide, "DECIDE", "Decide", "a"),
-    Pad(Setting::PadCancel, "CANCEL", "Cancel", "b"),
-    Pad(Setting::PadSpare, "SPARE", "Button 4", "x"),
-    Pad(Setting::PadMenu, "MENU", "Menu", "y,start"),
-    Pad(Setting::PadUp, "UP", "Up", "dpup"),
-    Pad(Setting::PadDown, "DOWN", "Down", "dpdown"),
-    Pad(Setting::PadLeft, "LEFT", "Left", "dpleft"),
-    Pad(Setting::PadRight, "RIGHT", "Right", "dpright"),
-    Integer(Setting::Enhanced, "ENHANCED", "Enhanced presentation", 0, 0, 1, 1, kOffOn),
-    EnhancedPartEntry(Setting::EnhancedMusic, "ENHANCED_MUSIC", "Music by place"),
-    EnhancedPartEntry(Setting::EnhancedCombat, "ENHANCED_COMBAT", "Combat effects"),
-    EnhancedPartEntry(Setting::EnhancedAnimation, "ENHANCED_ANIMATION", "Animation"),
-    EnhancedPartEntry(Setting::EnhancedDepth, "ENHANCED_DEPTH", "Depth"),
-    EnhancedPartEntry(Setting::EnhancedGauges, "ENHANCED_GAUGES", "Readable gauges"),
+    Integer(Setting::ScreenSizeMode, "SCREEN_SIZE_MODE", N_("Window size"), 1, INT_MIN, INT_MAX, 1, kSizeNames, 1, 3),
+    Integer(Setting::Fullscreen, "FULLSCREEN", N_("Fullscreen"), 0, 0, 1, 1, kOffOn),
+    Integer(Setting::FullscreenScaling, "FULLSCREEN_SCALING", N_("Fullscreen scaling"), 0, 0, 1, 1, kScalingNames),
+    Integer(Setting::MusicVolume, "MUSIC_VOLUME", N_("Music volume"), 100, 0, 100, 10),
+    Integer(Setting::EffectsVolume, "EFFECTS_VOLUME", N_("Effects volume"), 100, 0, 100, 10),
+    Choice(Setting::Language, "LANGUAGE", N_("Language"), kLanguageCodes, kLanguageCount, kLanguageNames),
+    Keys(Setting::KeyDecide, "DECIDE", N_("Decide"), "Z,Space"),
+    Keys(Setting::KeyCancel, "CANCEL", N_("Cancel"), "X,Escape"),
+    Keys(Setting::KeySpare, "SPARE", N_("Button 4"), "C,Shift"),
+    Keys(Setting::KeyMenu, "MENU", N_("Menu"), "V,Return"),
+    Keys(Setting::KeyUp, "UP", N_("Up"), "Up"),
+    Keys(Setting::KeyDown, "DOWN", N_("Down"), "Down"),
+    Keys(Setting::KeyLeft, "LEFT", N_("Left"), "Left"),
+    Keys(Setting::KeyRight, "RIGHT", N_("Right"), "Right"),
+    Pad(Setting::PadDecide, "DECIDE", N_("Decide"), "a"),
+    Pad(Setting::PadCancel, "CANCEL", N_("Cancel"), "b"),
+    Pad(Setting::PadSpare, "SPARE", N_("Button 4"), "x"),
+    Pad(Setting::PadMenu, "MENU", N_("Menu"), "y,start"),
+    Pad(Setting::PadUp, "UP", N_("Up"), "dpup"),
+    Pad(Setting::PadDown, "DOWN", N_("Down"), "dpdown"),
+    Pad(Setting::PadLeft, "LEFT", N_("Left"), "dpleft"),
+    Pad(Setting::PadRight, "RIGHT", N_("Right"), "dpright"),
+    // What each says on the options screen: at most three lines, broken where the translation wants.
+    EnhancedEntry(
+        N_("Livelier pictures and sounds, chosen part by part\nbelow. The game itself plays exactly the same.")),
+    EnhancedPartEntry(Setting::EnhancedMusic, "ENHANCED_MUSIC", N_("Music by place"),
+                      N_("Music that suits each place; after a menu the\nmap's music goes on where it paused.")),
+    EnhancedPartEntry(Setting::EnhancedCombat, "ENHANCED_COMBAT", N_("Combat effects"),
+                      N_("A flash where a blow lands, a burst where a monster\nfalls, a banner at each new level; "
+                         "each blow heard once.")),
+    EnhancedPartEntry(Setting::EnhancedAnimation, "ENHANCED_ANIMATION", N_("Animation"),
+                      N_("Water, fountains, torches and the title's stars\nmove; the hero walks in four steps.")),
+    EnhancedPartEntry(Setting::EnhancedDepth, "ENHANCED_DEPTH", N_("Depth"),
+                      N_("Whoever stands lower is drawn in front; pillars,\ntrees and roofs cover whoever is behind "
+                         "them.")),
+    EnhancedPartEntry(Setting::EnhancedGauges, "ENHANCED_GAUGES", N_("Readable gauges"),
+                      N_("Gauges fit their frames whatever the hit points,\nand show the numbers.")),
 };
 
 // The first run (no settings file) starts in size mode 0, which F5's rule
@@ -129,15 +154,25 @@ void SetDefaults() {
     StoreCodes(Kind::Pad, DefaultCodes(Kind::Pad));
 }
 
+// A choice's value from its word in the file: exactly one of its words.
+bool WordValue(const Entry& e, const std::string& word, int* out) {
+    for (int v = e.min; v <= e.max; ++v) {
+        if (word == e.file_words[v - e.min]) {
+            *out = v;
+            return true;
+        }
+    }
+    return false;
+}
+
 void ReadValues() {
     for (const Entry& e : kSettingEntries) {
         const int i = Index(e.id);
         s.file_had[i] = s.file.Get(e.section, e.key, &s.file_text_of[i]);
         if (e.kind != Kind::Integer) continue;
         int v = 0;
-        s.values[i] = s.file_had[i] && ParseIniInteger(s.file_text_of[i], &v) && v >= e.min && v <= e.max
-                          ? v
-                          : e.default_value;
+        const bool read = e.file_words ? WordValue(e, s.file_text_of[i], &v) : ParseIniInteger(s.file_text_of[i], &v);
+        s.values[i] = s.file_had[i] && read && v >= e.min && v <= e.max ? v : e.default_value;
     }
     ReadBindings(Kind::Keys);
     ReadBindings(Kind::Pad);
@@ -248,6 +283,7 @@ void SetBinding(Setting id, const std::vector<int>& codes) {
 
 std::string ValueText(Setting id) {
     const Entry& e = EntryOf(id);
+    if (e.kind == Kind::Integer && e.file_words) return e.file_words[Value(id) - e.min];
     if (e.kind == Kind::Integer) return std::to_string(Value(id));
     return BindingText(e.kind, Binding(id));
 }

@@ -3,11 +3,13 @@
 // written back in one replace when something changed. Presentation, sound and
 // input take their values from here; no other code opens the settings file.
 //
-// Adding a setting: add its id to Setting (before Count) and its row to
-// kSettingEntries in settings.cpp (section, key, label, default and allowed
-// values). It is then read, checked, written, shown in the state dump and
-// offered on the options screen; the code that uses it reads Value(id) and,
-// when the change must be seen at once, registers an applier with
+// Adding a setting: add its id to Setting (before Count) and its row, in the
+// same place, to kSettingEntries in settings.cpp (section, key, label,
+// default and allowed values; the label, value names and any words about it
+// marked N_ for the catalogues). It is then read, checked, written, shown in
+// the state dump and offered on the options screen (a part of another
+// setting on that one's own page); the code that uses it reads Value(id)
+// and, when the change must be seen at once, registers an applier with
 // SetApplier(id, ...).
 #pragma once
 
@@ -18,6 +20,9 @@ namespace settings {
 
 enum class Setting {
     ScreenSizeMode, Fullscreen, FullscreenScaling, MusicVolume, EffectsVolume,
+    // [Sect1] LANGUAGE: the language of the texts, kept in the file by its code
+    // ("original", "ja", "en"; the order of the Language enumeration).
+    Language,
     // [Keys]: the keyboard keys of the game's buttons and directions.
     KeyDecide, KeyCancel, KeySpare, KeyMenu, KeyUp, KeyDown, KeyLeft, KeyRight,
     // [Pad]: the game controller buttons of the same.
@@ -48,6 +53,14 @@ struct Entry {
     int offer_min, offer_max;        // Integer: the values the options screen offers
     const char* const* value_names;  // Integer: the options screen's names of offer_min..offer_max, or null
     const char* default_text;        // Keys, Pad: the default binding
+    // Integer: the words the file holds for min..max instead of their numbers
+    // (a choice, like the language's code), or null for numbers.
+    const char* const* file_words = nullptr;
+    // Integer: the setting on whose own page of the options screen this one
+    // is offered (a part of it), or Count for the first page.
+    Setting part_of = Setting::Count;
+    // Integer: what the options screen says of it on such a page, or null.
+    const char* about = nullptr;
 };
 
 const Entry& EntryOf(Setting id);

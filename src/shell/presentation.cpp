@@ -5,6 +5,7 @@
 #include "data/player_files.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
+#include "shell/language.h"
 #include "shell/main_window.h"
 
 int screen_size_mode = 0;
@@ -113,14 +114,22 @@ void ApplyScalingChoice() {
 
 }  // namespace
 
+namespace {
+bool settings_loaded = false;
+}  // namespace
+
+bool SettingsLoaded() { return settings_loaded; }
+
 void LoadSettings(const std::string& path) {
     settings::Load(path);
+    settings_loaded = true;
     screen_size_mode = settings::Value(settings::Setting::ScreenSizeMode);
     fullscreen_setting = settings::Value(settings::Setting::Fullscreen);
     fullscreen_scaling = settings::Value(settings::Setting::FullscreenScaling);
     settings::SetApplier(settings::Setting::ScreenSizeMode, ApplySizeSetting);
     settings::SetApplier(settings::Setting::Fullscreen, ApplyFullscreenChoice);
     settings::SetApplier(settings::Setting::FullscreenScaling, ApplyScalingChoice);
+    settings::SetApplier(settings::Setting::Language, SwitchLanguage);
 }
 
 void StorePresentationSettings() {

@@ -21,8 +21,12 @@ void ToggleFullscreen();
 void ApplyFullscreenSetting();
 std::string SettingsPath();
 // Reads the settings file (beside the executable, unless another is named)
-// and takes the size mode and fullscreen from it.
+// and takes the size mode and fullscreen from it; a change of language on the
+// options screen then switches the texts and pictures at once.
 void LoadSettings(const std::string& path = SettingsPath());
+// True once LoadSettings has run: the start-up reads the file before the
+// window's pictures (their language), the game's first frame does not again.
+bool SettingsLoaded();
 // Hands the size mode and fullscreen as they are now (F5, Alt+Return) to the settings.
 void StorePresentationSettings();
 // The same, then the settings write the file when anything changed.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "lang/messages.h"
 #include "platform/platform.h"
 #include "platform/utf8_files.h"
 
@@ -46,6 +47,17 @@ const Effect kEffects[kSeCount] = {
 FILE* sound_log = nullptr;
 std::string music_file;  // the music player keeps its last file
 
+// Where each piece was when another took its place or the music stopped
+// (seconds; below 0: never played), the piece playing and the last started.
+double stopped_at[kBgmCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+unsigned playing_piece = kBgmStop;
+unsigned last_started = kBgmStop;
+
+void NotePieceStops() {
+    if (playing_piece != kBgmStop && playing_piece < kBgmCount) stopped_at[playing_piece] = platform::MediaMusicPosition();
+    playing_piece = kBgmStop;
+}
+
 void Log(const char* fmt, unsigned n) {
     if (!sound_log) return;
     std::fprintf(sound_log, fmt, n);
@@ -57,6 +69,18 @@ void Log(const char* fmt, unsigned n) {
 const char* SeFile(unsigned n) { return n >= 1 && n < kSeCount ? kEffects[n].file : kEffects[kSeDecide].file; }
 int SePlayer(unsigned n) { return n < kSeCount ? kEffects[n].player : 2; }
 
+std::string MediaErrorText(const std::string& file, const std::string& error) {
+    if (error == "ファイル \"" + file + "\" を開けませんでした。") {
+        return TrFormat(N_("ファイル \"{file}\" を開けませんでした。"), {{"file", file}});
+    }
+    const std::string cannot_play = "\"" + file + "\" を再生できません: ";
+    if (error.compare(0, cannot_play.size(), cannot_play) == 0) {
+        return TrFormat(N_("\"{file}\" を再生できません: {reason}"),
+                        {{"file", file}, {"reason", error.substr(cannot_play.size())}});
+    }
+    return error;
+}
+
 void OpenSoundLog(const std::string& path) { sound_log = platform::OpenUtf8File(path, "w"); }
 
 void CloseSoundLog() {
@@ -66,6 +90,7 @@ void CloseSoundLog() {
 
 void PlayBgm(unsigned n) {
     Log("bgm %u\n", n);
+    NotePieceStops();
     if (n == kBgmStop) {
         platform::MediaSetNotify(1, false);
         platform::MediaStop(1);
@@ -75,7 +100,7 @@ void PlayBgm(unsigned n) {
     if (music_file.empty()) return;  // nothing has been played yet: no file to open
     std::string error;
     if (!platform::MediaOpen(1, music_file, &error)) {
-        platform::ShowMessage(error);
+        platform::ShowMessage(MediaErrorText(music_file, error));
         return;
     }
     if (n != kBgmStop) {
@@ -83,8 +108,18 @@ void PlayBgm(unsigned n) {
         // notification stays on for a piece that stops on its own.
         platform::MediaSetNotify(1, true);
         platform::MediaPlay(1, true);
+        if (n < kBgmCount) playing_piece = last_started = n;
     }
 }
+
+void PlayBgmResuming(unsigned n, Resume when) {
+    const bool after_menu = last_started == kBgmEquipment;
+    PlayBgm(n);
+    if (n == kBgmStop || n >= kBgmCount || playing_piece != n) return;
+    if (stopped_at[n] > 0 && (when == Resume::Always || after_menu)) platform::MediaMusicSeek(stopped_at[n]);
+}
+
+unsigned CurrentBgm() { return playing_piece; }
 
 void PlaySe(unsigned n) {
     Log("se %u\n", n);
@@ -95,7 +130,7 @@ void PlaySe(unsigned n) {
     int player = SePlayer(n);
     std::string error;
     if (!platform::MediaOpen(player, SeFile(n), &error)) {
-        platform::ShowMessage(error);
+        platform::ShowMessage(MediaErrorText(SeFile(n), error));
         return;
     }
     platform::MediaPlay(player);
@@ -106,6 +141,7 @@ void StopMusicPlayer() {
         std::fputs("bgm stop\n", sound_log);
         std::fflush(sound_log);
     }
+    NotePieceStops();
     platform::MediaStop(1);
 }
 

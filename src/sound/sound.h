@@ -26,12 +26,28 @@ void PlaySe(unsigned n);
 // The run loops' direct stop of the music player on leaving a scene.
 void StopMusicPlayer();
 
+// Music n that goes on from where it stopped last time instead of from its
+// beginning: always, or only when the menu screens' piece was the last one
+// started (a visit to a character, save or load screen), so returning from a
+// menu does not start the field's piece over. Logged as "bgm n".
+enum class Resume { Always, AfterMenu };
+void PlayBgmResuming(unsigned n, Resume when);
+// The piece playing: 0 when the music is stopped.
+unsigned CurrentBgm();
+
 // Notifications delivered by the message pump.
 void MediaPlayer1Notify();
 
 // Optional log of every sound command, one line each ("bgm 1", "se 3", "bgm stop").
 void OpenSoundLog(const std::string& path);
 void CloseSoundLog();
+
+// A media error as the player reads it, in the current language. The sound
+// layer below words a file it cannot open or play in the original's texts
+// ("ファイル "NAME" を開けませんでした。", ""NAME" を再生できません: REASON");
+// those are given as the same whole messages of the catalogue, anything
+// else as it stands.
+std::string MediaErrorText(const std::string& file, const std::string& error);
 
 const char* SeFile(unsigned n);
 int SePlayer(unsigned n);

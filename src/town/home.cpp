@@ -89,6 +89,26 @@ void Home::Step() {
     Present();
 }
 
+void Home::LanguageChanged(Bitmap& shown) {
+    // The frame and the status bar around the building's picture, as on entering.
+    DrawScreenFrame(a_img);
+    // The step's picture again where it has words: the frame, the occupant's
+    // text (on the building's picture) and the menu, over what is shown.
+    const Bitmap frame = d_img;
+    d_img = shown;
+    const Rect text_area{kTextLeft, 32, 608, 32 + 26 * kTextRows};
+    d_img.StretchFrom(a_img, text_area, text_area);
+    DrawScreenFrame(d_img);
+    d_img.text_style = kTextStyle;
+    const int key = BuildingKey();
+    if (KnownBuilding(key)) {
+        DrawTextBlock(key);
+        menu->Redraw();
+    }
+    shown = d_img;
+    d_img = frame;
+}
+
 void Home::DrawTextBlock(int key) {
     const TextRows rows = SpokenBuildingText(key, talk_state);
     for (int row = 0; row < kTextRows; ++row) {

@@ -17,6 +17,7 @@ public:
     void Run() override;
     void Enter();
     void Step();
+    void LanguageChanged(Bitmap& shown) override;
 
     Bitmap background;
     HomeWindow* menu;

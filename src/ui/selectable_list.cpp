@@ -14,6 +14,14 @@ void SelectableList::Update() {
     DrawEntries();
 }
 
+void SelectableList::Redraw() {
+    const int32_t phase = cursor_frame;
+    cursor_frame = (phase + 3) % 4;  // the phase the pointer was drawn in
+    DrawFrame();
+    DrawEntries();
+    cursor_frame = phase;
+}
+
 void SelectableList::DrawEntries() {
     const int rows = RowCount();
     for (draw_row = 0; draw_row < rows; ++draw_row) DrawRow(draw_row, RowTop(draw_row));

@@ -19,6 +19,9 @@ public:
     void Update();
     // The rows and the pointer, over a frame already drawn.
     virtual void DrawEntries();
+    // The frame, rows and pointer drawn again as the last Update drew them,
+    // with no frame passing: the pointer keeps its phase and nothing moves.
+    void Redraw();
 
     virtual int RowCount() const = 0;
     // The last row the pointer goes to; the last row drawn unless a menu says otherwise.

@@ -10,7 +10,8 @@ import sys
 import time
 import unittest
 
-from harness import Game, save_file_text, scratch_game_dir, walk_keys, read_ground, keys_script
+from harness import Game, read_bmp, save_file_text, scratch_game_dir, walk_keys, read_ground, keys_script
+from town_scenarios import walk_to, walk_script, START
 
 EXE, GAME_DIR, TEXT_IN_SHOT = sys.argv[1], sys.argv[2], sys.argv[3]
 
@@ -41,6 +42,18 @@ TEXTS = {
         "price": "500G", "sold_out": "売り切れ", "seer": "占い師　イザベラ", "talk": "占い師イザベラと話す",
         "crystal_talk": "このクリスタルを", "notice": "クリスタルを手に入れた！",
     },
+}
+
+# The options screen: the language's row on its first page, how many steps
+# right from "Original" each language is, and texts it then shows (row r's
+# text top is 108 + 26 r, labels from x 96, values from x 320).
+OPTIONS_LANGUAGE_ROW = 5
+OPTIONS_STEPS = {"ja": 1, "en": 2}
+OPTIONS_TEXTS = {
+    "en": {"title": "Options", "size": "Window size", "language": "Language", "value": "< English >",
+           "reset": "Reset to defaults"},
+    "ja": {"title": "オプション", "size": "ウィンドウの大きさ", "language": "言語", "value": "< 日本語 >",
+           "reset": "初期設定に戻す"},
 }
 
 # The texts of the original game that must not show in English.
@@ -165,6 +178,85 @@ class LangScenarios(unittest.TestCase):
                 self.assertText("shop", 352, 224 + 16 + 26, t["sword"])
                 self.assertText("bought", 352, 224 + 16 + 26, t["sold_out"])
 
+    def test_the_language_switched_on_the_options_screen_is_as_if_started_in_it(self):
+        places = [
+            ("title", ""),
+            ("field", NEW_GAME),
+            ("building", NEW_GAME + walk_script(walk_to(129, START)) + "- 2\n"),
+            ("equipment", NEW_GAME + menu(EQUIP)),
+            ("status", NEW_GAME + menu(STATUS)),
+            ("save", NEW_GAME + menu(SAVE)),
+        ]
+        row_top = 108 + 26 * OPTIONS_LANGUAGE_ROW
+        for code in ("ja", "en"):
+            t = OPTIONS_TEXTS[code]
+            for place, prefix in places:
+                with self.subTest(code=code, place=place):
+                    # Started in the language, the options screen opened and closed
+                    # (after a frame of the scene, so that its picture is a step's).
+                    prefix += "- 1\n"
+                    self.set_language(code)
+                    started = self.play(prefix + "F3 1\n- 2\n" + self.shot("opened") + "X 1\n- 3\n" +
+                                        self.shot("started"))
+                    # Started in the original texts, the language chosen on the options screen.
+                    self.set_language(None)
+                    script = prefix + "F3 1\n- 2\n" + f"Down {OPTIONS_LANGUAGE_ROW}\n- 1\n"
+                    script += "Right 1\n- 1\n" * OPTIONS_STEPS[code] + self.shot("switched") + "X 1\n- 3\n"
+                    switched = self.play(script + self.shot("after"))
+                    # The screen speaks the new language at once ...
+                    self.assertText("switched", 96, 68, t["title"], GOTHIC16)
+                    self.assertText("switched", 96, 108, t["size"])
+                    self.assertText("switched", 96, row_top, t["language"])
+                    self.assertText("switched", 320, row_top, t["value"])
+                    self.assertText("switched", 96, 108 + 26 * 9, t["reset"])
+                    # ... the game around it too (the picture under the screen) ...
+                    _, _, opened = read_bmp(self.game.path("opened.bmp"))
+                    _, _, now = read_bmp(self.game.path("switched.bmp"))
+                    outside = [(x, y) for y in range(480) for x in range(640)
+                               if not (64 <= x < 576 and 48 <= y < 432) and opened[y][x] != now[y][x]]
+                    self.assertEqual(outside[:5], [])
+                    # ... and the game comes back exactly as if it had started in it.
+                    self.assertEqual(switched, started)
+                    self.assertEqual(read_bmp(self.game.path("after.bmp")), read_bmp(self.game.path("started.bmp")))
+                    self.assertIn(f"LANGUAGE={code}\n", self.game.ini_text())
+
+    def test_reset_to_defaults_brings_the_original_texts_back_at_once(self):
+        opened_and_closed = "- 1\nF3 1\n- 2\nX 1\n- 3\n"
+        for code in ("ja", "en"):
+            with self.subTest(code=code):
+                self.set_language(None)
+                plain = self.play(opened_and_closed + self.shot("plain"))
+                self.set_language(code)
+                reset = "- 1\nF3 1\n- 2\nDown 9\n- 1\nZ 1\n- 1\n" + self.shot("inside") + "X 1\n- 3\n"
+                d = self.play(reset + self.shot("reset"))
+                self.assertText("inside", 96, 68, "Options", GOTHIC16)
+                self.assertText("inside", 320, 108 + 26 * OPTIONS_LANGUAGE_ROW, "< Original >")
+                self.assertEqual(d, plain)
+                self.assertEqual(read_bmp(self.game.path("reset.bmp")), read_bmp(self.game.path("plain.bmp")))
+                self.assertIn("LANGUAGE=original\n", self.game.ini_text())
+
+    def test_error_messages_in_each_language(self):
+        # A music file and a picture missing from the game folder: the box
+        # that names them (stderr in a headless run) speaks the language.
+        cases = [
+            # language, missing file, script, exit status, message
+            (None, "タイトル.mp3", "- 3\n", 0, 'ファイル "タイトル.mp3" を開けませんでした。'),
+            ("ja", "タイトル.mp3", "- 3\n", 0, 'ファイル "タイトル.mp3" を開けませんでした。'),
+            ("en", "タイトル.mp3", "- 3\n", 0, 'Could not open the file "タイトル.mp3".'),
+            (None, "Tile001", NEW_GAME, 1, '画像ファイル "Tile001" を読み込めませんでした。'),
+            ("en", "Tile001", NEW_GAME, 1, 'Could not read the picture file "Tile001".'),
+        ]
+        for code, missing, script, status, message in cases:
+            with self.subTest(code=code, missing=missing):
+                os.remove(os.path.join(self.dir, missing))
+                try:
+                    self.set_language(code)
+                    p = self.game.run(script, cwd=self.dir)
+                    self.assertEqual(p.returncode, status, p.stderr[-2000:])
+                    self.assertIn("message: " + message + "\n", p.stderr)
+                finally:
+                    os.symlink(os.path.join(os.path.abspath(GAME_DIR), missing), os.path.join(self.dir, missing))
+
     def test_a_save_made_in_english_loads_alike_in_every_language(self):
         self.set_language("en")
         script = NEW_GAME + menu(EQUIP) + "Down 3\n- 1\nZ 1\n- 1\nX 1\n- 2\n"  # a ring on
@@ -179,8 +271,15 @@ class LangScenarios(unittest.TestCase):
             with open(os.path.join(self.dir, "SaveData00.csv"), "rb") as f:
                 self.assertEqual(f.read(), saved, "loading never writes the save")
         self.assertEqual(dumps["en"]["player"]["ring"], 1)
+        # The same game in each; of the settings, only the language differs.
+        def without_language(d):
+            d = dict(d)
+            d["options"] = [o for o in d["options"] if o["key"] != "LANGUAGE"]
+            return d
         for code in ("ja", "original", None):
-            self.assertEqual(dumps[code], dumps["en"], code)
+            self.assertEqual(without_language(dumps[code]), without_language(dumps["en"]), code)
+            language = [o["value"] for o in dumps[code]["options"] if o["key"] == "LANGUAGE"]
+            self.assertEqual(language, [code or "original"], code)
 
 
 if __name__ == "__main__":

@@ -6,14 +6,17 @@ import os
 import sys
 import unittest
 
-from harness import Game, read_bmp
+from harness import Game, keys_script, read_bmp, read_ground, walk_keys
 from town_scenarios import START, walk_script, walk_to
 
 EXE, GAME_DIR = sys.argv[1], sys.argv[2]
 
 NEW_GAME = "Z 1\n- 2\n"
 # The rows of the screen's first page.
-SIZE, FULLSCREEN, SCALING, MUSIC, EFFECTS, KEYS, PAD, RESET = range(8)
+SIZE, FULLSCREEN, SCALING, MUSIC, EFFECTS, LANGUAGE, ENHANCED, KEYS, PAD, RESET = range(10)
+# The rows of the enhanced presentation's page.
+ENHANCED_PARTS = ["ENHANCED", "ENHANCED_MUSIC", "ENHANCED_COMBAT", "ENHANCED_ANIMATION", "ENHANCED_DEPTH",
+                  "ENHANCED_GAUGES"]
 
 
 def menu(entry):
@@ -61,9 +64,20 @@ class OptionsScenarios(unittest.TestCase):
                 return line.split("=", 1)[1]
         return None
 
+    def conversation(self):
+        """From a new game to the minstrel's conversation, its window waiting for decide."""
+        self.fresh_settings()
+        start = self.play(NEW_GAME)
+        minstrel = start["actors"][4]
+        mx, my = minstrel["x"], minstrel["y"]
+        ground = read_ground(os.path.join(GAME_DIR, "map001.fmf"))
+        keys = walk_keys(ground, (992, 256), lambda x, y: abs(x - mx) <= 16 and abs(y - my) <= 16)
+        return NEW_GAME + keys_script(keys[:-1], "+Z") + keys[-1] + " 1\n- 12\n"
+
     def test_opening_and_closing_gives_every_scene_back_unchanged(self):
         g = self.game
         scenes = [
+            ("Map", self.conversation()),  # while the message window waits for decide
             ("Title", ""),
             ("Map", NEW_GAME),
             ("Home", NEW_GAME + walk_script(walk_to(129, START)) + "- 2\n"),
@@ -90,6 +104,40 @@ class OptionsScenarios(unittest.TestCase):
                 self.assertEqual(after["overlay"], "")
                 self.assertEqual(after, plain)
                 self.assertEqual(read_bmp(shot_b), read_bmp(shot_a))
+        # The conversation goes on waiting after the screen: its window stays until decide.
+        waiting, answered = g.path("waiting.bmp"), g.path("answered.bmp")
+        self.fresh_settings()
+        self.play(scenes[0][1] + f"F3 1\n- 2\nX 1\n- 3\nshot {waiting}\nZ 1\n- 2\nshot {answered}\n")
+        sounds = g.sounds()
+        talk = len(sounds) - 1 - sounds[::-1].index("se 4")
+        self.assertEqual(sounds[talk + 1:talk + 3], ["se 1", "se 2"])  # the screen opened and closed in the wait
+        _, _, w = read_bmp(waiting)
+        _, _, a = read_bmp(answered)
+        self.assertNotEqual(w[40][40], a[40][40])
+
+    def test_enhanced_presentation_and_its_parts(self):
+        g = self.game
+        # On the field: the switch on, then on its own page the depth off and back to the first page.
+        self.fresh_settings()
+        plain = self.play(NEW_GAME + "- 4\n")  # the frame after the last cancel is the game's
+        self.fresh_settings()
+        script = NEW_GAME + OPEN + to_row(ENHANCED) + press("Right") + press("Z")
+        script += to_row(ENHANCED_PARTS.index("ENHANCED_DEPTH")) + press("Left")
+        script += f"shot {g.path('parts.bmp')}\ndump {g.path('inside.json')}\n" + CLOSE + CLOSE + "- 3\n"
+        d = self.play(script)
+        inside = g.dump("inside.json")
+        options = {(o["section"], o["key"]): o["value"] for o in inside["options"]}
+        expected = {key: "0" if key == "ENHANCED_DEPTH" else "1" for key in ENHANCED_PARTS}
+        self.assertEqual({key: options[("Sect1", key)] for key in ENHANCED_PARTS}, expected)
+        self.assertEqual({key: self.setting("Sect1", key) for key in ENHANCED_PARTS}, expected)
+        # Nothing of the game changed.
+        for state in (d, plain):
+            del state["options"]
+        self.assertEqual(d, plain)
+        # Back to off with the first page's row: the parts keep their choice.
+        self.play(OPEN + to_row(ENHANCED) + press("Left") + CLOSE)
+        self.assertEqual(self.setting("Sect1", "ENHANCED"), "0")
+        self.assertEqual(self.setting("Sect1", "ENHANCED_DEPTH"), "0")
 
     def test_decide_moved_to_c_through_the_screen_then_reset(self):
         g = self.game

@@ -20,6 +20,7 @@
 #include "platform/bitmap.h"
 #include "scenes/title.h"
 #include "screens/file_window.h"
+#include "screens/options_screen.h"
 #include "town/building_rules.h"
 #include "town/building_texts.h"
 #include "town/home_window.h"
@@ -210,6 +211,19 @@ TEST_P(LangFit, SaveAndLoadScreensAndTheStatusHeading) {
     const std::string stamp = FormatSaveStamp(1798761599);  // the last second of 2026 (or near it)
     placed.push_back({"file date", stamp, &kGothic16, 272, 604 - kBorder});
     Check(placed);
+}
+
+TEST_P(LangFit, OptionsScreenTexts) {
+    // Titles, row labels, values, hints and the enhanced presentation's
+    // explanations, each in the column it is drawn in.
+    const std::vector<OptionsText> texts = OptionsScreenTexts();
+    std::vector<Placed> placed;
+    for (const OptionsText& t : texts) placed.push_back({"options " + t.where, t.text, &t.style, t.left, t.right});
+    Check(placed);
+    // The language row names every language the same way in every language.
+    int language_names = 0;
+    for (const OptionsText& t : texts) language_names += t.where == "value LANGUAGE";
+    EXPECT_EQ(language_names, kLanguageCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, LangFit, ::testing::ValuesIn(kLanguages),

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "headless_fixture.h"
-#include "lang/language_setting.h"
 #include "lang/messages.h"
 #include "lang/mo_file.h"
 #include "scratch_files.h"
+#include "settings/settings.h"
+#include "shell/language.h"
+#include "sound/sound.h"
 
 namespace {
 
@@ -187,35 +189,83 @@ TEST(LangCatalogues, PlaceholdersAreFilledByName) {
 }
 
 TEST(LangSetting, CodesChooseTheLanguageAnythingElseTheOriginal) {
+    EnsureHeadlessPlatform();
     struct Case {
-        const char* value;  // nullptr: the key is missing
+        const char* file;  // nullptr: no settings file
         Language expected;
     };
     const Case cases[] = {
-        {"en", Language::English},  {"ja", Language::Japanese}, {" en ", Language::English},
-        {"original", Language::Original}, {"EN", Language::Original}, {"english", Language::Original},
-        {"", Language::Original},   {"fr", Language::Original},  {nullptr, Language::Original},
+        {"[Sect1]\r\nSCREEN_SIZE_MODE=2\r\nLANGUAGE=en\r\n", Language::English},
+        {"[Sect1]\r\nLANGUAGE=ja\r\n", Language::Japanese},
+        {"[Sect1]\r\nLANGUAGE= en \r\n", Language::English},
+        {"[Sect1]\r\nLANGUAGE=original\r\n", Language::Original},
+        {"[Sect1]\r\nLANGUAGE=EN\r\n", Language::Original},
+        {"[Sect1]\r\nLANGUAGE=english\r\n", Language::Original},
+        {"[Sect1]\r\nLANGUAGE=\r\n", Language::Original},
+        {"[Sect1]\r\nLANGUAGE=fr\r\n", Language::Original},
+        {"[Sect1]\r\nLANGUAGE=1\r\n", Language::Original},  // the file holds codes, not numbers
+        {"[Sect1]\r\nSCREEN_SIZE_MODE=2\r\n", Language::Original},
+        {"[Other]\r\nLANGUAGE=en\r\n", Language::Original},
+        {"\x01\xff\xfe garbage ]]]\r\n", Language::Original},
+        {nullptr, Language::Original},
     };
+    LanguageGuard guard;
     const std::string path = ProcessTempPath("veltrane_language_test.ini");
     for (const Case& c : cases) {
-        std::string text = "[Sect1]\r\nSCREEN_SIZE_MODE=2\r\n";
-        if (c.value) text += std::string("LANGUAGE=") + c.value + "\r\n";
-        WriteFile(path, text);
-        EXPECT_EQ(ReadLanguageSetting(path), c.expected) << (c.value ? c.value : "(missing)");
+        SCOPED_TRACE(c.file ? c.file : "(no file)");
+        std::filesystem::remove(path);
+        if (c.file) WriteFile(path, c.file);
+        SetLanguage(Language::Japanese);  // a language already in use is replaced by the file's
+        settings::Load(path);
+        ApplyLanguage();
+        EXPECT_EQ(CurrentLanguage(), c.expected);
+        EXPECT_EQ(settings::ValueText(settings::Setting::Language), LanguageCode(c.expected));
     }
-    WriteFile(path, "[Other]\nLANGUAGE=en\n");
-    EXPECT_EQ(ReadLanguageSetting(path), Language::Original);
     std::filesystem::remove(path);
-    EXPECT_EQ(ReadLanguageSetting(path), Language::Original);
+}
 
+TEST(LangSetting, TheFileKeepsTheCodeAndAWrongOneUntilChanged) {
     LanguageGuard guard;
-    WriteFile(path, "[Sect1]\nLANGUAGE=ja\n");
-    ApplyLanguageSetting(path);
-    EXPECT_EQ(CurrentLanguage(), Language::Japanese);
-    WriteFile(path, "[Sect1]\nLANGUAGE=klingon\n");
-    ApplyLanguageSetting(path);
-    EXPECT_EQ(CurrentLanguage(), Language::Original);
+    const std::string path = ProcessTempPath("veltrane_language_write_test.ini");
+    WriteFile(path, "[Sect1]\r\nSCREEN_SIZE_MODE=2\r\nLANGUAGE=klingon\r\n");
+    settings::Load(path);
+    settings::Save();
+    EXPECT_NE(ReadFile(path).find("LANGUAGE=klingon\r\n"), std::string::npos) << ReadFile(path);
+    for (Language l : {Language::English, Language::Japanese, Language::Original}) {
+        settings::SetValue(settings::Setting::Language, static_cast<int>(l));
+        EXPECT_TRUE(settings::Save());
+        const std::string line = std::string("[Sect1]\r\nSCREEN_SIZE_MODE=2\r\nLANGUAGE=") + LanguageCode(l) + "\r\n";
+        EXPECT_EQ(ReadFile(path).substr(0, line.size()), line);
+    }
+    // A first run writes the default's code.
     std::filesystem::remove(path);
+    settings::Load(path);
+    EXPECT_NE(ReadFile(path).find("LANGUAGE=original\r\n"), std::string::npos) << ReadFile(path);
+    std::filesystem::remove(path);
+}
+
+TEST(LangCatalogues, SoundErrorsAreWholeMessagesOfTheLanguage) {
+    struct Case {
+        Language language;
+        const char* error;  // as the sound layer words it for the file "町.mp3"
+        const char* shown;
+    };
+    const Case cases[] = {
+        {Language::Original, "ファイル \"町.mp3\" を開けませんでした。", "ファイル \"町.mp3\" を開けませんでした。"},
+        {Language::English, "ファイル \"町.mp3\" を開けませんでした。", "Could not open the file \"町.mp3\"."},
+        {Language::Japanese, "ファイル \"町.mp3\" を開けませんでした。", "ファイル \"町.mp3\" を開けませんでした。"},
+        {Language::Original, "\"町.mp3\" を再生できません: bad header", "\"町.mp3\" を再生できません: bad header"},
+        {Language::English, "\"町.mp3\" を再生できません: bad header", "Cannot play \"町.mp3\": bad header"},
+        // Another file's words, or words the game does not know, stand as they are.
+        {Language::English, "ファイル \"店.mp3\" を開けませんでした。", "ファイル \"店.mp3\" を開けませんでした。"},
+        {Language::English, "no audio", "no audio"},
+        {Language::English, "", ""},
+    };
+    LanguageGuard guard;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(SetLanguage(c.language));
+        EXPECT_EQ(MediaErrorText("町.mp3", c.error), c.shown) << LanguageCode(c.language) << ": " << c.error;
+    }
 }
 
 TEST(LangPictures, ALanguageWithItsOwnDrawingOfAPictureGetsIt) {

@@ -185,6 +185,62 @@ TEST_F(SceneMachinery, TheMessageWaitEndsOnTheTitleKeyOnlyWhereAllowed) {
     }
 }
 
+// F3 opens the options screen from one place: at the start of a scene's
+// frame, before its step, and in each frame of a wait for a key; the scene
+// and the wait go on afterwards.
+int options_opened = 0;
+int steps_when_opened = -1;
+Probe* stepping = nullptr;
+void CountOptions() {
+    ++options_opened;
+    if (stepping) steps_when_opened = stepping->steps;
+}
+
+TEST_F(SceneMachinery, OptionsOpenAtTheFramesStartAndDuringAMessageWait) {
+    struct Case {
+        const char* what;
+        bool in_wait;  // a message wait for decide, else one frame of the scene's loop
+        std::vector<std::set<Key>> keys;
+        int opened, frames_waited;
+        bool to_title;
+    } cases[] = {
+        {"F3 in the scene's frame", false, {{Key::F3}}, 1, 1, false},
+        {"no F3, no options", false, {{Key::Z}}, 0, 1, false},
+        {"F3 in the wait, then decide", true, {{}, {Key::F3}, {Key::Z}}, 1, 2, false},
+        {"F3 twice in the wait", true, {{}, {Key::F3}, {}, {Key::F3}, {Key::Z}}, 2, 4, false},
+        {"the title key still ends the wait", true, {{}, {Key::F3}, {Key::F2}}, 1, 2, true},
+        {"decide at once: no frame waited", true, {{Key::Z}}, 0, 0, false},
+    };
+    open_options_screen = CountOptions;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        options_opened = 0;
+        steps_when_opened = -1;
+        Probe scene;
+        scene.system_keys.title = true;
+        stepping = &scene;
+        Hold(c.keys);
+        if (c.in_wait) {
+            WaitButtonOrTitle(scene, kButtonDecide);
+        } else {
+            SceneFrame([](void* s) { StepScene(*static_cast<Probe*>(s)); }, &scene);
+            EXPECT_EQ(scene.steps, 1);
+            if (c.opened) {
+                EXPECT_EQ(steps_when_opened, 0);  // before the step
+            }
+        }
+        EXPECT_EQ(options_opened, c.opened);
+        EXPECT_EQ(static_cast<int>(frame_index), c.frames_waited);
+        EXPECT_EQ(next_scene != current_scene, c.to_title);
+        if (next_scene != current_scene) {
+            delete next_scene;
+            next_scene = current_scene;
+        }
+    }
+    stepping = nullptr;
+    open_options_screen = nullptr;
+}
+
 // The field shows one picture a frame: the open menu and a notice are drawn
 // into it, not presented on their own.
 TEST_F(SceneMachinery, TheFieldPresentsOncePerFrame) {

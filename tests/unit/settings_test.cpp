@@ -91,7 +91,7 @@ TEST_F(SettingsTest, UnknownSectionsAndKeysAreKeptAndOldFilesGainEveryKey) {
     const std::string text = ReadFile(path_);
     for (const char* line : {"; a note\r\n", "[Other]\r\nA=5\r\n", "LATER_KEY=x\r\n", "SCREEN_SIZE_MODE=2\r\n",
                              "FULLSCREEN=0\r\n", "FULLSCREEN_SCALING=0\r\n", "MUSIC_VOLUME=100\r\n",
-                             "EFFECTS_VOLUME=100\r\n", "DECIDE=C\r\n", "SPARE=Shift\r\n", "[Pad]\r\n",
+                             "EFFECTS_VOLUME=100\r\n", "LANGUAGE=original\r\n", "DECIDE=C\r\n", "SPARE=Shift\r\n", "[Pad]\r\n",
                              "MENU=y,start\r\n", "UP=dpup\r\n"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
     }

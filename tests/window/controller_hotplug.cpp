@@ -267,6 +267,8 @@ void WritePlay() {
         {"d-pad down", press(C::SDL_CONTROLLER_BUTTON_DPAD_DOWN)},
         {"d-pad down", press(C::SDL_CONTROLLER_BUTTON_DPAD_DOWN)},
         {"d-pad down", press(C::SDL_CONTROLLER_BUTTON_DPAD_DOWN)},
+        {"d-pad down", press(C::SDL_CONTROLLER_BUTTON_DPAD_DOWN)},
+        {"d-pad down", press(C::SDL_CONTROLLER_BUTTON_DPAD_DOWN)},
         {"d-pad down to the controller page", press(C::SDL_CONTROLLER_BUTTON_DPAD_DOWN)},
         {"south button opens the page", press(C::SDL_CONTROLLER_BUTTON_A)},
         {"d-pad right: the second button", press(C::SDL_CONTROLLER_BUTTON_DPAD_RIGHT)},

@@ -4,9 +4,13 @@ sound recorded through SDL's disk audio driver: F3 at the title opens the
 screen over the title picture (outside the screen's window the title is
 untouched); music volume 0 silences the playing music at once, and turning it
 up again brings it back without starting it anew; X closes the screen, the
-title is back, and the settings file holds the new volume.
+title is back, and the settings file holds the new volume. Opened again, the
+language row switches the screen to Japanese and then to English at once,
+the window's caption with it, and the file keeps the last.
 
 usage: options_window.py VELTRANE GAME_DIR SEND_CLOSE [SHOT.png]
+(with SHOT.png, the screen in Japanese and English is kept as SHOT-ja.png
+and SHOT-en.png)
 """
 import os
 import shutil
@@ -136,6 +140,26 @@ def main():
         # The title's pointer turns as it always does; everything else is as it was.
         if outside_pointer(title, closed):
             fail("the title did not come back as it was: %d pixels differ" % outside_pointer(title, closed))
+
+        # The language, switched on the screen: its texts change at once, and the caption.
+        press("F3")
+        press("Down", 5)
+        shots = {"original": shot(wid, os.path.join(work, "original.png"))}
+        for code in ("ja", "en"):
+            press("Right")
+            time.sleep(0.3)
+            name = keep_shot[:-4] + "-" + code + ".png" if keep_shot else os.path.join(work, code + ".png")
+            shots[code] = shot(wid, name)
+        # Japanese changes every text; English and the original share the
+        # screen's words but not the language's name nor the title's last entry.
+        for a, b, least in (("original", "ja", 5000), ("ja", "en", 5000), ("original", "en", 500)):
+            changed = sum(1 for i in range(0, len(shots[a]), 3) if shots[a][i:i + 3] != shots[b][i:i + 3])
+            if changed < least:
+                fail("the screen in %s and in %s differs in %d pixels only" % (a, b, changed))
+        caption = subprocess.run(["xdotool", "getwindowname", wid], capture_output=True, text=True).stdout.strip()
+        if caption != "Veltrane - F5: window size":
+            fail("the caption in English is %r" % caption)
+        press("x")
         subprocess.run([send_close, wid])
         game.wait(timeout=20)
         if game.returncode != 0:
@@ -143,6 +167,8 @@ def main():
         settings = open(ini).read().split()
         if "MUSIC_VOLUME=30" not in settings:
             fail("the settings file does not hold the new volume: %r" % settings)
+        if "LANGUAGE=en" not in settings:
+            fail("the settings file does not hold the language: %r" % settings)
         log = open(os.path.join(work, "sound.log")).read().split()
         if log.count("bgm") != 1:
             fail("the music was started again: %r" % log)
@@ -150,7 +176,7 @@ def main():
         if game and game.poll() is None:
             game.kill()
         shutil.rmtree(work, ignore_errors=True)
-    print("options screen opened over the title, volume heard at once, closed and saved")
+    print("options screen opened over the title, volume heard at once, language switched, closed and saved")
 
 
 if __name__ == "__main__":

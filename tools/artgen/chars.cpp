@@ -191,3 +191,24 @@ Image MakeTownsfolkSheet() {
   for (int n = 0; n < 16; ++n) Fill(sheet, n, folk[n]);
   return sheet;
 }
+
+// The walking cycle of four: left foot forward, the legs passing with the
+// body a pixel higher, right foot forward, passing again.
+namespace {
+
+Image WalkSheet(const std::vector<Person>& people) {
+  static const int kPose[4] = {1, 0, 2, 0}, kLift[4] = {0, 1, 0, 1};
+  Image sheet(64 * 16, 64 * int(people.size()));
+  for (size_t n = 0; n < people.size(); ++n)
+    for (int step = 0; step < 4; ++step)
+      for (int facing = 0; facing < 4; ++facing)
+        sheet.copyRect(DrawPerson(people[n], facing, kPose[step], kLift[step]), 0, 0, 64, 64,
+                       64 * (4 * step + facing), 64 * int(n));
+  return sheet;
+}
+
+}  // namespace
+
+Image MakeHeroWalkSheet() { return WalkSheet({HeroLook()}); }
+
+Image MakeTownsfolkWalkSheet() { return WalkSheet(Townsfolk()); }

@@ -117,6 +117,11 @@ int main(int argc, char** argv) {
     ok &= save(folk, res + "/ImageList_char001.bmp", true);
     ok &= save(monsters, res + "/ImageList_char002.bmp", true);
     ok &= save(icons, res + "/ImageList_equip_tip.bmp", true);
+    // The enhanced presentation's moving pictures, beside the game's own.
+    ok &= save(MakeAnimatedTileFrames(cat), res + "/Anim_tiles.bmp", false);
+    ok &= save(MakeTitleTwinkle(), res + "/Anim_title.bmp", true);
+    ok &= save(MakeHeroWalkSheet(), res + "/Walk_char000.bmp", true);
+    ok &= save(MakeTownsfolkWalkSheet(), res + "/Walk_char001.bmp", true);
   }
   if (missingGround || missingOverlay)
     std::fprintf(stderr, "artgen: warning: %d ground and %d overlay entries drawn as placeholders\n", missingGround,

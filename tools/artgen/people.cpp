@@ -1207,7 +1207,7 @@ void CreatureDetails(Image& f, const Person& p, const Body& b, int facing) {
 
 // leftward: a profile drawn for the facing-left frame (mirrored afterwards),
 // so that what the hero holds stays in the same hand.
-Image DrawRight(const Person& p, int facing, int phase, bool leftward = false) {
+Image DrawRight(const Person& p, int facing, int phase, bool leftward = false, int lift = 0) {
   Image f(64, 64);
   Body b = MakeBody(p, phase);
   float s = phase == 1 ? 1 : phase == 2 ? -1 : 0;  // stride direction
@@ -1314,6 +1314,11 @@ Image DrawRight(const Person& p, int facing, int phase, bool leftward = false) {
     Head(f, p, b, facing);
   }
   CreatureDetails(f, p, b, facing);
+  if (lift) {  // the body rises off the ground; its shadow stays where it was
+    Image raised(f.w, f.h);
+    raised.copyRect(f, 0, lift, f.w, f.h - lift, 0, 0);
+    f = raised;
+  }
   ActorOutline(f);
   GroundShadow(f, b.cx, b.ground, p.giant ? 13.0f : p.child ? 8.0f : 10.0f, 2.6f);
   return f;
@@ -1347,9 +1352,9 @@ void GroundShadow(Image& f, float cx, float cy, float rx, float ry) {
     }
 }
 
-Image DrawPerson(const Person& p, int facing, int phase) {
-  if (facing == 3) return DrawRight(p, 1, phase, true).mirrored();
-  return DrawRight(p, facing, phase);
+Image DrawPerson(const Person& p, int facing, int phase, int lift) {
+  if (facing == 3) return DrawRight(p, 1, phase, true, lift).mirrored();
+  return DrawRight(p, facing, phase, false, lift);
 }
 
 // A leathery wing spread from the shoulder at (x0, y0) toward dir: an arm

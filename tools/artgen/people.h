@@ -57,7 +57,8 @@ struct Person {
 };
 
 // One 64x64 frame: facing 0 up, 1 right, 2 down, 3 left; phase 0, 1, 2.
-Image DrawPerson(const Person& p, int facing, int phase);
+// lift raises the figure that many pixels off its shadow (a step's bob).
+Image DrawPerson(const Person& p, int facing, int phase, int lift = 0);
 // The hero as the sprite sheets draw him.
 Person HeroLook();
 

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "art.h"
+
 void Mottle(Image& t, Col base, int cell, float spread, int seed, int steps) {
   for (int y = 0; y < t.h; ++y)
     for (int x = 0; x < t.w; ++x) {
@@ -91,6 +93,11 @@ void Water(Image& t, bool deep, int variant) {
       t.set(x, y, shade(base, 1.0f + q * 0.035f));
     }
   const Col crest = mix(base, pal::waterLight, 0.42f), trough = shade(base, 0.93f);
+  // The shimmer's frames: the ripples sway a pixel to and fro and the glint
+  // passes from crest to crest. The swells stay put, so water tiles side by
+  // side keep joining in every frame.
+  static const int kSway[kAnimFrames] = {0, 1, 0, -1};
+  const int sway = kSway[anim_frame % kAnimFrames];
   // Ripples: a short light crest over a darker trough, placed by a seeded
   // scatter that keeps them apart, so no row or column of them lines up.
   struct Spot { int x, y; };
@@ -102,11 +109,12 @@ void Water(Image& t, bool deep, int variant) {
     if (!apart) continue;
     spots.push_back({x, y});
     int len = 3 + int(Rnd(i, 2, 730 + deep + variant * 41) * 3);
-    for (int k = 0; k < len; ++k) t.set(x + k, y - (k > 0 && k < len - 1 ? 1 : 0), crest);
-    for (int k = 1; k < len - 1; ++k) t.set(x + k, y + 1, trough);
+    for (int k = 0; k < len; ++k) t.set(x + sway + k, y - (k > 0 && k < len - 1 ? 1 : 0), crest);
+    for (int k = 1; k < len - 1; ++k) t.set(x + sway + k, y + 1, trough);
   }
   // A glint where the light catches a crest.
-  t.set(spots[1].x + 1, spots[1].y - 1, mix(pal::waterLight, pal::foam, 0.7f));
+  const Spot& lit = spots[(1 + anim_frame) % spots.size()];
+  t.set(lit.x + sway + 1, lit.y - 1, mix(pal::waterLight, pal::foam, 0.7f));
 }
 
 void Sand(Image& t, int seed) {

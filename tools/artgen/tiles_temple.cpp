@@ -369,8 +369,11 @@ void PoolPiece(Image& t, bool n, bool s, bool w, bool e) {
     for (int x = 0; x < 32; ++x) t.set(x, y, PoolWater(x, y));
   // Glints: short strokes of light, a few to a piece, never two pieces alike.
   const int seed = 3712 + n + 2 * s + 4 * w + 8 * e;
+  // In the shimmer's frames each glint slides a pixel to and fro, each at its own beat.
+  static const int kSway[kAnimFrames] = {0, 1, 0, -1};
   for (int i = 0; i < 5; ++i) {
     int x = 4 + int(Rnd(i, 0, seed) * 22), y = 9 + int(Rnd(i, 1, seed) * 17), len = 2 + int(Rnd(i, 2, seed) * 4);
+    if (anim_frame) x += kSway[(anim_frame + i) % kAnimFrames];
     for (int k = 0; k < len; ++k) t.set(x + k, y, mix(t.get(x + k, y), rgb(214, 240, 252), k == 0 || k == len - 1 ? 0.35f : 0.7f));
     t.set(x + 1, y + 1, mix(t.get(x + 1, y + 1), rgb(30, 80, 150), 0.3f));
   }
@@ -470,10 +473,28 @@ void ClosingCarpet(Image& t, int side) {
     }
 }
 
+// How strongly a fire lights the stone round it in the frame being painted.
+float GlowBeat() {
+  static const float kGlow[kAnimFrames] = {1.0f, 1.18f, 0.84f, 1.08f};
+  return kGlow[anim_frame % kAnimFrames];
+}
+
 void Flame(Image& o, float cx, float cy, float s) {
-  o.ellipse(cx, cy, 3.5f * s, 5 * s, rgb(240, 100, 30));
-  o.ellipse(cx, cy + s, 2.4f * s, 3.5f * s, rgb(255, 190, 60));
-  o.ellipse(cx, cy + 2 * s, 1.2f * s, 2 * s, rgb(255, 248, 200));
+  // In the flicker's frames the flame stretches, shrinks and leans, each
+  // flame of a tile at its own beat (by where it stands), so a brazier's
+  // tongues do not move as one.
+  float tall = 1, lean = 0;
+  if (anim_frame) {
+    static const float kTall[3] = {1.22f, 0.86f, 1.1f}, kLean[3] = {0.6f, -0.4f, -0.8f};
+    const int beat = (anim_frame - 1 + int(cx) + int(cy)) % 3;
+    tall = kTall[beat];
+    lean = kLean[beat] * s;
+  }
+  const float base = cy + 5 * s;  // the flame stands on its wick; it grows upward
+  auto at = [&](float y) { return anim_frame ? base + (y - base) * tall : y; };
+  o.ellipse(cx + lean, at(cy), 3.5f * s, 5 * s * tall, rgb(240, 100, 30));
+  o.ellipse(cx + lean * 0.6f, at(cy + s), 2.4f * s, 3.5f * s * tall, rgb(255, 190, 60));
+  o.ellipse(cx + lean * 0.3f, at(cy + 2 * s), 1.2f * s, 2 * s * tall, rgb(255, 248, 200));
 }
 
 // The closing room's polished marble: diamonds of white and of pale blue
@@ -1173,7 +1194,7 @@ void RegisterTempleTiles(TileRegistry& r) {
     for (int y = 3; y < 26; ++y)
       for (int x = 0; x < 32; ++x) {
         float d = std::hypot(x - 16.0f, y - 9.0f);
-        if (d < 14) t.blend(x, y, rgb(255, 180, 80, int(90 * (1 - d / 14))));
+        if (d < 14) t.blend(x, y, rgb(255, 180, 80, int(90 * GlowBeat() * (1 - d / 14))));
       }
     Image o = Layer();
     ShadedBox(o, 14, 12, 4, 10, rgb(110, 80, 50), 1, false);
@@ -1216,7 +1237,7 @@ void RegisterTempleTiles(TileRegistry& r) {
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x) {
         float d = std::hypot(x - 16.0f, y - 12.0f);
-        if (d < 16) t.blend(x, y, rgb(255, 170, 70, int(80 * (1 - d / 16))));
+        if (d < 16) t.blend(x, y, rgb(255, 170, 70, int(80 * GlowBeat() * (1 - d / 16))));
       }
     Shadow(t, 16, 28, 10, 3);
     Image o = Layer();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "art.h"
 #include "tilekit.h"
 
 namespace {
@@ -581,18 +582,23 @@ void GateTower(Image& t) {
   });
   WallFootGrass(t, 2407);
   // Torch: bracket, pitch-black head and its flame, and the glow on the stone.
+  // In the flicker's frames the flame leaps and sinks and the glow with it.
+  static const float kGlow[kAnimFrames] = {1.0f, 1.2f, 0.82f, 1.1f};
+  static const float kLean[kAnimFrames] = {0, 0.7f, -0.5f, -0.9f}, kRise[kAnimFrames] = {0, -1, 1, 0};
+  const int f = anim_frame % kAnimFrames;
   for (int y = 4; y < 22; ++y)
     for (int x = 6; x < 26; ++x) {
       const float d = std::hypot(x - 15.5f, (y - 10.0f) * 1.3f);
-      if (d < 10) t.blend(x, y, rgb(255, 200, 110, int(70 * (1 - d / 10))));
+      if (d < 10) t.blend(x, y, rgb(255, 200, 110, int(70 * kGlow[f] * (1 - d / 10))));
     }
   t.rect(14, 16, 4, 2, rgb(40, 36, 40));
   t.rect(15, 18, 2, 4, rgb(54, 50, 56));
   t.rect(13, 12, 6, 4, rgb(96, 62, 36));
   t.hline(13, 18, 12, rgb(130, 90, 52));
-  ShadedEllipse(t, 16, 9, 3.2f, 4.2f, rgb(250, 150, 40), false);
-  t.ellipse(16, 10, 1.6f, 2.4f, rgb(255, 236, 150));
-  t.set(16, 4, rgb(250, 150, 40));
+  const float rise = kRise[f], lean = kLean[f];
+  ShadedEllipse(t, 16 + lean, 9 + rise * 0.5f, 3.2f, 4.2f - rise * 0.5f, rgb(250, 150, 40), false);
+  t.ellipse(16 + lean * 0.5f, 10 + rise * 0.3f, 1.6f, 2.4f, rgb(255, 236, 150));
+  t.set(16 + int(lean * 1.5f), 4 + int(rise), rgb(250, 150, 40));
 }
 
 // ---- cobbled streets ----
@@ -753,7 +759,10 @@ void FountainQuarter(Image& t, int q) {
       if (dx * dx + dy * dy <= 1) {
         float r = std::sqrt(dx * dx + dy * dy);
         Col c = mix(pal::waterLight, pal::water, r);
-        if (int(r * 10) % 3 == 0) c = shade(c, 1.15f);
+        // Rings spread from the spout: in the running frames they move a
+        // quarter of their spacing outward each frame.
+        const int ring = anim_frame ? int(std::floor(r * 10 - anim_frame * 0.75f)) : int(r * 10);
+        if ((ring % 3 + 3) % 3 == 0) c = shade(c, 1.15f);
         big.set(x, y, c);
       }
     }
@@ -761,9 +770,14 @@ void FountainQuarter(Image& t, int q) {
   ShadedEllipse(big, 32, 34, 7, 5, rgb(180, 176, 168), false);
   ShadedBox(big, 28.5f, 18, 7, 16, rgb(200, 196, 186), 2, false);
   ShadedEllipse(big, 32, 18, 6, 3.5f, rgb(210, 206, 196), false);
-  big.ellipse(32, 15, 2.5f, 3.5f, rgb(200, 230, 250));
+  // The jet: it bubbles up a little higher or lower each frame, and the
+  // drops falling round the column turn with the frames.
+  static const float kJet[kAnimFrames] = {0, 0.8f, 0.3f, -0.4f};
+  const float jet = kJet[anim_frame % kAnimFrames];
+  big.ellipse(32, 15 - jet, 2.5f, 3.5f + jet, rgb(200, 230, 250));
+  if (anim_frame) big.set(32 + (anim_frame & 1 ? 1 : -1), int(11 - jet), pal::foam);
   for (int i = 0; i < 6; ++i) {
-    float a = i * 1.047f;
+    float a = anim_frame ? i * 1.047f + anim_frame * 0.2618f : i * 1.047f;
     big.set(int(32 + std::cos(a) * 9), int(24 + std::sin(a) * 5), pal::foam);
   }
   big.outline(0.3f);

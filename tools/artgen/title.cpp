@@ -68,6 +68,12 @@ Image MakeTitle() {
   for (int i = 0; i < 90; ++i) {
     int x = int(Rnd(i, 1, 11) * W), y = int(Rnd(i, 2, 11) * Rnd(i, 3, 11) * 150);
     int b = 160 + int(Rnd(i, 4, 11) * 90);
+    // Twinkling: in the extra frames about half the stars dim or flare,
+    // each at its own beat.
+    if (anim_frame && Rnd(i, 6, 11) < 0.5f) {
+      static const float kTwinkle[kAnimFrames] = {1.0f, 0.55f, 1.0f, 1.3f};
+      b = std::min(255, int(b * kTwinkle[(anim_frame + int(Rnd(i, 7, 11) * 4)) % kAnimFrames]));
+    }
     img.set(x, y, rgb(b, b, std::min(255, b + 20)));
     if (Rnd(i, 5, 11) < 0.15f) {
       img.blend(x + 1, y, rgb(b, b, 255, 120));
@@ -114,7 +120,9 @@ Image MakeTitle() {
   for (int y = horizon + 2; y < 350; y += 2)
     for (int x = 380; x < 520; ++x) {
       float w = 30 + (y - horizon) * 0.6f;
-      if (std::abs(x - 446) < w && Rnd(x / 3, y, 9) < 0.22f * (1 - std::abs(x - 446) / w))
+      // The glitter moves: each frame lights its own scatter of the streaks.
+      const int seed = anim_frame ? 9 + 100 * anim_frame : 9;
+      if (std::abs(x - 446) < w && Rnd(x / 3, y, seed) < 0.22f * (1 - std::abs(x - 446) / w))
         img.hline(x, x + 2, y, rgb(255, 220, 150, 200));
     }
 

@@ -18,6 +18,9 @@
 //   soundcheck loops GAME_DIR SOUNDS_LIST
 //       Plays every piece looped in SDL2_mixer, as the game does, into SDL's
 //       disk audio driver, and checks each recording as seam does.
+//   soundcheck decode PIECE OUT.raw
+//       Writes the piece decoded as the mixer decodes it, in the disk audio
+//       driver's format, for tests that look for it in a recording.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <unistd.h>
@@ -535,6 +538,22 @@ int main(int argc, char** argv) {
     SDL_Quit();
     return status;
   }
+  if (mode == "decode" && argc == 4) {
+    if (!OpenDecoder()) return 2;
+    Mix_Chunk* chunk = Mix_LoadWAV(argv[2]);
+    int status = 2;
+    if (!chunk) {
+      std::fprintf(stderr, "soundcheck: %s: %s\n", argv[2], Mix_GetError());
+    } else {
+      std::ofstream out(argv[3], std::ios::binary);
+      out.write(reinterpret_cast<const char*>(chunk->abuf), chunk->alen);
+      status = out ? 0 : 2;
+      Mix_FreeChunk(chunk);
+    }
+    CloseMixer();
+    SDL_Quit();
+    return status;
+  }
   if (mode == "loops" && argc == 4) {
     const int status = Loops(argv[2], ReadList(argv[3]));
     SDL_Quit();
@@ -544,7 +563,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: soundcheck list|check|play GAME_DIR SOUNDS_LIST [bgm|se [NUMBER]]\n"
                  "       soundcheck seam RECORDING.raw PIECE [--pause] [--volume PERCENT]\n"
-                 "       soundcheck loops GAME_DIR SOUNDS_LIST\n");
+                 "       soundcheck loops GAME_DIR SOUNDS_LIST\n"
+                 "       soundcheck decode PIECE OUT.raw\n");
     return 2;
   }
   if (mode != "play") SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
