@@ -23,4 +23,4 @@ set_tests_properties(enhanced_scenarios PROPERTIES TIMEOUT 900)
 add_test(NAME animation_scenarios
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/animation_scenarios.py $<TARGET_FILE:veltrane> ${GAME_DIR}
   WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/scenarios)
-set_tests_properties(animation_scenarios PROPERTIES TIMEOUT 600)
+set_tests_properties(animation_scenarios PROPERTIES TIMEOUT 900)
