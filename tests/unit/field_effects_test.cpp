@@ -16,7 +16,7 @@
 #include "field/map_data.h"
 #include "field/map_scene.h"
 #include "gfx/status_bar.h"
-#include "headless_fixture.h"
+#include "field_fixture.h"
 #include "input/script.h"
 #include "settings/settings.h"
 #include "shell/clock.h"
@@ -39,20 +39,8 @@ void SetEnhanced(bool on) {
 class EnhancedTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureHeadlessPlatform();
-        for (Bitmap* b : {&d_img, &a_img, &black_img}) b->Resize(640, 480);
-        for (auto& col : ground_layer) std::fill(std::begin(col), std::end(col), 300);
+        ResetFieldForTest(300);
         for (auto& col : overlay_layer) std::fill(std::begin(col), std::end(col), 0);
-        for (FIELD_ACTOR& a : actor_table) a = FIELD_ACTOR{};
-        InitHeroTemplate();
-        player = hero_template;
-        player.map = 2;
-        player.x = 640;
-        player.y = 640;
-        player.dir = 6;
-        ResetMonsters();
-        BuildExpTable();
-        defence_cooldown = 0;
         frame_count = 1000;
         field_effects::NoteMapEntered();
         log_path_ = ProcessTempPath("veltrane_enhanced_sounds.txt");

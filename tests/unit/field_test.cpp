@@ -18,6 +18,7 @@
 #include "field/movement.h"
 #include "field/travel.h"
 #include "gfx/mes_window.h"
+#include "field_fixture.h"
 #include "headless_fixture.h"
 #include "input/input.h"
 #include "shell/clock.h"
@@ -36,20 +37,8 @@ void FillGround(uint16_t v) {
 class FieldTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureHeadlessPlatform();
-        for (Bitmap* b : {&d_img, &a_img, &black_img}) b->Resize(640, 480);
-        FillGround(kFloor);
+        ResetFieldForTest(kFloor);
         for (auto& col : event_layer) std::fill(std::begin(col), std::end(col), 128);
-        for (FIELD_ACTOR& a : actor_table) a = FIELD_ACTOR{};
-        InitHeroTemplate();
-        player = hero_template;
-        player.map = 2;
-        player.x = 640;
-        player.y = 640;
-        player.dir = 6;
-        ResetMonsters();
-        BuildExpTable();
-        defence_cooldown = 0;
         log_path_ = ProcessTempPath("veltrane_field_sounds.txt");
         OpenSoundLog(log_path_);
     }
