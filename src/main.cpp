@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data/game_state.h"
 #include "data/save_file.h"
@@ -13,6 +14,7 @@
 #include "lang/messages.h"
 #include "platform/data_file.h"
 #include "platform/platform.h"
+#include "platform/utf8_files.h"
 #include "scenes/scene_driver.h"
 #include "scenes/system_keys.h"
 #include "shell/clock.h"
@@ -60,8 +62,8 @@ bool ParseEpoch(const char* s, int64_t* out) {
 void AnchorToStartDirectory(std::string* path) {
     if (path->empty()) return;
     std::error_code ec;
-    std::filesystem::path absolute = std::filesystem::absolute(*path, ec);
-    if (!ec) *path = absolute.string();
+    std::filesystem::path absolute = std::filesystem::absolute(platform::PathFromUtf8(*path), ec);
+    if (!ec) *path = platform::Utf8FromPath(absolute);
 }
 
 // Waits out the second between the window appearing and the game starting.
@@ -76,12 +78,14 @@ void StartupPause() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> args = platform::Utf8Arguments(argc, argv);
+    const int count = static_cast<int>(args.size());
     CommandLine cl;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
+    for (int i = 1; i < count; ++i) {
+        const std::string& a = args[i];
         auto value = [&](std::string* out) {
-            if (i + 1 >= argc) return false;
-            *out = argv[++i];
+            if (i + 1 >= count) return false;
+            *out = args[++i];
             return true;
         };
         if (a == "--headless") {
@@ -151,7 +155,7 @@ int main(int argc, char** argv) {
 
     // The game reads its data by bare names: it runs inside its data folder.
     std::error_code cd_error;
-    if (location.found) std::filesystem::current_path(location.data_dir, cd_error);
+    if (location.found) std::filesystem::current_path(platform::PathFromUtf8(location.data_dir), cd_error);
     if (!location.found || cd_error) {
         platform::ShowMessage("veltrane: " + (location.found ? "cannot enter " + location.data_dir : location.error));
         platform::Shutdown();

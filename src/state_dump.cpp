@@ -10,6 +10,7 @@
 #include "field/field_view.h"
 #include "input/script.h"
 #include "platform/platform.h"
+#include "platform/utf8_files.h"
 #include "scenes/scene_base.h"
 #include "scenes/scene_factory.h"
 #include "settings/settings.h"
@@ -104,7 +105,7 @@ bool WriteStateDump(const std::string& path) {
     }
     o << "],\"overlay\":" << JsonString(current_overlay);
     o << "}\n";
-    FILE* f = std::fopen(path.c_str(), "w");
+    FILE* f = platform::OpenUtf8File(path, "w");
     if (!f) return false;
     std::string s = o.str();
     bool ok = std::fwrite(s.data(), 1, s.size(), f) == s.size();

@@ -11,6 +11,7 @@
 #include "lang/messages.h"
 #include "platform/platform.h"
 #include "platform/data_file.h"
+#include "platform/local_time.h"
 
 int64_t (*save_file_clock)() = nullptr;
 
@@ -163,10 +164,10 @@ void ApplySave(const SaveNumbers n) {
 
 // Local date-time as days since 1899-12-30 (the day count the list compares).
 double LocalDays(const struct timespec& when) {
-    time_t seconds = when.tv_sec;
     struct tm local;
-    if (!::localtime_r(&seconds, &local)) return 0.0;
-    const double local_seconds = static_cast<double>(seconds) + static_cast<double>(local.tm_gmtoff);
+    int64_t utc_offset = 0;
+    if (!platform::LocalTime(when.tv_sec, &local, &utc_offset)) return 0.0;
+    const double local_seconds = static_cast<double>(when.tv_sec) + static_cast<double>(utc_offset);
     return 25569.0 + (local_seconds + when.tv_nsec / 1e9) / 86400.0;
 }
 
@@ -208,9 +209,8 @@ void RemoveStaleSaveTemporaries() {
 }
 
 std::string FormatSaveStamp(int64_t unix_seconds) {
-    time_t seconds = static_cast<time_t>(unix_seconds);
     struct tm local;
-    if (!::localtime_r(&seconds, &local)) return std::string();
+    if (!platform::LocalTime(unix_seconds, &local)) return std::string();
     return TrFormat(N_("{year}年{month}月{day}日{hour}時{minute}分{second}秒"),
                     {{"year", std::to_string(local.tm_year + 1900)},
                      {"month", std::to_string(local.tm_mon + 1)},

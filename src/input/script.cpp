@@ -5,6 +5,7 @@
 
 #include "input/input.h"
 #include "platform/platform.h"
+#include "platform/utf8_files.h"
 #include "settings/bindings.h"
 #include "settings/settings.h"
 #include "shell/clock.h"
@@ -246,7 +247,7 @@ void InstallScript(Script s) {
 }
 
 bool StartRecording(const std::string& path, int64_t epoch) {
-    record_file = std::fopen(path.c_str(), "w");
+    record_file = platform::OpenUtf8File(path, "w");
     if (!record_file) return false;
     record_bindings_written = false;
     std::fprintf(record_file, "epoch %lld\n", static_cast<long long>(epoch));

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/data_file.h"
+#include "platform/utf8_files.h"
 
 void Bitmap::Resize(int width, int height) {
     width_ = std::max(0, width);
@@ -168,7 +169,7 @@ bool Bitmap::SaveBmp(const std::string& path) const {
     for (int y = 0; y < height_; ++y) {
         std::memcpy(&out[54 + row_bytes * (height_ - 1 - y)], Row(y), static_cast<size_t>(width_) * 3);
     }
-    FILE* f = std::fopen(path.c_str(), "wb");
+    FILE* f = platform::OpenUtf8File(path, "wb");
     if (!f) return false;
     bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
     ok = (std::fclose(f) == 0) && ok;

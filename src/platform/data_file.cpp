@@ -1,5 +1,7 @@
 #include "platform/data_file.h"
 
+#ifndef _WIN32
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -10,6 +12,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+
+#include "platform/temporary_names.h"
 
 namespace platform {
 namespace {
@@ -30,47 +34,6 @@ bool WriteAll(int fd, const std::string& bytes) {
         done += static_cast<size_t>(n);
     }
     return true;
-}
-
-// "dir/name" -> ("dir", "name"); a bare name lies in ".".
-void SplitPath(const std::string& path, std::string* dir, std::string* name) {
-    size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) {
-        *dir = ".";
-        *name = path;
-    } else {
-        *dir = slash == 0 ? "/" : path.substr(0, slash);
-        *name = path.substr(slash + 1);
-    }
-}
-
-constexpr const char* kTempInfix = ".tmp";
-constexpr size_t kTempSuffixLength = 6;
-
-// Whether entry is one of our temporary names for the file called name.
-bool IsTemporaryOf(const std::string& entry, const std::string& name) {
-    const std::string stem = name + kTempInfix;
-    if (entry.compare(0, stem.size(), stem) != 0) return false;
-    if (entry.size() == stem.size()) return true;  // the fixed name older versions used
-    if (entry.size() != stem.size() + 1 + kTempSuffixLength || entry[stem.size()] != '.') return false;
-    for (size_t i = stem.size() + 1; i < entry.size(); ++i) {
-        const char c = entry[i];
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
-    }
-    return true;
-}
-
-std::string TemporarySuffix() {
-    static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    static uint64_t counter = 0;
-    uint64_t v = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    v ^= (static_cast<uint64_t>(::getpid()) << 32) ^ (++counter * 0x9E3779B97F4A7C15ull);
-    std::string s;
-    for (size_t i = 0; i < kTempSuffixLength; ++i) {
-        s += kChars[v % 62];
-        v = v / 62 ^ (v * 0x2545F4914F6CDD1Dull);
-    }
-    return s;
 }
 
 // Creates a fresh temporary file for target, locked against the start-up
@@ -216,18 +179,6 @@ FileRefusal ReadFileOrPipe(const std::string& path, size_t max_bytes, int wait_m
     return refusal;
 }
 
-const char* RefusalText(FileRefusal why) {
-    switch (why) {
-    case FileRefusal::None: return "read";
-    case FileRefusal::Missing: return "does not exist";
-    case FileRefusal::Unreadable: return "cannot be read";
-    case FileRefusal::NotRegular: return "is not a regular file";
-    case FileRefusal::TooLarge: return "is too large";
-    case FileRefusal::TimedOut: return "timed out waiting for a writer";
-    }
-    return "cannot be read";
-}
-
 bool ReplaceFile(const std::string& target, const std::string& bytes, const int64_t* mtime_seconds) {
     std::string dir, name;
     SplitPath(target, &dir, &name);
@@ -283,3 +234,4 @@ void RemoveStaleTemporaries(const std::string& target) {
 }
 
 }  // namespace platform
+#endif  // !_WIN32

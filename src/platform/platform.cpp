@@ -2,7 +2,9 @@
 // the backend chosen at Start (backend.h).
 #include "platform/platform.h"
 
-#include <unistd.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include "platform/data_file.h"
 #include "platform/platform_state.h"
 #include "platform/text.h"
+#include "platform/utf8_files.h"
 
 namespace platform {
 namespace internal {
@@ -213,9 +216,17 @@ void ShowMessage(const std::string& text) {
 }
 
 std::string ExecutablePath() {
+#ifdef _WIN32
+    std::wstring name(32768, L'\0');
+    const DWORD n = ::GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+    if (n == 0 || n >= name.size()) return std::string("veltrane.exe");
+    name.resize(n);
+    return Utf8FromPath(std::filesystem::path(name));
+#else
     std::error_code ec;
     auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::string("veltrane") : p.string();
+#endif
 }
 
 }  // namespace platform

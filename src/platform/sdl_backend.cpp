@@ -56,7 +56,7 @@ bool SdlBackend::Start() {
     // A plain true-colour window on X: SDL would otherwise take a
     // direct-colour one, whose colour ramps it fills only roughly on a 16-bit
     // display (every picture comes out a few steps too bright).
-    setenv("SDL_VIDEO_X11_NODIRECTCOLOR", "1", 0);
+    SDL_setenv("SDL_VIDEO_X11_NODIRECTCOLOR", "1", 0);
     // Controller buttons by position: the south button decides on every
     // make of controller, whatever letter is printed on it.
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");

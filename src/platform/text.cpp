@@ -12,11 +12,18 @@
 namespace platform {
 namespace {
 
+// The Windows game carries its fonts in its own folder (the game runs inside it).
 const char* const kGothicFiles[] = {
+#ifdef _WIN32
+    "fonts/ipag.ttf",
+#endif
     "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
     "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf",
 };
 const char* const kMinchoFiles[] = {
+#ifdef _WIN32
+    "fonts/ipam.ttf",
+#endif
     "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf",
     "/usr/share/fonts/truetype/fonts-japanese-mincho.ttf",
 };

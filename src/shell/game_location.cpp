@@ -1,7 +1,9 @@
 #include "shell/game_location.h"
 
+#ifndef _WIN32
 #include <pwd.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,12 +11,17 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/utf8_files.h"
 
 namespace fs = std::filesystem;
 
 const char* const kGameDataProbes[2] = {"Title_bg0", "map001.fmf"};
 
 namespace {
+
+// Paths are UTF-8 strings in the game; the system's spelling is the platform's business.
+fs::path P(const std::string& utf8) { return platform::PathFromUtf8(utf8); }
+std::string U(const fs::path& p) { return platform::Utf8FromPath(p); }
 
 bool IsRegularFile(const fs::path& p) {
     std::error_code ec;
@@ -30,7 +37,7 @@ bool SameFolder(const fs::path& a, const fs::path& b) {
 std::string Clean(const fs::path& p) {
     std::error_code ec;
     fs::path c = fs::weakly_canonical(p, ec);
-    return (ec ? p.lexically_normal() : c).string();
+    return U(ec ? p.lexically_normal() : c);
 }
 
 // An XDG base folder: the variable when it holds an absolute path, else the
@@ -38,21 +45,37 @@ std::string Clean(const fs::path& p) {
 std::string BaseDir(const std::string& variable, const std::string& home, const char* fallback) {
     if (!variable.empty() && variable.front() == '/') return variable;
     if (home.empty()) return std::string();
-    return (fs::path(home) / fallback).string();
+    return U(P(home) / fallback);
 }
 
 bool InstalledPlayerFiles(const LocationInputs& in, PlayerFileDirs* out, std::string* controller_mappings,
                           std::string* error) {
+    if (in.system_player_folder) {
+        // A system with its own folder for the player's files (Windows' application
+        // data); asked only here, as asking makes the folder.
+        const std::string folder = platform::SystemPlayerFolder();
+        if (folder.empty()) {
+            *error = "cannot tell where to keep settings and saves: no application-data folder";
+            return false;
+        }
+        const fs::path root = P(folder);
+        out->settings_file = U(root / "veltrane.ini");
+        *controller_mappings = U(root / kControllerMappingsFile);
+        out->save_dir = U(root);
+        out->capture_dir = U(root / "captures");
+        out->private_dirs = true;
+        return true;
+    }
     const std::string config = BaseDir(in.xdg_config_home, in.home, ".config");
     const std::string data = BaseDir(in.xdg_data_home, in.home, ".local/share");
     if (config.empty() || data.empty()) {
         *error = "cannot tell where to keep settings and saves: HOME is not set";
         return false;
     }
-    out->settings_file = (fs::path(config) / "veltrane" / "veltrane.ini").string();
-    *controller_mappings = (fs::path(config) / "veltrane" / kControllerMappingsFile).string();
-    out->save_dir = (fs::path(data) / "veltrane").string();
-    out->capture_dir = (fs::path(data) / "veltrane" / "captures").string();
+    out->settings_file = U(P(config) / "veltrane" / "veltrane.ini");
+    *controller_mappings = U(P(config) / "veltrane" / kControllerMappingsFile);
+    out->save_dir = U(P(data) / "veltrane");
+    out->capture_dir = U(P(data) / "veltrane" / "captures");
     out->private_dirs = true;
     return true;
 }
@@ -61,8 +84,8 @@ bool InstalledPlayerFiles(const LocationInputs& in, PlayerFileDirs* out, std::st
 // beside the executable.
 PlayerFileDirs BesideExecutable(const fs::path& exe_dir) {
     PlayerFileDirs dirs;
-    dirs.save_dir = exe_dir.string();
-    dirs.capture_dir = (exe_dir / "captures").string();
+    dirs.save_dir = U(exe_dir);
+    dirs.capture_dir = U(exe_dir / "captures");
     return dirs;
 }
 
@@ -100,11 +123,11 @@ std::string NotFoundReport(const std::vector<std::string>& looked) {
     std::vector<std::string> folders;
     for (const std::string& dir : looked) {
         bool seen = false;
-        for (const std::string& f : folders) seen = seen || f == dir || SameFolder(f, dir);
+        for (const std::string& f : folders) seen = seen || f == dir || SameFolder(P(f), P(dir));
         if (!seen) folders.push_back(dir);
     }
     for (size_t i = 0; i < folders.size(); ++i) {
-        if (!HoldsPartOfTheData(folders[i])) continue;
+        if (!HoldsPartOfTheData(P(folders[i]))) continue;
         std::vector<std::string> others = folders;
         others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
         std::string report = DamageReport(folders[i], DataFolderDamage(folders[i]));
@@ -121,11 +144,11 @@ bool HasGameData(const std::string& dir) { return DataFolderDamage(dir).empty();
 
 std::string MarkerProblem(const std::string& path) {
     std::error_code ec;
-    const fs::file_status own = fs::symlink_status(path, ec);
+    const fs::file_status own = fs::symlink_status(P(path), ec);
     if (own.type() == fs::file_type::not_found) return "is missing";
     if (ec) return "cannot be examined (" + ec.message() + ")";
     const bool link = own.type() == fs::file_type::symlink;
-    const fs::file_status target = link ? fs::status(path, ec) : own;
+    const fs::file_status target = link ? fs::status(P(path), ec) : own;
     if (link && target.type() == fs::file_type::not_found) return "is a link to nothing";
     const std::string via = link ? "is a link to " : "is ";
     switch (target.type()) {
@@ -142,7 +165,7 @@ std::string MarkerProblem(const std::string& path) {
 std::string DataFolderDamage(const std::string& dir) {
     std::string damage;
     for (const char* probe : kGameDataProbes) {
-        const std::string problem = MarkerProblem((fs::path(dir) / probe).string());
+        const std::string problem = MarkerProblem(U(P(dir) / probe));
         if (problem.empty()) continue;
         if (!damage.empty()) damage += " and ";
         damage += std::string(probe) + " " + problem;
@@ -152,7 +175,7 @@ std::string DataFolderDamage(const std::string& dir) {
 
 GameLocation FindGameLocation(const LocationInputs& in) {
     GameLocation loc;
-    const fs::path exe_dir = fs::path(in.executable).parent_path();
+    const fs::path exe_dir = P(in.executable).parent_path();
     const fs::path installed_dir = (exe_dir / kInstalledDataFromExe).lexically_normal();
     const bool portable_marker = IsRegularFile(exe_dir / kPortableMarker);
 
@@ -168,9 +191,9 @@ GameLocation FindGameLocation(const LocationInputs& in) {
     };
 
     if (!in.data_option.empty()) {
-        const fs::path dir = fs::path(in.current_dir) / in.data_option;  // absolute options stay as given
-        if (!HasGameData(dir.string())) {
-            loc.error = HoldsPartOfTheData(dir) ? DamageReport(Clean(dir), DataFolderDamage(dir.string()))
+        const fs::path dir = P(in.current_dir) / P(in.data_option);  // absolute options stay as given
+        if (!HasGameData(U(dir))) {
+            loc.error = HoldsPartOfTheData(dir) ? DamageReport(Clean(dir), DataFolderDamage(U(dir)))
                                                 : "no game data in " + Clean(dir) + " (looked for " +
                                                       kGameDataProbes[0] + " and " + kGameDataProbes[1] + ")";
             return loc;
@@ -179,7 +202,7 @@ GameLocation FindGameLocation(const LocationInputs& in) {
         return loc;
     }
     if (HasGameData(in.current_dir)) {
-        if (SameFolder(in.current_dir, installed_dir)) {
+        if (SameFolder(P(in.current_dir), installed_dir)) {
             installed_at(installed_dir);
         } else {
             loc.data_dir = in.current_dir;
@@ -187,16 +210,16 @@ GameLocation FindGameLocation(const LocationInputs& in) {
         }
         return loc;
     }
-    if (HasGameData(exe_dir.string())) {
-        loc.data_dir = exe_dir.string();
+    if (HasGameData(U(exe_dir))) {
+        loc.data_dir = U(exe_dir);
         loc.found = true;
         return loc;
     }
-    if (HasGameData(installed_dir.string())) {
+    if (HasGameData(U(installed_dir))) {
         installed_at(installed_dir);
         return loc;
     }
-    loc.error = NotFoundReport({in.current_dir, exe_dir.string(), Clean(installed_dir)});
+    loc.error = NotFoundReport({in.current_dir, U(exe_dir), Clean(installed_dir)});
     return loc;
 }
 
@@ -204,16 +227,19 @@ LocationInputs ProcessLocationInputs(const std::string& data_option) {
     LocationInputs in;
     in.executable = platform::ExecutablePath();
     std::error_code ec;
-    in.current_dir = fs::current_path(ec).string();
+    in.current_dir = U(fs::current_path(ec));
     in.data_option = data_option;
     auto env = [](const char* name) {
         const char* v = std::getenv(name);
         return std::string(v ? v : "");
     };
     in.home = env("HOME");
+#ifndef _WIN32
     if (in.home.empty()) {
         if (const struct passwd* pw = ::getpwuid(::getuid())) in.home = pw->pw_dir ? pw->pw_dir : "";
     }
+#endif
+    in.system_player_folder = platform::HasSystemPlayerFolder();
     in.xdg_config_home = env("XDG_CONFIG_HOME");
     in.xdg_data_home = env("XDG_DATA_HOME");
     return in;

@@ -41,6 +41,7 @@ struct LocationInputs {
     std::string home;           // $HOME (or the password database's)
     std::string xdg_config_home;
     std::string xdg_data_home;
+    bool system_player_folder = false;  // the system has its own folder for player files (Windows)
 };
 
 struct GameLocation {

@@ -4,6 +4,7 @@
 
 #include "lang/messages.h"
 #include "platform/platform.h"
+#include "platform/utf8_files.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ std::string MediaErrorText(const std::string& file, const std::string& error) {
     return error;
 }
 
-void OpenSoundLog(const std::string& path) { sound_log = std::fopen(path.c_str(), "w"); }
+void OpenSoundLog(const std::string& path) { sound_log = platform::OpenUtf8File(path, "w"); }
 
 void CloseSoundLog() {
     if (sound_log) std::fclose(sound_log);

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Builds SDL2, SDL2_mixer, SDL2_ttf and freetype for 64-bit Windows (static,
+# with Debian's MinGW-w64 cross compiler) from Debian's source packages, into
+# one prefix kept in a cache outside the checkout. The cache directory is named after the library
+# versions, the compiler and the flags, so a change of any of them builds a new
+# prefix and a clean clone reuses an existing one. Prints the prefix on stdout.
+set -euo pipefail
+
+# What goes into the prefix. A change here makes a new cache entry.
+SDL2_VERSION=2.26.5
+MIXER_VERSION=2.6.2
+TTF_VERSION=2.20.1
+FREETYPE_VERSION=2.12.1
+LIB_CFLAGS="-O2"
+TOOLCHAIN="$(cd "$(dirname "$0")" && pwd)/toolchain.cmake"
+LIB_RECIPE=1   # bump when the configure options below change
+
+cache_root=${VELTRANE_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/veltrane-windows}
+ccver=$(x86_64-w64-mingw32-gcc-posix -dumpfullversion)
+key="mingw${ccver}-sdl${SDL2_VERSION}-mixer${MIXER_VERSION}-ttf${TTF_VERSION}-ft${FREETYPE_VERSION}-$(cat - "$TOOLCHAIN" <<<"$LIB_CFLAGS r$LIB_RECIPE" | md5sum | cut -c1-8)"
+prefix="$cache_root/$key"
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+# One build at a time (several checkouts may share the cache); a build that
+# finished while this one waited is taken as it is.
+mkdir -p "$cache_root"
+exec 9>"$cache_root/$key.lock"
+flock 9
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+log() { echo "windows-libs: $*" >&2; }
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+
+# Debian's source packages, through a private apt state in the cache (source
+# lines for the mirrors the machine already uses), so the machine's own apt
+# configuration stays untouched.
+src_dir="$cache_root/src"
+apt_dir="$cache_root/apt"
+mkdir -p "$src_dir"
+apt_opts=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=$apt_dir/none"
+          -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache" -o "Debug::NoLocking=1")
+apt_ready=0
+private_apt() {
+  [ $apt_ready -eq 1 ] && return 0
+  apt_ready=1
+  mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/none"
+  python3 - "$apt_dir/sources.list" <<'PY2'
+import glob, re, sys
+out = []
+# One-line format: "deb [options] uri suite components".
+for f in ['/etc/apt/sources.list'] + glob.glob('/etc/apt/sources.list.d/*.list'):
+    try:
+        lines = open(f).read().splitlines()
+    except OSError:
+        continue
+    for line in lines:
+        if re.match(r'^deb\s', line) and 'debian' in line:
+            out.append('deb-src' + line[3:])
+# deb822 format.
+for f in glob.glob('/etc/apt/sources.list.d/*.sources'):
+    for para in open(f).read().split('\n\n'):
+        d = {}
+        for line in para.splitlines():
+            if ':' in line and not line.startswith('#'):
+                k, v = line.split(':', 1)
+                d[k.strip()] = v.strip()
+        if 'deb' not in d.get('Types', '').split() or 'debian' not in d.get('URIs', ''):
+            continue
+        opt = ' [signed-by=%s]' % d['Signed-By'] if d.get('Signed-By', '').startswith('/') else ''
+        for uri in d['URIs'].split():
+            for suite in d.get('Suites', '').split():
+                out.append('deb-src%s %s %s %s' % (opt, uri, suite, d.get('Components', 'main')))
+open(sys.argv[1], 'w').write('\n'.join(out) + '\n')
+PY2
+  log "source lines: $(tr '\n' ';' <"$apt_dir/sources.list")"
+  apt-get "${apt_opts[@]}" update -q >&2
+}
+fetch() { # source-package upstream-version directory-glob
+  local pkg=$1 ver=$2 glob=$3
+  if ! compgen -G "$src_dir/$glob" >/dev/null; then
+    private_apt
+    local full
+    full=$(apt-cache "${apt_opts[@]}" showsrc "$pkg" | sed -n "s/^Version: \($ver.*\)/\1/p" | sed -n 1p)
+    [ -n "$full" ] || { log "no source package $pkg $ver in the mirror"; exit 1; }
+    log "fetching the source of $pkg $full"
+    (cd "$src_dir" && apt-get "${apt_opts[@]}" source -q "$pkg=$full" >&2)
+  fi
+  compgen -G "$src_dir/$glob" | sed -n 1p
+}
+
+command -v dpkg-source >/dev/null || { $sudo apt-get install -y -q --no-install-recommends dpkg-dev >&2; }
+sdl_src=$(fetch libsdl2 "$SDL2_VERSION" "libsdl2-$SDL2_VERSION*/")
+mixer_src=$(fetch libsdl2-mixer "$MIXER_VERSION" "libsdl2-mixer-$MIXER_VERSION*/")
+ttf_src=$(fetch libsdl2-ttf "$TTF_VERSION" "libsdl2-ttf-$TTF_VERSION*/")
+ft_src=$(fetch freetype "$FREETYPE_VERSION" "freetype-$FREETYPE_VERSION*/")
+
+work="$cache_root/work-$key"
+rm -rf "$work" "$prefix"
+mkdir -p "$work" "$prefix"
+common=(-G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_C_FLAGS=$LIB_CFLAGS" "-DCMAKE_CXX_FLAGS=$LIB_CFLAGS"
+        "-DCMAKE_INSTALL_PREFIX=$prefix" "-DCMAKE_PREFIX_PATH=$prefix" "-DCMAKE_FIND_ROOT_PATH=$prefix"
+        -DBUILD_SHARED_LIBS=OFF "-DCMAKE_TOOLCHAIN_FILE=$TOOLCHAIN")
+build() { # name source-dir cmake-options...
+  local name=$1 src=$2; shift 2
+  local t0=$SECONDS
+  log "building $name"
+  cmake -S "$src" -B "$work/$name" "${common[@]}" "$@" >"$work/$name.log" 2>&1 \
+    && cmake --build "$work/$name" -j2 >>"$work/$name.log" 2>&1 \
+    && cmake --install "$work/$name" >>"$work/$name.log" 2>&1 \
+    || { tail -n 40 "$work/$name.log" >&2; log "building $name failed (log: $work/$name.log)"; exit 1; }
+  log "$name built in $((SECONDS - t0)) s"
+}
+build freetype "$ft_src" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+build sdl2 "$sdl_src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+build sdl2_mixer "$mixer_src" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_INSTALL=ON \
+  -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_WAVE=ON \
+  -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
+  -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVPACK=OFF
+build sdl2_ttf "$ttf_src" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_INSTALL=ON
+rm -rf "$work"
+touch "$prefix/.complete"
+echo "$prefix"
