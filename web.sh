@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into build-web/ and serves the page on
-# http://127.0.0.1:8000/ (with --build-only: builds and stops).
+# http://127.0.0.1:8000/ (with --build-only: builds and stops), compressed
+# and with caching headers as a web server would (web/serve.mjs).
 #   ./web.sh [--build-only] [--port N] [--game-dir DIR] [--no-timing]
 # --game-dir takes the data files from an already built game directory (the
-# test suite's); --no-timing skips measuring the time to the title.
+# test suite's); --no-timing skips measuring the page (bytes and time until
+# the title, idle CPU; about a minute).
 # Installs what it needs from Debian, builds the desktop data generators for
 # the data files, builds SDL2 and friends for the browser once into a cache
 # (~/.cache/veltrane-web), then links the game against them.
@@ -54,22 +56,26 @@ emcmake cmake -S "$top/web" -B "$top/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Rele
 cmake --build "$top/build-web"
 
 site="$top/build-web/site"
-size() { awk -v n="$(stat -c %s "$1")" -v f="$(basename "$1")" 'BEGIN { printf "%8.1f KiB  %s\n", n / 1024, f }'; }
-echo "web: download sizes:"
-total=0
-for f in index.html veltrane.js veltrane.wasm veltrane-data.js veltrane.data; do
-  size "$site/$f"
-  total=$((total + $(stat -c %s "$site/$f")))
-done
-awk -v n=$total 'BEGIN { printf "%8.1f KiB  total\n", n / 1024 }'
+echo "web: download sizes (as sent with gzip / as stored):"
+python3 - "$top/build-web/sizes.json" <<'PY'
+import json, sys
+sizes = json.load(open(sys.argv[1]))
+names = {'html': 'the page', 'js': 'the game (JavaScript)', 'wasm': 'the game (WebAssembly)',
+         'start': 'data the title needs', 'later': 'the rest of the data (after the start)',
+         'music': 'music (each piece when first played)'}
+for key in ('html', 'js', 'wasm', 'start', 'later', 'music'):
+    s = sizes[key]
+    print('%9.1f KiB %9.1f KiB  %s' % (s['gz'] / 1024, s['size'] / 1024, names[key]))
+first = sum(sizes[k]['gz'] for k in ('html', 'js', 'wasm', 'start'))
+print('%9.1f KiB            before the game starts' % (first / 1024))
+PY
 
-# Time from opening the page to the title on the screen, in headless Chromium.
+# Bytes, time to the title and idle CPU, in headless Chromium.
 if [ $timing -eq 1 ]; then
   (cd "$top/web/test" && { [ -d node_modules/puppeteer-core ] || npm ci --no-audit --no-fund >&2; })
-  node "$top/web/test/time-to-title.mjs" "$site" "$game_dir" || echo "web: could not measure the time to the title" >&2
+  node "$top/web/test/measure.mjs" "$site" --runs 3 || echo "web: could not measure the page" >&2
 fi
 
 if [ $serve -eq 1 ]; then
-  echo "web: serving $site on http://127.0.0.1:$port/ (Ctrl-C stops)"
-  cd "$site" && exec python3 -m http.server "$port" --bind 127.0.0.1
+  exec node "$top/web/serve.mjs" "$site" "$port"
 fi

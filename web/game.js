@@ -1,6 +1,13 @@
 // The page's half of the browser build, run before the game starts: the game's
-// directory, keys taken by the canvas only, lasting storage for saves and the
-// settings (the browser's IndexedDB), and import and export of save files.
+// directory and its data (the start part before the game runs, the rest
+// brought in behind it, music fetched when first played), keys taken by the
+// canvas only, the game's waits, its sound through the browser's own audio,
+// lasting storage for saves and the settings (the browser's IndexedDB), and
+// import and export of save files.
+//
+// The page (index.html) gives Module.veltraneSite (what lies where), and the
+// promises Module.veltraneStartData and Module.veltraneLaterData of the two
+// parts of the data, fetched as soon as the page opens.
 
 // The game reads its data from, and writes its saves and settings into, this
 // directory (its current directory, as on the desktop).
@@ -8,6 +15,24 @@ var veltraneGameDir = '/game';
 // Lasting copies of every file the game keeps, under their full paths.
 var veltraneKeptDir = '/kept';
 var veltraneFlushing = Promise.resolve();
+
+// Puts the files of one part of the data (its bytes, and [path, offset,
+// size] of each file in them) where the game reads them.
+function veltraneUnpack(bytes, files) {
+  var all = new Uint8Array(bytes);
+  files.forEach(function(f) {
+    FS.mkdirTree(veltraneDirName(f[0]));
+    FS.writeFile(f[0], all.subarray(f[1], f[1] + f[2]), { canOwn: true });
+  });
+}
+
+// The data the title does not need: which files it holds, and when it is in.
+var veltraneLater = { waiting: {}, arrived: false, done: null, waitedFor: [] };
+veltraneLater.done = new Promise(function(resolve) { veltraneLater.resolve = resolve; });
+(Module.veltraneSite ? Module.veltraneSite.later.files : []).forEach(function(f) {
+  veltraneLater.waiting[f[0]] = true;
+});
+if (!Module.veltraneSite) veltraneLater.arrived = true;
 
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function() {
@@ -27,6 +52,25 @@ Module['preRun'].push(function() {
     }
     removeRunDependency('veltrane-kept-files');
   });
+  if (Module.veltraneSite) {
+    addRunDependency('veltrane-start-data');
+    Module.veltraneStartData.then(function(bytes) {
+      veltraneUnpack(bytes, Module.veltraneSite.start.files);
+      if (Module.veltraneBeforeStart) Module.veltraneBeforeStart(FS);
+      removeRunDependency('veltrane-start-data');
+    }, function(error) {
+      abort('the game data did not arrive: ' + error);
+    });
+    Module.veltraneLaterData.then(function(bytes) {
+      veltraneUnpack(bytes, Module.veltraneSite.later.files);
+      veltraneLater.arrived = true;
+      veltraneLater.resolve();
+    }, function(error) {
+      console.error('veltrane: the rest of the game data did not arrive: ' + error);
+    });
+  } else if (Module.veltraneBeforeStart) {
+    Module.veltraneBeforeStart(FS);
+  }
 });
 
 function veltraneDirName(path) {
@@ -34,8 +78,31 @@ function veltraneDirName(path) {
 }
 
 function veltraneAbsolute(path) {
-  return path.charAt(0) == '/' ? path : FS.cwd().replace(/\/$/, '') + '/' + path;
+  return PATH.normalize(path.charAt(0) == '/' ? path : FS.cwd() + '/' + path);
 }
+
+// Whether the game's file is in the part of the data still on its way.
+Module['veltraneDataArriving'] = function(path) {
+  return !veltraneLater.arrived && veltraneLater.waiting[veltraneAbsolute(path)] === true;
+};
+
+// Kept until the rest of the data is in (the files waited for are noted:
+// the title should need none of them).
+Module['veltraneAwaitData'] = function(path) {
+  veltraneLater.waitedFor.push(veltraneAbsolute(path));
+  return veltraneLater.done;
+};
+Module['veltraneWaitedFor'] = veltraneLater.waitedFor;
+
+// The game's waits: the page runs on until the time is up.
+Module['veltraneSleep'] = function(ms) {
+  return new Promise(function(resolve) { setTimeout(resolve, ms); });
+};
+
+Module['veltraneGameEnded'] = function() {
+  Module.veltraneSound.halt();
+  if (Module.onGameEnded) Module.onGameEnded();
+};
 
 // Copies a file with its modification time (the save list shows it).
 function veltraneCopy(from, to) {

@@ -26,6 +26,8 @@ public:
     // ---- time
     virtual uint64_t Microseconds() = 0;
     virtual void SleepUntilMicroseconds(uint64_t t) = 0;
+    // Whether a wait wakes at every clock tick (see platform.h).
+    virtual bool WakesEachTick() { return true; }
 
     // ---- window
     virtual void ShowWindow() = 0;
@@ -60,6 +62,14 @@ public:
     // Takes the open sound file fd (and closes it); false with the error text
     // when the file cannot be played.
     virtual bool MediaOpen(int player, int fd, const std::string& file, std::string* error) = 0;
+    // A backend that fetches some sound files itself by their name (music the
+    // page brings on demand) takes such a file here and says true; the game's
+    // data folder is not read for it then.
+    virtual bool MediaOpenFetched(int player, const std::string& file) {
+        (void)player;
+        (void)file;
+        return false;
+    }
     virtual void MediaPlay(int player, bool loop) = 0;
     virtual void MediaStop(int player) = 0;
     virtual void MediaRewind(int player) = 0;

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "platform/temporary_names.h"
+#include "platform/web.h"
 
 namespace platform {
 namespace {
@@ -107,6 +108,7 @@ FileRefusal ReadPipe(int fd, size_t max_bytes, int wait_ms, std::string* bytes) 
 }  // namespace
 
 int OpenDataFile(const std::string& path, size_t max_bytes, FileRefusal* why) {
+    web::AwaitDataFile(path);
     FileRefusal refusal = FileRefusal::None;
     // Without O_NONBLOCK, opening a named pipe waits for a writer forever.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);

@@ -14,6 +14,7 @@
 #include "platform/platform_state.h"
 #include "platform/text.h"
 #include "platform/utf8_files.h"
+#include "platform/web.h"
 
 namespace platform {
 namespace internal {
@@ -76,6 +77,8 @@ bool IsHeadless() { return g.options.headless; }
 uint64_t Microseconds() { return B().Microseconds(); }
 
 void SleepUntilMicroseconds(uint64_t t) { B().SleepUntilMicroseconds(t); }
+
+bool WakesEachTick() { return B().WakesEachTick(); }
 
 int64_t CalendarSeconds() { return g.options.epoch + static_cast<int64_t>(Microseconds() / 1000000); }
 
@@ -160,6 +163,7 @@ bool DeviceKeyCodeHeld(KeyCode code) {
 
 void EndKeyFrame() {
     for (bool& t : g.tapped) t = false;
+    web::FrameEnded();
 }
 
 bool QueryJoystick(JoystickState* out) { return B().QueryJoystick(out); }
@@ -172,6 +176,7 @@ void DetectJoysticks() { B().DetectJoysticks(); }
 
 bool MediaOpen(int player, const std::string& file, std::string* error) {
     if (player < 1 || player > 3) return false;
+    if (B().MediaOpenFetched(player, file)) return true;
     // The checks come before the backend sees the file, on the very file it then reads.
     const int fd = OpenDataFile(file, kMaxSoundFileBytes, nullptr);
     if (fd < 0) {

@@ -78,6 +78,10 @@ bool IsHeadless();
 // ---- time -------------------------------------------------------------
 uint64_t Microseconds();                 // since Start; virtual when headless
 void SleepUntilMicroseconds(uint64_t t); // headless: the clock jumps to t
+// Whether a wait should wake at every clock tick on its way to its end: a
+// desktop window does, so a close request or the music's end is taken at
+// once; the page has no close box and sleeps straight to the wait's end.
+bool WakesEachTick();
 int64_t CalendarSeconds();               // seconds since 1970
 
 // ---- window -----------------------------------------------------------

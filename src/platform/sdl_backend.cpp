@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <thread>
 
@@ -72,6 +73,7 @@ bool SdlBackend::Start() {
 
 void SdlBackend::Shutdown() {
     ShutdownSound();
+    web::GameEnded();
     if (convert_) SDL_FreeSurface(convert_);
     convert_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
@@ -96,6 +98,14 @@ void SdlBackend::SleepUntilMicroseconds(uint64_t t) {
     if (t > now) web::Sleep(t - now);  // the page runs on while the game waits
 #else
     if (t > now) std::this_thread::sleep_for(std::chrono::microseconds(t - now));
+#endif
+}
+
+bool SdlBackend::WakesEachTick() {
+#ifdef __EMSCRIPTEN__
+    return false;  // the page has no close box: a wait sleeps straight to its end
+#else
+    return true;
 #endif
 }
 
@@ -277,16 +287,24 @@ void SdlBackend::WorkArea(int* width, int* height) {
 void SdlBackend::CloseWindow() {
     // The window goes away at once; the game's loops unwind behind it.
     if (window_) SDL_HideWindow(window_);
-    if (audio_) {
-        StopMusicQuietly();
-        Mix_HaltChannel(-1);
-    }
+    HaltSound();
 }
 
 bool SdlBackend::ShowPicture(const Bitmap& picture) {
     if (!window_) return false;
     last_picture_ = &picture;
-    return ShowLastPicture();
+    // A picture the same as the one on the screen is not shown again: a game
+    // waiting on an unchanged screen costs no drawing (in the page, nothing).
+    const size_t bytes = static_cast<size_t>(picture.Height()) * picture.Stride();
+    if (!surface_fresh_ && shown_pixels_.size() == bytes && shown_width_ == picture.Width() &&
+        std::memcmp(shown_pixels_.data(), picture.Row(0), bytes) == 0) {
+        return true;
+    }
+    if (!ShowLastPicture()) return false;
+    shown_pixels_.assign(picture.Row(0), picture.Row(0) + bytes);
+    shown_width_ = picture.Width();
+    web::PicturePresented(picture);
+    return true;
 }
 
 void SdlBackend::ShowPictureAgain() { ShowLastPicture(); }

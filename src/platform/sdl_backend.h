@@ -1,6 +1,8 @@
 // The SDL backend: a real window shown in software, the keyboard, game
 // controllers and joystick 1 (sdl_input.cpp), music and effects through
-// SDL_mixer (sdl_sound.cpp). Only the platform's SDL files include this.
+// SDL_mixer (sdl_sound.cpp). Built for the browser it is the page's backend
+// too, with the page playing the sound (web_sound.cpp) and the waits given
+// back to the page (web.cpp). Only the platform's SDL files include this.
 #pragma once
 
 #include <SDL.h>
@@ -20,6 +22,7 @@ public:
 
     uint64_t Microseconds() override;
     void SleepUntilMicroseconds(uint64_t t) override;
+    bool WakesEachTick() override;
 
     void ShowWindow() override;
     void SetCaption() override;
@@ -41,6 +44,7 @@ public:
     void DetectJoysticks() override;
 
     bool MediaOpen(int player, int fd, const std::string& file, std::string* error) override;
+    bool MediaOpenFetched(int player, const std::string& file) override;
     void MediaPlay(int player, bool loop) override;
     void MediaStop(int player) override;
     void MediaRewind(int player) override;
@@ -59,9 +63,11 @@ private:
     void OpenController(int device_index);
     void CloseController(SDL_JoystickID id);
     void LoadControllerMappings();
-    // Sound (sdl_sound.cpp).
+    // Sound (sdl_sound.cpp; in the browser web_sound.cpp, through the page).
     bool StartSound();
     void ShutdownSound();
+    // Stops every player (the game is closing).
+    void HaltSound();
     void StopMusicQuietly();
 
     std::chrono::steady_clock::time_point start_time_{};
@@ -75,6 +81,8 @@ private:
     bool surface_fresh_ = true;  // the next show also blacks out what lies around the picture
     SDL_Surface* shown_surface_ = nullptr;
     Rect shown_place_;
+    std::vector<uint8_t> shown_pixels_;  // the picture last shown, as it was then
+    int shown_width_ = 0;
     SDL_Surface* convert_ = nullptr;  // for window formats the scaler cannot write
     // input devices
     SDL_Joystick* joystick_ = nullptr;

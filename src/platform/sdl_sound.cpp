@@ -84,11 +84,20 @@ void SdlBackend::ShutdownSound() {
     Mix_CloseAudio();
 }
 
+void SdlBackend::HaltSound() {
+    if (!audio_) return;
+    StopMusicQuietly();
+    Mix_HaltChannel(-1);
+}
+
 void SdlBackend::StopMusicQuietly() {
     music_halting = true;
     Mix_HaltMusic();
     music_halting = false;
 }
+
+// Every file comes from the game's folder.
+bool SdlBackend::MediaOpenFetched(int, const std::string&) { return false; }
 
 bool SdlBackend::MediaOpen(int player, int fd, const std::string& file, std::string* error) {
     SDL_RWops* rw = StreamOf(fd);

@@ -1,5 +1,7 @@
 #include "shell/clock.h"
 
+#include <algorithm>
+
 #include "platform/platform.h"
 #include "shell/main_window.h"
 
@@ -11,13 +13,25 @@ namespace {
 constexpr uint64_t kTickMicros = 15625;  // 1/64 s
 uint32_t random_state = 1;
 
-// Sleeps until the next clock tick: the earliest moment the reading can change.
-// A close request and the music's end are taken while waiting, so quitting
-// never waits for a frame and music that stopped on its own starts again soon.
-void SleepToNextTick() {
+// The moment (microseconds since start) of the first tick at which more than
+// ms have passed since start on the clock. Counted from the clock as it reads
+// now, so a clock that has wrapped round gives the right moment too.
+uint64_t EndOfWait(uint32_t start, uint32_t ms) {
+    const uint64_t now_ms = platform::Microseconds() / kTickMicros * kTickMicros / 1000;
+    const uint64_t end_ms = now_ms + static_cast<uint32_t>(start + ms + 1 - static_cast<uint32_t>(now_ms));
+    return (end_ms * 1000 + kTickMicros - 1) / kTickMicros * kTickMicros;
+}
+
+// Sleeps until the next clock tick, the earliest moment the reading can
+// change, or where nothing needs taking on the way, straight to the tick that
+// ends the wait. A window takes a close request and the music's end while
+// waiting, so quitting never waits for a frame and music that stopped on its
+// own starts again soon.
+void SleepToward(uint64_t end_us) {
     platform::PumpUrgentMessages();
-    uint64_t us = platform::Microseconds();
-    platform::SleepUntilMicroseconds((us / kTickMicros + 1) * kTickMicros);
+    const uint64_t us = platform::Microseconds();
+    const uint64_t next_tick = (us / kTickMicros + 1) * kTickMicros;
+    platform::SleepUntilMicroseconds(platform::WakesEachTick() ? next_tick : std::max(next_tick, end_us));
 }
 
 }  // namespace
@@ -33,7 +47,7 @@ int WaitFrame(uint32_t ms) {
         uint32_t now = ClockMs();
         if (now == 0xFFFFFFFFu) return 0;
         if (now - start > ms || quit_requested) break;
-        SleepToNextTick();
+        SleepToward(EndOfWait(start, ms));
     }
     last_frame_tick = ClockMs();
     if (ms == 100 && frame_end_hook) frame_end_hook();
@@ -46,7 +60,7 @@ int Delay(uint32_t ms) {
         uint32_t now = ClockMs();
         if (now == 0xFFFFFFFFu) return 0;
         if (now - start > ms || quit_requested) return 1;
-        SleepToNextTick();
+        SleepToward(EndOfWait(start, ms));
     }
 }
 

@@ -1,15 +1,28 @@
-// The browser build played in Debian's headless Chromium: the title appears
-// as the desktop game draws it, keys move the title's pointer and start a new
-// game in the town, sound starts with the first key, a save in File 1
-// survives a reload and Continue loads it, and a desktop save imported into
-// the page and the settings file are still there after a browser restart.
+// The browser build played in Debian's headless Chromium.
+// - The title appears as the desktop game draws it, after at most 5 MiB and
+//   without any file of the data that follows the start; its fade-in takes
+//   about a second, as on the desktop.
+// - Music is fetched the first time it plays (the title's piece, then the
+//   town's), and after a reload nothing is fetched again but the page.
+// - Keys move the title's pointer and start a new game in the town; sound
+//   starts with the first key; a save in File 1 survives a reload and
+//   Continue loads it; a desktop save imported into the page and the settings
+//   file are still there after a browser restart.
+// - With the music held back by the server the game plays on, and the piece
+//   starts when it arrives; a click beside the picture takes the keyboard
+//   away, the page says so, and a click on the picture gives it back; Tab
+//   reaches the page's buttons; on a laptop-sized window the picture and the
+//   controls both fit; Shut down shows the end screen, which starts again.
+// - A 100-frame script takes the same game time as on the desktop.
 //   node browser.test.mjs SITE_DIR DESKTOP_EXE GAME_DIR SAVE_FIXTURE
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { canvasPixels, launch, likeness, newProfile, readBmp, serve, waitForCanvas } from './page.mjs';
+import {
+  canvasPixels, launch, likeness, marks, newProfile, prepare, readBmp, serve, waitForCanvas, waitForSteadyPicture,
+} from './page.mjs';
 
 const [site, exe, gameDir, fixture] = process.argv.slice(2).map((p) => path.resolve(p));
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'veltrane-web-test-'));
@@ -42,7 +55,60 @@ function numbers(bytes) {
   return Buffer.from(bytes).toString('latin1').trim().split(/\s+/).map(Number);
 }
 
+// The script whose game time the browser and the desktop must agree on:
+// twenty frames at the title, then a hundred more (keys untouched).
+const FRAMES_SCRIPT = '- 20\nshot a.bmp\n- 100\nshot b.bmp\n';
+
+// The desktop game in a real window (under Xvfb) playing that script: the
+// time between the two shots, written at the ends of frames 20 and 120.
+function desktopHundredFrames() {
+  const dir = path.join(work, 'frames');
+  fs.mkdirSync(dir);
+  for (const name of fs.readdirSync(gameDir)) {
+    if (/^(SaveData|veltrane\.ini)/.test(name)) continue;
+    fs.symlinkSync(path.join(gameDir, name), path.join(dir, name));
+  }
+  fs.writeFileSync(path.join(work, 'frames.txt'), FRAMES_SCRIPT);
+  execFileSync('xvfb-run', ['-a', '-s', '-screen 0 1280x1024x24', exe, '--script', path.join(work, 'frames.txt')],
+               { cwd: dir, stdio: 'inherit', env: { ...process.env, SDL_AUDIODRIVER: 'dummy' } });
+  const when = (name) => fs.statSync(path.join(dir, name)).mtimeMs;
+  return when('b.bmp') - when('a.bmp');
+}
+
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+const TITLE_MUSIC = '/game/タイトル.mp3';
+const TOWN_MUSIC = '/game/町.mp3';
+
+function musicRequests(server, from = 0) {
+  return server.requests.slice(from).filter((r) => r.name.startsWith('music/')).map((r) => r.name);
+}
+
+// The url of a music piece, as the page names it.
+async function musicUrl(page, piece) {
+  return page.evaluate((p) => Module.veltraneSite.fetched[p].url, piece);
+}
+
+async function playing(page) {
+  return page.evaluate(() => Module.veltraneSound.playing());
+}
+
+async function shown(page, id) {
+  return page.evaluate((i) => !document.getElementById(i).classList.contains('hidden'), id);
+}
+
+// Deprecation notices the browser raises for the page.
+async function watchDeprecations(page) {
+  const found = [];
+  const cdp = await page.createCDPSession();
+  cdp.on('Audits.issueAdded', (e) => {
+    if (e.issue.code === 'DeprecationIssue') found.push(JSON.stringify(e.issue.details));
+  });
+  await cdp.send('Audits.enable');
+  page.on('console', (m) => {
+    if (/deprecat/i.test(m.text())) found.push(m.text());
+  });
+  return found;
+}
 const X = 10, Y = 11, DIR = 12;  // the hero's position and facing among a save's numbers
 const MENU = { rect: [240, 360, 400, 464] };  // the title's menu window
 
@@ -76,23 +142,58 @@ async function openAndWaitForTitle(page, url, shots) {
   await page.focus('#canvas');
 }
 
+// The title's fade-in as the page showed it: from its first picture to the
+// whole title (s), and the moment the title was whole (ms since 1970).
+async function titleFade(page) {
+  const pictures = await waitForSteadyPicture(page);
+  const origin = await page.evaluate(() => performance.timeOrigin);
+  const whole = pictures[pictures.length - 1].at;
+  return { seconds: (whole - pictures[0].at) / 1000, whole: origin + whole };
+}
+
 async function main() {
   const shots = desktopCaptures();
+  const errors = [];
+  try {
+    await firstVisits(shots, errors);
+    await slowMusicAndThePage(shots, errors);
+    await sameGameTime();
+    assert.deepEqual(errors, [], 'no errors on the page');
+  } finally {
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+}
+
+// A first visit, a reload and a browser restart on one profile.
+async function firstVisits(shots, errors) {
   const server = await serve(site);
   const profile = newProfile();
   let browser = await launch(profile);
-  const errors = [];
   let page = null;
   try {
     page = await browser.newPage();
     page.on('pageerror', (e) => errors.push(String(e)));
+    const deprecations = await watchDeprecations(page);
+    await prepare(page);
     await openAndWaitForTitle(page, server.url, shots);
     console.log('title shown, like the desktop game\'s');
+
+    // Until the title is whole: at most 5 MiB, none of the data that follows
+    // the start, and of the music only the title's piece.
+    const fade = await titleFade(page);
+    const sent = server.sentUntil(fade.whole);
+    assert.ok(sent.bytes <= 5 * 1048576, `${sent.bytes} bytes sent before the title`);
+    assert.deepEqual(await page.evaluate(() => Module.veltraneWaitedFor), [], 'the title needs no later data');
+    assert.deepEqual(musicRequests(server), [await musicUrl(page, TITLE_MUSIC)], 'only the title\'s music is fetched');
+    await page.waitForFunction((p) => Module.veltraneSound.playing() === p, { timeout: 20000 }, TITLE_MUSIC);
+    assert.ok(fade.seconds >= 0.9 && fade.seconds <= 1.2, `the title fades in in ${fade.seconds} s`);
+    console.log(`${(sent.bytes / 1048576).toFixed(2)} MiB before the title; it fades in in ${fade.seconds.toFixed(2)} s;` +
+                ' the title\'s music is fetched and plays');
 
     // Sound waits for the first gesture; the page says so until then.
     const before = await page.evaluate(() => ({
       note: !document.getElementById('sound').classList.contains('hidden'),
-      audio: Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none',
+      audio: Module.veltraneSound.state(),
     }));
     assert.equal(before.note, true, 'the page asks for a key before sound');
     // (Headless Chromium lets a page play at once, so only the note is checked here.)
@@ -104,7 +205,7 @@ async function main() {
       (p) => likeness(p, shots.title_continue, MENU) > likeness(p, shots.title, MENU) + 0.005);
     const after = await page.evaluate(() => ({
       note: !document.getElementById('sound').classList.contains('hidden'),
-      audio: Module.SDL2.audioContext.state,
+      audio: Module.veltraneSound.state(),
     }));
     assert.equal(after.note, false, 'the sound note goes once a key was pressed');
     assert.equal(after.audio, 'running', 'sound plays after the first key');
@@ -116,7 +217,10 @@ async function main() {
     // Game Start: the town.
     await press(page, 'z');
     await waitForCanvas(page, 'the town', (p) => likeness(p, shots.town) > 0.9);
-    console.log('new game: the town appears');
+    await page.waitForFunction((p) => Module.veltraneSound.playing() === p, { timeout: 20000 }, TOWN_MUSIC);
+    assert.deepEqual(musicRequests(server), [await musicUrl(page, TITLE_MUSIC), await musicUrl(page, TOWN_MUSIC)],
+                     'the town\'s music is fetched when it first plays');
+    console.log('new game: the town appears, its music fetched and playing');
 
     // A step to the left (or a turn, when someone stands there: then the
     // conversation is closed), then the field menu's Save into File 1.
@@ -139,8 +243,12 @@ async function main() {
     const savedView = await canvasPixels(page);
     console.log(`saved in File 1 at ${n[X]}, ${n[Y]} facing ${n[DIR]}`);
 
-    // Reload: the save is still there, and Continue loads it.
+    // Reload: nothing is fetched again but the page itself; the music comes
+    // from the browser's cache. The save is still there, and Continue loads it.
+    const seen = server.requests.length;
     await openAndWaitForTitle(page, server.url, shots);
+    await page.waitForFunction((p) => Module.veltraneSound.playing() === p, { timeout: 20000 }, TITLE_MUSIC);
+    assert.deepEqual(server.requests.slice(seen).map((r) => r.name), ['index.html'], 'a second visit fetches the page only');
     assert.deepEqual(await exported(page, 0), first, 'File 1 survives a reload');
     await press(page, 'ArrowDown');
     await press(page, 'z');
@@ -188,7 +296,7 @@ async function main() {
     assert.match(settings.text, /SCREEN_SIZE_MODE=/);
     assert.ok(settings.when < restarted, 'the settings file was brought back from the first start');
     console.log('import and browser restart keep the files');
-    assert.deepEqual(errors, [], 'no errors on the page');
+    assert.deepEqual(deprecations, [], 'no deprecation notices');
   } catch (e) {
     // The page as it was when the test failed, for the report.
     const shot = path.join(os.tmpdir(), 'veltrane-web-test-failure.png');
@@ -196,9 +304,133 @@ async function main() {
     throw e;
   } finally {
     await browser.close();
-    server.close();
+    await server.close();
     fs.rmSync(profile, { recursive: true, force: true });
-    fs.rmSync(work, { recursive: true, force: true });
+  }
+}
+
+// A first visit with the music held back by the server for 4 s: the title
+// comes, its pointer moves, silently; the piece starts when it arrives. Then
+// the page around the game: the keyboard lost and given back, Tab, a
+// laptop-sized window, and Shut down.
+async function slowMusicAndThePage(shots, errors) {
+  const held = 4000;
+  const server = await serve(site, { hold: (name) => (name.startsWith('music/') ? held : 0) });
+  const profile = newProfile();
+  const browser = await launch(profile);
+  let page = null;
+  try {
+    page = await browser.newPage();
+    page.on('pageerror', (e) => errors.push(String(e)));
+    await prepare(page);
+    const opened = Date.now();
+    await openAndWaitForTitle(page, server.url, shots);
+    const fade = await titleFade(page);
+    assert.ok(fade.seconds >= 0.9 && fade.seconds <= 1.2, `with the music held back the title fades in in ${fade.seconds} s`);
+    const asked = server.requests.find((r) => r.name.startsWith('music/'));
+    assert.ok(asked && !asked.done, 'the title\'s music is still on its way');
+    assert.equal(await playing(page), null, 'no music before it arrives');
+    await press(page, 'ArrowDown');
+    await waitForCanvas(page, 'the pointer on Continue while the music is on its way',
+      (p) => likeness(p, shots.title_continue, MENU) > likeness(p, shots.title, MENU) + 0.005);
+    assert.equal(await playing(page), null, 'still no music');
+    await page.waitForFunction((p) => Module.veltraneSound.playing() === p, { timeout: 20000 }, TITLE_MUSIC);
+    assert.ok(Date.now() - asked.at >= held, 'the music starts once it has arrived');
+    console.log(`music held back ${held} ms: the title came after ${((fade.whole - opened) / 1000).toFixed(1)} s, ` +
+                'the game played on, the music started when it arrived');
+
+    // A click beside the picture takes the keyboard away: the page says so,
+    // and keys do not reach the game; a click on the picture gives it back.
+    assert.equal(await shown(page, 'focus'), false);
+    const panel = await page.$('#panel table');
+    await panel.click();
+    assert.equal(await shown(page, 'focus'), true, 'the page shows that the game lost the keyboard');
+    await press(page, 'ArrowUp');
+    await waitForCanvas(page, 'the pointer staying on Continue',
+      (p) => likeness(p, shots.title_continue, MENU) > likeness(p, shots.title, MENU) + 0.005);
+    await page.click('#focus-button');
+    assert.equal(await shown(page, 'focus'), false, 'a click on the picture gives the keyboard back');
+    await press(page, 'ArrowUp');
+    await waitForCanvas(page, 'the pointer back on Game Start after the click',
+      (p) => likeness(p, shots.title, MENU) > likeness(p, shots.title_continue, MENU) + 0.005);
+    console.log('focus lost beside the picture, shown, and given back by a click');
+
+    // Tab goes from the picture to the page's first button.
+    await page.focus('#canvas');
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'fullscreen', 'Tab reaches the buttons');
+    await page.focus('#canvas');
+
+    // A laptop's window: the picture at 1x (2x does not fit), at the top, and
+    // the controls beside it, inside the window; a large one: 2x.
+    const layout = () => page.evaluate(() => {
+      const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+      return { canvas: box('canvas'), panel: box('panel') };
+    });
+    await page.setViewport({ width: 1366, height: 657 });
+    await pause(300);
+    let l = await layout();
+    assert.equal(l.canvas.width, 640, 'a 1366 x 657 window shows the picture at 1x');
+    assert.ok(l.canvas.top <= 16, 'nothing above the picture');
+    assert.ok(l.panel.left >= l.canvas.right && l.panel.top < 657 && l.panel.right <= 1366,
+              `the controls beside the picture: ${JSON.stringify(l)}`);
+    await page.setViewport({ width: 1366, height: 1000 });
+    await pause(300);
+    l = await layout();
+    assert.equal(l.canvas.width, 1280, 'a window 1000 high shows the picture at 2x');
+    await page.setViewport({ width: 1920, height: 1000 });
+    await pause(300);
+    l = await layout();
+    assert.ok(l.canvas.width === 1280 && l.panel.left >= l.canvas.right && l.panel.top < 1000,
+              `2x with the controls beside: ${JSON.stringify(l)}`);
+    console.log('the picture takes the largest whole factor, the controls beside it');
+
+    // Shut down: the end screen, and Play again starts the game anew.
+    await press(page, 'ArrowDown');
+    await press(page, 'ArrowDown');
+    await press(page, 'z');
+    await page.waitForFunction(() => window.veltraneEnded === true, { timeout: 20000 });
+    assert.equal(await shown(page, 'ended'), true, 'the end screen shows');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'again', 'Play again has the focus');
+    await Promise.all([page.waitForNavigation(), page.keyboard.press('Enter')]);
+    await page.waitForFunction(() => window.veltraneReady === true, { timeout: 60000 });
+    await waitForCanvas(page, 'the title after Play again', (p) => likeness(p, shots.title) > 0.97, 60000);
+    console.log('Shut down shows the end screen; Play again brings the title back');
+  } catch (e) {
+    const shot = path.join(os.tmpdir(), 'veltrane-web-test-failure.png');
+    if (page) await page.screenshot({ path: shot }).then(() => console.error(`page at the failure: ${shot}`), () => {});
+    throw e;
+  } finally {
+    await browser.close();
+    await server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+// The hundred frames of the script take the same game time in the browser
+// as in the desktop game's window (each frame about 109 ms); the script's
+// end closes the game, and the page shows its end screen.
+async function sameGameTime() {
+  const desktop = desktopHundredFrames();
+  const server = await serve(site);
+  const profile = newProfile();
+  const browser = await launch(profile);
+  try {
+    const page = await browser.newPage();
+    await prepare(page, { args: ['--script', '/game/frames.txt'], files: { '/game/frames.txt': FRAMES_SCRIPT } });
+    await page.goto(server.url);
+    await page.waitForFunction(() => window.veltraneEnded === true, { timeout: 60000 });
+    const frames = await marks(page, 'veltrane-frame');
+    assert.ok(frames.length >= 120, `${frames.length} frames`);
+    const browserMs = frames[119].gameMs - frames[19].gameMs;
+    const gap = Math.abs(browserMs - desktop) / desktop;
+    assert.ok(gap <= 0.03, `100 frames: ${browserMs.toFixed(0)} ms in the browser, ${desktop.toFixed(0)} ms on the desktop`);
+    console.log(`100 frames of the script: ${browserMs.toFixed(0)} ms of game time in the browser, ` +
+                `${desktop.toFixed(0)} ms on the desktop`);
+  } finally {
+    await browser.close();
+    await server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
   }
 }
 

@@ -1,40 +1,19 @@
-// Shared by the browser test and the start-time measurement: a loopback web
-// server for the built page, Debian's Chromium driven by puppeteer-core, and
-// pictures of the canvas compared with pictures of the desktop game.
+// Shared by the browser test and the web benchmark: the loopback web server
+// of the built page (web/serve.mjs), Debian's Chromium driven by
+// puppeteer-core, pictures of the canvas compared with pictures of the
+// desktop game, and the game's timing marks.
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-const TYPES = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream',
-};
-
-// Serves dir on 127.0.0.1 at a free port.
-export async function serve(dir) {
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = path.join(dir, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(dir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      res.writeHead(404);
-      res.end();
-      return;
-    }
-    res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-                         'Cache-Control': 'no-store' });
-    fs.createReadStream(file).pipe(res);
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
-}
+export { serve } from '../serve.mjs';
 
 export const CHROMIUM = process.env.VELTRANE_CHROMIUM || '/usr/bin/chromium';
 
 // A headless Chromium on its own profile directory (kept between launches
 // given the same directory, as a player's browser keeps its storage).
-export async function launch(profile) {
+export async function launch(profile, { width = 1400, height = 1100 } = {}) {
   return puppeteer.launch({
     executablePath: CHROMIUM,
     headless: true,
@@ -44,8 +23,9 @@ export async function launch(profile) {
       '--autoplay-policy=no-user-gesture-required', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
       '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
-      '--window-size=1400,1100',
+      `--window-size=${width},${height}`,
     ],
+    defaultViewport: null,  // the page as large as the window
   });
 }
 
@@ -114,5 +94,52 @@ export async function waitForCanvas(page, what, test, timeout = 30000) {
     if (test(pixels)) return pixels;
     if (Date.now() > until) throw new Error(`timed out waiting for ${what}`);
     await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+// Before the page runs: the game's timing marks on, and optionally arguments
+// and files for the game (files: { '/game/name': 'text' }).
+export async function prepare(page, { args = [], files = {} } = {}) {
+  await page.evaluateOnNewDocument((a, f) => {
+    window.veltraneMarks = true;
+    window.veltraneArguments = a;
+    window.veltraneBeforeStart = (FS) => {
+      for (const [name, text] of Object.entries(f)) FS.writeFile(name, text);
+    };
+  }, args, files);
+}
+
+// The game's timing marks so far: pictures shown ('veltrane-present', with
+// their brightness) and frames ended ('veltrane-frame'), with the time since
+// the page was opened (ms) and the game's clock (ms).
+export async function marks(page, name) {
+  return page.evaluate((n) => performance.getEntriesByName(n).map((m) => ({
+    at: m.startTime, gameMs: m.detail.gameMs, brightness: m.detail.brightness,
+  })), name);
+}
+
+// The moment the title was whole: the last picture shown once the screen has
+// stayed unchanged for quiet ms (an unchanged screen shows nothing new).
+export async function waitForSteadyPicture(page, quiet = 1500, timeout = 60000) {
+  const until = Date.now() + timeout;
+  for (;;) {
+    const shown = await marks(page, 'veltrane-present');
+    const now = await page.evaluate(() => performance.now());
+    if (shown.length && now - shown[shown.length - 1].at > quiet) return shown;
+    if (Date.now() > until) throw new Error('the picture never came to rest');
+    await new Promise((r) => setTimeout(r, 200));
+  }
+}
+
+// CPU time (s) used so far by the browser's processes of each kind.
+export async function cpuTimes(browser) {
+  const session = await browser.target().createCDPSession();
+  try {
+    const { processInfo } = await session.send('SystemInfo.getProcessInfo');
+    const times = {};
+    for (const p of processInfo) times[p.type] = (times[p.type] || 0) + p.cpuTime;
+    return times;
+  } finally {
+    await session.detach();
   }
 }
