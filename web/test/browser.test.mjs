@@ -21,7 +21,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {
-  canvasPixels, launch, likeness, marks, newProfile, prepare, readBmp, serve, waitForCanvas, waitForSteadyPicture,
+  canvasPixels, launch, likeness, marks, newProfile, prepare, readBmp, serve, waitForCanvas, waitForTitle,
 } from './page.mjs';
 
 const [site, exe, gameDir, fixture] = process.argv.slice(2).map((p) => path.resolve(p));
@@ -145,10 +145,9 @@ async function openAndWaitForTitle(page, url, shots) {
 // The title's fade-in as the page showed it: from its first picture to the
 // whole title (s), and the moment the title was whole (ms since 1970).
 async function titleFade(page) {
-  const pictures = await waitForSteadyPicture(page);
+  const { first, whole } = await waitForTitle(page);
   const origin = await page.evaluate(() => performance.timeOrigin);
-  const whole = pictures[pictures.length - 1].at;
-  return { seconds: (whole - pictures[0].at) / 1000, whole: origin + whole };
+  return { seconds: (whole - first) / 1000, whole: origin + whole };
 }
 
 async function main() {

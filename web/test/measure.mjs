@@ -8,7 +8,7 @@
 // --blank also measures a blank page's CPU for comparison.
 import fs from 'node:fs';
 import path from 'node:path';
-import { cpuTimes, launch, marks, newProfile, prepare, serve, waitForSteadyPicture } from './page.mjs';
+import { cpuTimes, launch, marks, newProfile, prepare, serve, waitForTitle } from './page.mjs';
 
 const args = process.argv.slice(2);
 const site = path.resolve(args[0]);
@@ -44,12 +44,12 @@ async function open({ gzip = true, throttle = false, keep = false } = {}) {
       });
     }
     await page.goto(server.url);
-    const shown = await waitForSteadyPicture(page);
+    const { first, whole } = await waitForTitle(page);
     const origin = await page.evaluate(() => performance.timeOrigin);
-    const title = shown[shown.length - 1].at;
+    const title = whole;
     const result = {
       title: title / 1000,
-      fade: (title - shown[0].at) / 1000,
+      fade: (title - first) / 1000,
       sent: server.sentUntil(origin + title),
       page, browser,
       done,
@@ -82,6 +82,7 @@ for (let i = 0; i < runs; ++i) {
   if (!first) first = r;
   if (keep) {
     // The idle title: frames, and what it costs.
+    await pause(3000);
     const frames = await marks(r.page, 'veltrane-frame');
     const last = frames.slice(-21);
     const frameMs = last.length > 1 ? (last[last.length - 1].gameMs - last[0].gameMs) / (last.length - 1) : NaN;

@@ -118,16 +118,20 @@ export async function marks(page, name) {
   })), name);
 }
 
-// The moment the title was whole: the last picture shown once the screen has
-// stayed unchanged for quiet ms (an unchanged screen shows nothing new).
-export async function waitForSteadyPicture(page, quiet = 1500, timeout = 60000) {
+// The title's fade-in as the page showed it: waits for the title's first
+// frame to end and returns the moments (ms since the page was opened) of the
+// fade's first picture and of the whole title (the last picture before that
+// frame ended: the title's own, menu and all).
+export async function waitForTitle(page, timeout = 60000) {
   const until = Date.now() + timeout;
   for (;;) {
-    const shown = await marks(page, 'veltrane-present');
-    const now = await page.evaluate(() => performance.now());
-    if (shown.length && now - shown[shown.length - 1].at > quiet) return shown;
-    if (Date.now() > until) throw new Error('the picture never came to rest');
-    await new Promise((r) => setTimeout(r, 200));
+    const frames = await marks(page, 'veltrane-frame');
+    if (frames.length) {
+      const shown = (await marks(page, 'veltrane-present')).filter((m) => m.at <= frames[0].at);
+      return { first: shown[0].at, whole: shown[shown.length - 1].at };
+    }
+    if (Date.now() > until) throw new Error('the title never came');
+    await new Promise((r) => setTimeout(r, 100));
   }
 }
 
