@@ -30,6 +30,8 @@ import sys
 import tempfile
 import zlib
 
+from fontTools.ttLib import TTFont
+
 FONTS = [
     '/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf',
     '/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf',
@@ -66,9 +68,25 @@ def subset_fonts(top, work):
         subprocess.run([sys.executable, '-m', 'fontTools.subset', font, '--unicodes=' + unicodes,
                         '--output-file=' + cut, '--name-IDs=*', '--notdef-outline', '--layout-features=*'],
                        check=True)
+        missing = sorted(catalogue_characters(top) - set(chr(c) for c in TTFont(cut).getBestCmap()))
+        if missing:
+            # A language's text would show gaps in the page (the desktop has the whole font).
+            sys.exit('make-site: %s lacks characters of the catalogues: %s' %
+                     (os.path.basename(font), ' '.join('U+%04X' % ord(c) for c in missing)))
         with open(cut, 'rb') as f:
             out.append((font, f.read()))
     return out
+
+
+def catalogue_characters(top):
+    """Every character the languages' catalogues (assets/lang/*.po) hold, but line ends and tabs."""
+    found = set()
+    folder = os.path.join(top, 'assets', 'lang')
+    for name in os.listdir(folder):
+        if name.endswith('.po'):
+            with open(os.path.join(folder, name), encoding='utf-8') as f:
+                found.update(c for c in f.read() if ord(c) >= 0x20)
+    return found
 
 
 def patterns(path):

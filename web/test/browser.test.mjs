@@ -11,7 +11,8 @@
 // - With the music held back by the server the game plays on, and the piece
 //   starts when it arrives; a click beside the picture takes the keyboard
 //   away, the page says so, and a click on the picture gives it back; Tab
-//   reaches the page's buttons; on a laptop-sized window the picture and the
+//   reaches the page's buttons; the Options button opens the game's options
+//   screen; on a laptop-sized window the picture and the
 //   controls both fit; Shut down shows the end screen, which starts again.
 // - A 100-frame script takes the same game time as on the desktop.
 //   node browser.test.mjs SITE_DIR DESKTOP_EXE GAME_DIR SAVE_FIXTURE
@@ -38,6 +39,7 @@ function desktopCaptures() {
   }
   const script = [
     '- 30', 'shot title.bmp',
+    'F3 1', '- 3', 'shot options.bmp', 'F3 1', '- 3',
     'Down 1', '- 3', 'shot title_continue.bmp', 'Up 1', '- 3',
     'Z 1', '- 30', 'shot town.bmp',
     'V 1', '- 1', 'Down 3', '- 1', 'Z 1', '- 30', 'shot save.bmp', 'Z 1', '- 30',
@@ -45,7 +47,7 @@ function desktopCaptures() {
   fs.writeFileSync(path.join(work, 'script.txt'), script);
   execFileSync(exe, ['--headless', '--script', path.join(work, 'script.txt')], { cwd: dir, stdio: 'inherit' });
   const shots = {};
-  for (const name of ['title', 'title_continue', 'town', 'save']) shots[name] = readBmp(path.join(dir, `${name}.bmp`));
+  for (const name of ['title', 'options', 'title_continue', 'town', 'save']) shots[name] = readBmp(path.join(dir, `${name}.bmp`));
   // What a save right at the start of a new game holds.
   shots.newGameSave = numbers(fs.readFileSync(path.join(dir, 'SaveData00.csv')));
   return shots;
@@ -359,6 +361,15 @@ async function slowMusicAndThePage(shots, errors) {
     await page.keyboard.press('Tab');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'fullscreen', 'Tab reaches the buttons');
     await page.focus('#canvas');
+
+    // The page's Options button opens the game's options screen, as F3 does
+    // on the desktop; the keyboard stays with the picture, and F3 closes it.
+    await page.click('#options');
+    await waitForCanvas(page, 'the options screen', (p) => likeness(p, shots.options) > 0.97);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas', 'the picture keeps the keyboard');
+    await press(page, 'F3');
+    await waitForCanvas(page, 'the title after the options screen', (p) => likeness(p, shots.title) > 0.97);
+    console.log('the Options button opens the options screen; F3 closes it');
 
     // A laptop's window: the picture at 1x (2x does not fit), at the top, and
     // the controls beside it, inside the window; a large one: 2x.
