@@ -3,8 +3,8 @@
 // and 3 one effect each, a new one cutting off the one before, as on the
 // desktop. The game drives it from src/platform/web_sound.cpp.
 //
-// The audio context is made after the first picture is on the screen (or at
-// the first key or click), so it never holds up the start. Music that is not
+// The audio context is made once the game's first frame has ended (or at the
+// first key or click), so it never holds up the start or the title's fade. Music that is not
 // in the start data is fetched the first time it is opened, once, and kept
 // in the browser's cache under its versioned name; until it has arrived the
 // game plays on in silence, and the piece starts when it is there.
@@ -152,12 +152,19 @@ Module['veltraneSound'] = (function() {
     });
   }
 
-  // Whether there is sound at all; the context itself comes once the first
-  // picture has been shown.
+  // Whether there is sound at all. The context itself (which takes the page
+  // a good part of a second to make) comes at the end of the game's first
+  // frame, after the title's fade-in, so it holds up neither the first
+  // picture nor the fade; or sooner, with the first key or click.
   s.start = function() {
-    if (!Context) return false;
-    requestAnimationFrame(function() { setTimeout(context, 0); });
-    return true;
+    return !!Context;
+  };
+
+  var contextAsked = false;
+  s.frameEnded = function() {
+    if (contextAsked || s.context || !Context) return;
+    contextAsked = true;
+    setTimeout(context, 0);
   };
 
   // A key or click: the browser lets sound start now.

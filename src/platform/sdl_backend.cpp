@@ -41,6 +41,20 @@ PixelTarget TargetOf(SDL_Surface* surface) {
     return t;
 }
 
+// Whether the page takes the window surface's bytes as they are: in the
+// browser, 32-bit pixels in R, G, B byte order with the fourth byte free (the
+// scaler then writes it as the page's opaque alpha).
+bool PageTakesAsItIs(const SDL_Surface* surface) {
+#ifdef __EMSCRIPTEN__
+    const SDL_PixelFormat* f = surface->format;
+    return f->BytesPerPixel == 4 && f->Rshift == 0 && f->Gshift == 8 && f->Bshift == 16 &&
+           (f->Amask == 0 || f->Amask == 0xFF000000u) && surface->pitch == surface->w * 4;
+#else
+    (void)surface;
+    return false;
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<SdlBackend>(); }
@@ -121,9 +135,12 @@ bool SdlBackend::ShowLastPicture() {
     // next; it is drawn again only when the surface or the place is new.
     const bool fresh = surface_fresh_ || surface != shown_surface_ || !SamePlace(place, shown_place_);
     const SDL_PixelFormat* f = surface->format;
+    const bool page_direct = PageTakesAsItIs(surface);
     if (!f->palette && f->BytesPerPixel >= 2 && f->BytesPerPixel <= 4) {
         if (SDL_LockSurface(surface) != 0) return false;
-        const bool drawn = DrawScaled(picture, TargetOf(surface), place, fresh);
+        PixelTarget target = TargetOf(surface);
+        if (page_direct) target.opaque = 0xFF000000u;
+        const bool drawn = DrawScaled(picture, target, place, fresh || (page_direct && !page_alpha_written_));
         SDL_UnlockSurface(surface);
         if (!drawn) return false;
     } else {
@@ -140,9 +157,13 @@ bool SdlBackend::ShowLastPicture() {
         if (SDL_BlitSurface(convert_, nullptr, surface, nullptr) != 0) return false;
     }
     surface_fresh_ = false;
+    page_alpha_written_ = page_direct;
     shown_surface_ = surface;
     shown_place_ = place;
-    SDL_UpdateWindowSurface(window_);
+    if (!page_direct ||
+        !web::PutPicture(static_cast<const uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch)) {
+        SDL_UpdateWindowSurface(window_);
+    }
     return true;
 }
 

@@ -31,6 +31,19 @@ EM_JS(void, MarkInPage, (const char* what, double game_ms, int brightness), {
 
 EM_JS(void, TellPageEnded, (), { Module.veltraneGameEnded(); });
 
+EM_JS(void, TellSoundFrameEnded, (), { Module.veltraneSound.frameEnded(); });
+
+// Puts 32-bit RGBA pixels (alpha set) on the page's canvas as they are: one
+// copy by the browser, instead of the library's loop over every pixel.
+EM_JS(void, PutPictureOnCanvas, (const uint8_t* pixels, int width, int height), {
+    var canvas = Module.canvas;
+    if (Module.veltraneCanvasContext === undefined || Module.veltraneCanvasContext.canvas !== canvas) {
+        Module.veltraneCanvasContext = canvas.getContext('2d');
+    }
+    var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+    Module.veltraneCanvasContext.putImageData(new ImageData(bytes, width, height), 0, 0);
+});
+
 // A wait gives control back to the page; the page may wake it early (the
 // data the game waits for has arrived).
 EM_ASYNC_JS(void, SleepInPage, (double ms), {
@@ -80,16 +93,24 @@ void PicturePresented(const Bitmap& picture) {
 }
 
 void FrameEnded() {
+    TellSoundFrameEnded();
     if (MarksWanted()) MarkInPage("veltrane-frame", static_cast<double>(Microseconds()) / 1000.0, -1);
 }
 
 void GameEnded() { TellPageEnded(); }
+
+bool PutPicture(const uint8_t* rgba, int width, int height, int pitch) {
+    if (pitch != width * 4) return false;
+    PutPictureOnCanvas(rgba, width, height);
+    return true;
+}
 #else
 void Sleep(uint64_t) {}
 void AwaitDataFile(const std::string&) {}
 void PicturePresented(const Bitmap&) {}
 void FrameEnded() {}
 void GameEnded() {}
+bool PutPicture(const uint8_t*, int, int, int) { return false; }
 #endif
 
 }  // namespace web
