@@ -7,7 +7,9 @@
 //
 // The page (index.html) gives Module.veltraneSite (what lies where), and the
 // promises Module.veltraneStartData and Module.veltraneLaterData of the two
-// parts of the data, fetched as soon as the page opens.
+// parts of the data: the first fetched as soon as the page opens, the second
+// once Module.veltraneFetchLater is called (at the game's first frame end,
+// or when the game opens a file of it).
 
 // The game reads its data from, and writes its saves and settings into, this
 // directory (its current directory, as on the desktop).
@@ -90,7 +92,15 @@ Module['veltraneDataArriving'] = function(path) {
 // the title should need none of them).
 Module['veltraneAwaitData'] = function(path) {
   veltraneLater.waitedFor.push(veltraneAbsolute(path));
+  if (Module.veltraneFetchLater) Module.veltraneFetchLater();
   return veltraneLater.done;
+};
+
+// The game's frame ended: the page's work that waits for the title (the
+// rest of the data, the audio context) may start.
+Module['veltraneFrameEnded'] = function() {
+  if (Module.veltraneFetchLater) Module.veltraneFetchLater();
+  Module.veltraneSound.frameEnded();
 };
 Module['veltraneWaitedFor'] = veltraneLater.waitedFor;
 

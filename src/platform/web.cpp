@@ -31,7 +31,7 @@ EM_JS(void, MarkInPage, (const char* what, double game_ms, int brightness), {
 
 EM_JS(void, TellPageEnded, (), { Module.veltraneGameEnded(); });
 
-EM_JS(void, TellSoundFrameEnded, (), { Module.veltraneSound.frameEnded(); });
+EM_JS(void, TellPageFrameEnded, (), { Module.veltraneFrameEnded(); });
 
 // Puts 32-bit RGBA pixels (alpha set) on the page's canvas as they are: one
 // copy by the browser, instead of the library's loop over every pixel.
@@ -93,7 +93,7 @@ void PicturePresented(const Bitmap& picture) {
 }
 
 void FrameEnded() {
-    TellSoundFrameEnded();
+    TellPageFrameEnded();
     if (MarksWanted()) MarkInPage("veltrane-frame", static_cast<double>(Microseconds()) / 1000.0, -1);
 }
 

@@ -24,7 +24,8 @@ void AwaitDataFile(const std::string& path);
 // (the browser test and the benchmark do), it is noted with the time and
 // its brightness, so a fade can be timed from outside.
 void PicturePresented(const Bitmap& picture);
-// A game frame ended (noted like a picture).
+// A game frame ended (noted like a picture). The page starts what waits for
+// the title to be whole: the rest of the data, the audio context.
 void FrameEnded();
 // The game has shut down: the page shows its end screen.
 void GameEnded();
