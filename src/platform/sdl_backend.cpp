@@ -136,11 +136,12 @@ bool SdlBackend::ShowLastPicture() {
     const bool fresh = surface_fresh_ || surface != shown_surface_ || !SamePlace(place, shown_place_);
     const SDL_PixelFormat* f = surface->format;
     const bool page_direct = PageTakesAsItIs(surface);
+    const bool alpha_new = page_direct && !page_alpha_written_;
     if (!f->palette && f->BytesPerPixel >= 2 && f->BytesPerPixel <= 4) {
         if (SDL_LockSurface(surface) != 0) return false;
         PixelTarget target = TargetOf(surface);
         if (page_direct) target.opaque = 0xFF000000u;
-        const bool drawn = DrawScaled(picture, target, place, fresh || (page_direct && !page_alpha_written_));
+        const bool drawn = DrawScaled(picture, target, place, fresh || alpha_new);
         SDL_UnlockSurface(surface);
         if (!drawn) return false;
     } else {
@@ -160,8 +161,14 @@ bool SdlBackend::ShowLastPicture() {
     page_alpha_written_ = page_direct;
     shown_surface_ = surface;
     shown_place_ = place;
-    if (!page_direct ||
-        !web::PutPicture(static_cast<const uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch)) {
+    // Drawn one to one (the page's case), only the changed rows go to the page.
+    const bool one_to_one = place.left == 0 && place.top == 0 && place.Width() == surface->w &&
+                            place.Height() == surface->h && picture.Height() == surface->h && changed_bottom_ >= 0;
+    const bool whole = fresh || alpha_new || !one_to_one;
+    const int top = whole ? 0 : changed_top_;
+    const int bottom = whole ? surface->h : changed_bottom_;
+    if (!page_direct || !web::PutPicture(static_cast<const uint8_t*>(surface->pixels), surface->w, surface->h,
+                                         surface->pitch, top, bottom)) {
         SDL_UpdateWindowSurface(window_);
     }
     return true;
@@ -316,12 +323,21 @@ bool SdlBackend::ShowPicture(const Bitmap& picture) {
     last_picture_ = &picture;
     // A picture the same as the one on the screen is not shown again: a game
     // waiting on an unchanged screen costs no drawing (in the page, nothing).
+    // Otherwise only the rows that changed need to reach the page.
     const size_t bytes = static_cast<size_t>(picture.Height()) * picture.Stride();
-    if (!surface_fresh_ && shown_pixels_.size() == bytes && shown_width_ == picture.Width() &&
-        std::memcmp(shown_pixels_.data(), picture.Row(0), bytes) == 0) {
-        return true;
+    changed_top_ = 0;
+    changed_bottom_ = picture.Height();
+    if (!surface_fresh_ && shown_pixels_.size() == bytes && shown_width_ == picture.Width()) {
+        const size_t stride = static_cast<size_t>(picture.Stride());
+        auto same_row = [&](int y) { return std::memcmp(shown_pixels_.data() + y * stride, picture.Row(y), stride) == 0; };
+        while (changed_top_ < changed_bottom_ && same_row(changed_top_)) ++changed_top_;
+        if (changed_top_ == changed_bottom_) return true;
+        while (same_row(changed_bottom_ - 1)) --changed_bottom_;
     }
-    if (!ShowLastPicture()) return false;
+    const bool shown = ShowLastPicture();
+    changed_top_ = 0;
+    changed_bottom_ = -1;
+    if (!shown) return false;
     shown_pixels_.assign(picture.Row(0), picture.Row(0) + bytes);
     shown_width_ = picture.Width();
     web::PicturePresented(picture);

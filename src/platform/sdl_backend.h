@@ -80,6 +80,9 @@ private:
     const Bitmap* last_picture_ = nullptr;
     bool surface_fresh_ = true;  // the next show also blacks out what lies around the picture
     bool page_alpha_written_ = false;  // the page's alpha is in every pixel of the surface (browser)
+    // The picture's rows [top, bottom) that differ from those shown before
+    // (bottom -1: not known, all of them).
+    int changed_top_ = 0, changed_bottom_ = -1;
     SDL_Surface* shown_surface_ = nullptr;
     Rect shown_place_;
     std::vector<uint8_t> shown_pixels_;  // the picture last shown, as it was then

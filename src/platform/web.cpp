@@ -35,13 +35,13 @@ EM_JS(void, TellPageFrameEnded, (), { Module.veltraneFrameEnded(); });
 
 // Puts 32-bit RGBA pixels (alpha set) on the page's canvas as they are: one
 // copy by the browser, instead of the library's loop over every pixel.
-EM_JS(void, PutPictureOnCanvas, (const uint8_t* pixels, int width, int height), {
+EM_JS(void, PutPictureOnCanvas, (const uint8_t* pixels, int width, int height, int top, int bottom), {
     var canvas = Module.canvas;
     if (Module.veltraneCanvasContext === undefined || Module.veltraneCanvasContext.canvas !== canvas) {
         Module.veltraneCanvasContext = canvas.getContext('2d');
     }
     var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
-    Module.veltraneCanvasContext.putImageData(new ImageData(bytes, width, height), 0, 0);
+    Module.veltraneCanvasContext.putImageData(new ImageData(bytes, width, height), 0, 0, 0, top, width, bottom - top);
 });
 
 // A wait gives control back to the page; the page may wake it early (the
@@ -99,9 +99,9 @@ void FrameEnded() {
 
 void GameEnded() { TellPageEnded(); }
 
-bool PutPicture(const uint8_t* rgba, int width, int height, int pitch) {
-    if (pitch != width * 4) return false;
-    PutPictureOnCanvas(rgba, width, height);
+bool PutPicture(const uint8_t* rgba, int width, int height, int pitch, int top, int bottom) {
+    if (pitch != width * 4 || top < 0 || bottom > height || top >= bottom) return false;
+    PutPictureOnCanvas(rgba, width, height, top, bottom);
     return true;
 }
 #else
@@ -110,7 +110,7 @@ void AwaitDataFile(const std::string&) {}
 void PicturePresented(const Bitmap&) {}
 void FrameEnded() {}
 void GameEnded() {}
-bool PutPicture(const uint8_t*, int, int, int) { return false; }
+bool PutPicture(const uint8_t*, int, int, int, int, int) { return false; }
 #endif
 
 }  // namespace web

@@ -29,9 +29,9 @@ void PicturePresented(const Bitmap& picture);
 void FrameEnded();
 // The game has shut down: the page shows its end screen.
 void GameEnded();
-// Shows a window picture of 32-bit pixels in R, G, B, A byte order (alpha
-// opaque) on the page's canvas; false (nothing done) where the page cannot
-// take it so, and always on the desktop.
-bool PutPicture(const uint8_t* rgba, int width, int height, int pitch);
+// Shows the rows [top, bottom) of a window picture of 32-bit pixels in R, G,
+// B, A byte order (alpha opaque) on the page's canvas; false (nothing done)
+// where the page cannot take it so, and always on the desktop.
+bool PutPicture(const uint8_t* rgba, int width, int height, int pitch, int top, int bottom);
 
 }  // namespace platform::web
