@@ -127,6 +127,8 @@ Module['veltraneSound'] = (function() {
       music.want = false;
       if (Module._veltrane_media_ended) Module._veltrane_media_ended(1);
     };
+    var length = music.decoded.duration;
+    if (length > 0) offset = offset % length;
     music.startedAt = s.context.currentTime - offset;
     source.start(0, offset);
     music.source = source;
@@ -146,7 +148,7 @@ Module['veltraneSound'] = (function() {
       if (turn !== music.turn) return;
       music.decoded = decoded;
       music.decodedPath = path;
-      startMusic(0);
+      startMusic(music.offset);
     }, function(e) {
       console.warn('veltrane: cannot play ' + path + ': ' + e);
     });
@@ -243,6 +245,25 @@ Module['veltraneSound'] = (function() {
     if (music.source) startMusic(0);
   };
 
+  // Where the music is, in seconds (0: no music): the game keeps it for a
+  // piece that another replaces, to go on with it later.
+  s.position = function() {
+    if (music.source && s.context && music.decoded) {
+      var length = music.decoded.duration;
+      var at = s.context.currentTime - music.startedAt;
+      return music.loop ? at % length : Math.min(at, length);
+    }
+    return music.want || music.paused ? music.offset : 0;
+  };
+
+  // The music goes on from a place in the piece; a piece still on its way
+  // starts there when it arrives.
+  s.seek = function(seconds) {
+    if (!(seconds > 0)) return;
+    music.offset = seconds;
+    if (music.source) startMusic(seconds);
+  };
+
   // Music and effects volume in percent.
   s.volumes = function(m, e) {
     levels = [m, e];
@@ -257,7 +278,7 @@ Module['veltraneSound'] = (function() {
         var length = music.decoded.duration;
         var at = s.context.currentTime - music.startedAt;
         music.offset = music.loop ? at % length : Math.min(at, length);
-      } else {
+      } else if (!music.want) {
         music.offset = 0;
       }
       stopSource(music.source);

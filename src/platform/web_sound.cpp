@@ -37,6 +37,8 @@ EM_JS(void, PageSoundOpenBytes, (int player, const char* path, const uint8_t* by
 EM_JS(void, PageSoundPlay, (int player, int loop), { Module.veltraneSound.play(player, loop != 0); });
 EM_JS(void, PageSoundStop, (int player), { Module.veltraneSound.stop(player); });
 EM_JS(void, PageSoundRewind, (int player), { Module.veltraneSound.rewind(player); });
+EM_JS(double, PageSoundPosition, (), { return Module.veltraneSound.position(); });
+EM_JS(void, PageSoundSeek, (double seconds), { Module.veltraneSound.seek(seconds); });
 EM_JS(void, PageSoundVolumes, (int music, int effects), { Module.veltraneSound.volumes(music, effects); });
 EM_JS(void, PageSoundFocus, (int active), { Module.veltraneSound.focus(active != 0); });
 EM_JS(void, PageSoundHalt, (), { Module.veltraneSound.halt(); });
@@ -119,6 +121,12 @@ void SdlBackend::MediaStop(int player) {
 
 void SdlBackend::MediaRewind(int player) {
     if (audio_ && player == 1) PageSoundRewind(player);
+}
+
+double SdlBackend::MediaMusicPosition() { return audio_ ? PageSoundPosition() : 0; }
+
+void SdlBackend::MediaMusicSeek(double seconds) {
+    if (audio_ && seconds > 0) PageSoundSeek(seconds);
 }
 
 void SdlBackend::ApplyVolumes() {
