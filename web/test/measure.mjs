@@ -86,7 +86,7 @@ for (let i = 0; i < runs; ++i) {
     const frames = await marks(r.page, 'veltrane-frame');
     const last = frames.slice(-21);
     const frameMs = last.length > 1 ? (last[last.length - 1].gameMs - last[0].gameMs) / (last.length - 1) : NaN;
-    console.log(`web: title fade-in: ${r.fade.toFixed(2)} s; a frame at the title: ${frameMs.toFixed(1)} ms of game time`);
+    console.log(`web: title fade-in: ${r.fade.toFixed(2)} s (desktop pace: 0.9-1.2 s); a frame at the title: ${frameMs.toFixed(1)} ms of game time`);
     const cpu = await idleCpu(r.browser, idleSeconds);
     console.log(`web: idle title over ${cpu.wall.toFixed(0)} s: renderer ${cpu.renderer} % of a core, ` +
                 `GPU process ${cpu.gpu} %, browser process ${cpu.browser} %`);

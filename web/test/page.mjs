@@ -128,7 +128,7 @@ export async function waitForTitle(page, timeout = 60000) {
     const frames = await marks(page, 'veltrane-frame');
     if (frames.length) {
       const shown = (await marks(page, 'veltrane-present')).filter((m) => m.at <= frames[0].at);
-      return { first: shown[0].at, whole: shown[shown.length - 1].at };
+      return { first: shown[0].at, whole: shown[shown.length - 1].at, shown };
     }
     if (Date.now() > until) throw new Error('the title never came');
     await new Promise((r) => setTimeout(r, 100));
