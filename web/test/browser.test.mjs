@@ -12,7 +12,7 @@
 //   starts when it arrives; a click beside the picture takes the keyboard
 //   away, the page says so, and a click on the picture gives it back; Tab
 //   reaches the page's buttons; the Options button opens the game's options
-//   screen; on a laptop-sized window the picture and the
+//   screen, and a language chosen there survives a reload; on a laptop-sized window the picture and the
 //   controls both fit; Shut down shows the end screen, which starts again.
 // - A 100-frame script takes the same game time as on the desktop.
 //   node browser.test.mjs SITE_DIR DESKTOP_EXE GAME_DIR SAVE_FIXTURE
@@ -50,6 +50,15 @@ function desktopCaptures() {
   for (const name of ['title', 'options', 'title_continue', 'town', 'save']) shots[name] = readBmp(path.join(dir, `${name}.bmp`));
   // What a save right at the start of a new game holds.
   shots.newGameSave = numbers(fs.readFileSync(path.join(dir, 'SaveData00.csv')));
+  // The title of a game set to Japanese (the settings file lives beside the program).
+  const ja = path.join(work, 'ja');
+  fs.mkdirSync(ja);
+  fs.copyFileSync(exe, path.join(ja, 'veltrane'));
+  fs.chmodSync(path.join(ja, 'veltrane'), 0o755);
+  fs.writeFileSync(path.join(ja, 'veltrane.ini'), '[Sect1]\nLANGUAGE=ja\n');
+  fs.writeFileSync(path.join(ja, 'script.txt'), `- 30\nshot ${path.join(ja, 'title.bmp')}\n`);
+  execFileSync(path.join(ja, 'veltrane'), ['--headless', '--script', path.join(ja, 'script.txt')], { cwd: dir, stdio: 'inherit' });
+  shots.title_ja = readBmp(path.join(ja, 'title.bmp'));
   return shots;
 }
 
@@ -386,6 +395,33 @@ async function slowMusicAndThePage(shots, errors) {
     await press(page, 'F3');
     await waitForCanvas(page, 'the title after the options screen', (p) => likeness(p, shots.title) > 0.97);
     console.log('the Options button opens the options screen; F3 closes it');
+
+    // The language chosen there applies at once, and the page keeps it: after
+    // a reload the title is still in Japanese. Then back to the original texts.
+    const language = async (key) => {
+      await page.click('#options');
+      await waitForCanvas(page, 'the options screen', (p) => likeness(p, shots.options) > 0.9);
+      for (let i = 0; i < 5; ++i) await press(page, 'ArrowDown', 250);
+      await press(page, key);
+      await press(page, 'F3');
+    };
+    await language('ArrowRight');
+    await waitForCanvas(page, 'the title in Japanese', (p) => likeness(p, shots.title_ja) > 0.97);
+    await page.waitForFunction(() => {
+      try {
+        return /LANGUAGE=ja/.test(FS.readFile(veltraneKeptDir + '/game/veltrane.ini', { encoding: 'utf8' }));
+      } catch (e) {
+        return false;
+      }
+    }, { timeout: 10000 });
+    await page.evaluate(() => veltraneFlushing);
+    await page.reload();
+    await page.waitForFunction(() => window.veltraneReady === true, { timeout: 60000 });
+    await waitForCanvas(page, 'the title in Japanese after a reload', (p) => likeness(p, shots.title_ja) > 0.97, 60000);
+    await page.focus('#canvas');
+    await language('ArrowLeft');
+    await waitForCanvas(page, 'the title in the original texts', (p) => likeness(p, shots.title) > 0.97);
+    console.log('the language changed on the options screen applies at once and survives a reload');
 
     // A laptop's window: the picture at 1x (2x does not fit), at the top, and
     // the controls beside it, inside the window; a large one: 2x.
