@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds SDL2, SDL2_mixer, SDL2_ttf and freetype for the browser (static, with
+# Builds SDL2, SDL2_mixer, SDL2_ttf, HarfBuzz and freetype for the browser (static, with
 # emscripten) from Debian's source packages, into one prefix kept in a cache
 # outside the checkout. The cache directory is named after the library
 # versions, the compiler and the flags, so a change of any of them builds a new
@@ -11,6 +11,7 @@ SDL2_VERSION=2.26.5
 MIXER_VERSION=2.6.2
 TTF_VERSION=2.20.1
 FREETYPE_VERSION=2.12.1
+HARFBUZZ_VERSION=6.0.0
 LIB_CFLAGS="-O2"
 LIB_RECIPE=1   # bump when the configure options below change
 
@@ -19,7 +20,7 @@ cache_root=${VELTRANE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/veltrane-web}
 # sed reads emcc's whole output: a reader that stops after the first line
 # (head) can make emcc die of a broken pipe, and the script with it.
 emver=$(emcc --version | sed -E -n '1s/.* ([0-9]+\.[0-9]+\.[0-9]+).*/\1/p')
-key="em${emver}-sdl${SDL2_VERSION}-mixer${MIXER_VERSION}-ttf${TTF_VERSION}-ft${FREETYPE_VERSION}-$(echo "$LIB_CFLAGS r$LIB_RECIPE" | md5sum | cut -c1-8)"
+key="em${emver}-sdl${SDL2_VERSION}-mixer${MIXER_VERSION}-ttf${TTF_VERSION}-ft${FREETYPE_VERSION}-hb${HARFBUZZ_VERSION}-$(echo "$LIB_CFLAGS r$LIB_RECIPE" | md5sum | cut -c1-8)"
 prefix="$cache_root/$key"
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
@@ -101,6 +102,7 @@ sdl_src=$(fetch libsdl2 "$SDL2_VERSION" "libsdl2-$SDL2_VERSION*/")
 mixer_src=$(fetch libsdl2-mixer "$MIXER_VERSION" "libsdl2-mixer-$MIXER_VERSION*/")
 ttf_src=$(fetch libsdl2-ttf "$TTF_VERSION" "libsdl2-ttf-$TTF_VERSION*/")
 ft_src=$(fetch freetype "$FREETYPE_VERSION" "freetype-$FREETYPE_VERSION*/")
+hb_src=$(fetch harfbuzz "$HARFBUZZ_VERSION" "harfbuzz-$HARFBUZZ_VERSION*/")
 
 work="$cache_root/work-$key"
 rm -rf "$work" "$prefix"
@@ -120,12 +122,16 @@ build() { # name source-dir cmake-options...
 }
 build freetype "$ft_src" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+# HarfBuzz lays text out as the desktop's SDL2_ttf does (without it, bold
+# letters stand a pixel or two wider apart and labels no longer fit).
+build harfbuzz "$hb_src" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF \
+  -DHB_HAVE_GLIB=OFF -DHB_HAVE_GOBJECT=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GRAPHITE2=OFF
 build sdl2 "$sdl_src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
 build sdl2_mixer "$mixer_src" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_INSTALL=ON \
   -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_WAVE=ON \
   -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
   -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVPACK=OFF
-build sdl2_ttf "$ttf_src" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_INSTALL=ON
+build sdl2_ttf "$ttf_src" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_INSTALL=ON
 rm -rf "$work"
 touch "$prefix/.complete"
 echo "$prefix"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds SDL2, SDL2_mixer, SDL2_ttf and freetype for 64-bit Windows (static,
+# Builds SDL2, SDL2_mixer, SDL2_ttf, HarfBuzz and freetype for 64-bit Windows (static,
 # with Debian's MinGW-w64 cross compiler) from Debian's source packages, into
 # one prefix kept in a cache outside the checkout. The cache directory is named after the library
 # versions, the compiler and the flags, so a change of any of them builds a new
@@ -11,13 +11,14 @@ SDL2_VERSION=2.26.5
 MIXER_VERSION=2.6.2
 TTF_VERSION=2.20.1
 FREETYPE_VERSION=2.12.1
+HARFBUZZ_VERSION=6.0.0
 LIB_CFLAGS="-O2"
 TOOLCHAIN="$(cd "$(dirname "$0")" && pwd)/toolchain.cmake"
 LIB_RECIPE=1   # bump when the configure options below change
 
 cache_root=${VELTRANE_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/veltrane-windows}
 ccver=$(x86_64-w64-mingw32-gcc-posix -dumpfullversion)
-key="mingw${ccver}-sdl${SDL2_VERSION}-mixer${MIXER_VERSION}-ttf${TTF_VERSION}-ft${FREETYPE_VERSION}-$(cat - "$TOOLCHAIN" <<<"$LIB_CFLAGS r$LIB_RECIPE" | md5sum | cut -c1-8)"
+key="mingw${ccver}-sdl${SDL2_VERSION}-mixer${MIXER_VERSION}-ttf${TTF_VERSION}-ft${FREETYPE_VERSION}-hb${HARFBUZZ_VERSION}-$(cat - "$TOOLCHAIN" <<<"$LIB_CFLAGS r$LIB_RECIPE" | md5sum | cut -c1-8)"
 prefix="$cache_root/$key"
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
@@ -99,6 +100,7 @@ sdl_src=$(fetch libsdl2 "$SDL2_VERSION" "libsdl2-$SDL2_VERSION*/")
 mixer_src=$(fetch libsdl2-mixer "$MIXER_VERSION" "libsdl2-mixer-$MIXER_VERSION*/")
 ttf_src=$(fetch libsdl2-ttf "$TTF_VERSION" "libsdl2-ttf-$TTF_VERSION*/")
 ft_src=$(fetch freetype "$FREETYPE_VERSION" "freetype-$FREETYPE_VERSION*/")
+hb_src=$(fetch harfbuzz "$HARFBUZZ_VERSION" "harfbuzz-$HARFBUZZ_VERSION*/")
 
 work="$cache_root/work-$key"
 rm -rf "$work" "$prefix"
@@ -118,12 +120,16 @@ build() { # name source-dir cmake-options...
 }
 build freetype "$ft_src" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+# HarfBuzz lays text out as the desktop's SDL2_ttf does (without it, bold
+# letters stand a pixel or two wider apart and labels no longer fit).
+build harfbuzz "$hb_src" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF \
+  -DHB_HAVE_GLIB=OFF -DHB_HAVE_GOBJECT=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GRAPHITE2=OFF
 build sdl2 "$sdl_src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
 build sdl2_mixer "$mixer_src" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_INSTALL=ON \
   -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_WAVE=ON \
   -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
   -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVPACK=OFF
-build sdl2_ttf "$ttf_src" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_INSTALL=ON
+build sdl2_ttf "$ttf_src" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_INSTALL=ON
 rm -rf "$work"
 touch "$prefix/.complete"
 echo "$prefix"

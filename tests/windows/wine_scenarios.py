@@ -141,14 +141,12 @@ class WineScenarios(unittest.TestCase):
             self.assertEqual(self.linux.file(name), self.win.file(name), name)
 
     def assertSamePicture(self, linux_shot, windows_shot):
-        """Pictures drawn alike. The Windows libraries lay text out without
-        HarfBuzz, so a kerned pair of glyphs may sit a pixel apart; everything
-        else (tiles, sprites, windows, gauges, where each text starts) must be
-        identical: at most a few glyphs' worth of pixels may differ."""
+        """Pictures drawn alike, pixel for pixel: the Windows libraries lay
+        text out with HarfBuzz and the same FreeType as the desktop's."""
         a, b = read_bmp(linux_shot), read_bmp(windows_shot)
         self.assertEqual(a[:2], b[:2])
         differ = sum(1 for ra, rb in zip(a[2], b[2]) for pa, pb in zip(ra, rb) if pa != pb)
-        self.assertLessEqual(differ, 1500, (linux_shot, windows_shot))
+        self.assertEqual(differ, 0, (linux_shot, windows_shot))
 
     def test_new_game_walk_save_and_continue_play_the_same(self):
         script = ("shot OUT/title.bmp\n" + NEW_GAME + WALK + "dump OUT/walked.json\nshot OUT/walked.bmp\n"
