@@ -123,8 +123,8 @@ int main(int argc, char** argv) {
         // or a named one, e.g. --script <(make-script).
         const std::string name = cl.script == platform::kStandardInput ? "standard input" : cl.script;
         std::string text;
-        const platform::FileRefusal why = platform::ReadFileOrPipe(cl.script, platform::kMaxScriptFileBytes,
-                                                                   platform::kPipeWaitMilliseconds, &text);
+        const platform::FileRefusal why =
+            platform::ReadFileOrPipe(cl.script, platform::kMaxScriptFileBytes, platform::kPipeWaitMilliseconds, &text);
         if (why != platform::FileRefusal::None) {
             return Usage("cannot read the script " + name + ": it " + platform::RefusalText(why));
         }

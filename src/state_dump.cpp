@@ -41,6 +41,7 @@ void PlayerJson(std::ostringstream& o) {
     const GAME_ACTOR& p = player;
     o << "{\"name\":" << JsonString(p.name);
 #define FIELD(f) o << ",\"" #f "\":" << static_cast<long long>(p.f)
+    // clang-format off
     FIELD(level); FIELD(max_hp); FIELD(max_gauge2); FIELD(max_stat3); FIELD(max_base_attack);
     FIELD(max_base_defence); FIELD(hp); FIELD(gauge2); FIELD(stat3); FIELD(base_attack);
     FIELD(base_defence); FIELD(experience); FIELD(gold); FIELD(sprite_base); FIELD(anim_phase);
@@ -49,6 +50,7 @@ void PlayerJson(std::ostringstream& o) {
     FIELD(shield); FIELD(armour); FIELD(ring); FIELD(item); FIELD(building); FIELD(spare);
     FIELD(slide_up); FIELD(slide_down); FIELD(slide_left); FIELD(slide_right); FIELD(attack);
     FIELD(defence); FIELD(edge_up); FIELD(edge_down); FIELD(edge_left); FIELD(edge_right);
+    // clang-format on
 #undef FIELD
     o << "}";
 }
@@ -79,10 +81,9 @@ bool WriteStateDump(const std::string& path) {
     TableJson(o, "ring_table", ring_table, kEquipmentRows);
     TableJson(o, "item_table", item_table, kItemRows);
     o << ",\"screen_size_mode\":" << screen_size_mode << ",\"client_width\":" << w << ",\"client_height\":" << h
-      << ",\"fullscreen\":" << (platform::IsFullscreen() ? 1 : 0)
-      << ",\"field_reentry\":" << field_reentry << ",\"enemy_freeze_frames\":" << enemy_freeze_frames
-      << ",\"load_from_title\":" << load_from_title << ",\"engaged_enemy_max_hp\":" << engaged_enemy_max_hp
-      << ",\"engaged_enemy_hp\":" << engaged_enemy_hp;
+      << ",\"fullscreen\":" << (platform::IsFullscreen() ? 1 : 0) << ",\"field_reentry\":" << field_reentry
+      << ",\"enemy_freeze_frames\":" << enemy_freeze_frames << ",\"load_from_title\":" << load_from_title
+      << ",\"engaged_enemy_max_hp\":" << engaged_enemy_max_hp << ",\"engaged_enemy_hp\":" << engaged_enemy_hp;
     o << ",\"camera_x\":" << camera_x << ",\"camera_y\":" << camera_y << ",\"actors\":[";
     for (int i = 0; i < kActorRows; ++i) {
         const FIELD_ACTOR& a = actor_table[i];

@@ -29,15 +29,14 @@ extern GAME_EQUIPMENT ring_table[kEquipmentRows];
 extern GAME_EQUIPMENT item_table[kItemRows];
 
 // The item rows the story, the shops and the item screen deal in.
-constexpr int kItemPotion = 1, kItemWing = 2, kItemMirror = 3, kItemCrystal = 5, kItemRubyRing = 6,
-              kItemDiamond = 7, kItemNecklace = 8, kItemStatuette = 9, kItemGoldenBell = 10,
-              kItemTempleKey = 11;
+constexpr int kItemPotion = 1, kItemWing = 2, kItemMirror = 3, kItemCrystal = 5, kItemRubyRing = 6, kItemDiamond = 7,
+              kItemNecklace = 8, kItemStatuette = 9, kItemGoldenBell = 10, kItemTempleKey = 11;
 
 enum class Catalogue { Weapons, Armour, Shields, Rings, Items };
 
 // The five tables in declaration order, for code that walks all of them.
-constexpr Catalogue kCatalogueOrder[] = {Catalogue::Weapons, Catalogue::Armour, Catalogue::Shields,
-                                         Catalogue::Rings, Catalogue::Items};
+constexpr Catalogue kCatalogueOrder[] = {Catalogue::Weapons, Catalogue::Armour, Catalogue::Shields, Catalogue::Rings,
+                                         Catalogue::Items};
 
 GAME_EQUIPMENT* CatalogueTable(Catalogue which);
 int CatalogueRows(Catalogue which);

@@ -60,12 +60,12 @@ extern GAME_ACTOR hero_template;
 extern int32_t event_flags[kEventFlagCount];
 
 // The story flags in event_flags (the others are never set).
-constexpr int kFlagWellEquipped = 20;      // a weapon, an armour and a shield worn at a fortune teller's
+constexpr int kFlagWellEquipped = 20;  // a weapon, an armour and a shield worn at a fortune teller's
 constexpr int kFlagRubyRingBought = 21;
 constexpr int kFlagDiamondSold = 22;
 constexpr int kFlagNecklaceSold = 23;
-constexpr int kFlagStatuetteSold = 24;     // the grassland chest's statuette, sold at the exchange
-constexpr int kFlagBellReturned = 25;      // the temple chest's golden bell, given to the village chief
+constexpr int kFlagStatuetteSold = 24;  // the grassland chest's statuette, sold at the exchange
+constexpr int kFlagBellReturned = 25;   // the temple chest's golden bell, given to the village chief
 constexpr int kFlagRubyRingReturned = 26;
 extern int32_t exp_table[kExpTableSize];
 

@@ -12,8 +12,8 @@
 #include <string>
 
 struct PlayerFileDirs {
-    std::string settings_file;  // full path; empty: the executable's path with ".ini"
-    std::string save_dir;       // empty: the current directory
+    std::string settings_file;             // full path; empty: the executable's path with ".ini"
+    std::string save_dir;                  // empty: the current directory
     std::string capture_dir = "captures";  // where F1 on the status page writes its capture
     // Folders made on first use are readable by their owner only (the
     // player's home); a game folder's own "captures" folder is made as

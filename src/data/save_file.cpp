@@ -9,9 +9,9 @@
 #include "data/game_state.h"
 #include "data/player_files.h"
 #include "lang/messages.h"
-#include "platform/platform.h"
 #include "platform/data_file.h"
 #include "platform/local_time.h"
+#include "platform/platform.h"
 
 int64_t (*save_file_clock)() = nullptr;
 
@@ -23,6 +23,7 @@ static_assert(kHeroFieldCount + 2 * kTableRowCount + kEventFlagCount == kSaveNum
 
 // The saved hero fields in file order (shield before armour here, while the
 // tables lie weapons, armour, shields).
+// clang-format off
 int32_t GAME_ACTOR::*const kHeroFields[kHeroFieldCount] = {
     &GAME_ACTOR::level,      &GAME_ACTOR::max_hp,     &GAME_ACTOR::max_base_attack,
     &GAME_ACTOR::max_base_defence, &GAME_ACTOR::hp,   &GAME_ACTOR::base_attack,
@@ -32,6 +33,7 @@ int32_t GAME_ACTOR::*const kHeroFields[kHeroFieldCount] = {
     &GAME_ACTOR::armour,     &GAME_ACTOR::ring,       &GAME_ACTOR::item,
     &GAME_ACTOR::spare,      &GAME_ACTOR::attack,     &GAME_ACTOR::defence,
 };
+// clang-format on
 
 // Positions of the checked values among the numbers of a file.
 constexpr int kLevelAt = 0;
@@ -105,8 +107,8 @@ bool ParseSave(const std::string& text, SaveNumbers numbers) {
             if (value > int64_t{INT32_MAX} + 1) return false;
             ++pos;
         }
-        if (pos == digits_from) return false;                   // no digits
-        if (pos < end && !IsBlank(text[pos])) return false;    // "12x", "1e5"
+        if (pos == digits_from) return false;                // no digits
+        if (pos < end && !IsBlank(text[pos])) return false;  // "12x", "1e5"
         if (negative) value = -value;
         if (value < INT32_MIN || value > INT32_MAX) return false;
         numbers[k] = static_cast<int32_t>(value);
@@ -126,17 +128,16 @@ bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 bool CheckSave(const SaveNumbers n) {
     const int32_t last_equipment = kEquipmentRows - 1;
-    for (int at : {kMaxHpAt, kMaxBaseAttackAt, kMaxBaseDefenceAt, kHpAt, kBaseAttackAt, kBaseDefenceAt, kAttackAt,
-                   kDefenceAt}) {
+    for (int at :
+         {kMaxHpAt, kMaxBaseAttackAt, kMaxBaseDefenceAt, kHpAt, kBaseAttackAt, kBaseDefenceAt, kAttackAt, kDefenceAt}) {
         if (!InRange(n[at], 0, kSaveStatMax)) return false;
     }
     return InRange(n[kLevelAt], 0, kLastLevelIndex) && InRange(n[kMapAt], 1, 20) &&
            InRange(n[kExperienceAt], 0, INT32_MAX) && InRange(n[kGoldAt], 0, INT32_MAX) &&
-           InRange(n[kDirAt], 0, kSaveDirMax) &&
-           InRange(n[kXAt], 0, kSavePositionMax) && InRange(n[kYAt], 0, kSavePositionMax) &&
-           InRange(n[kWeaponAt], 0, last_equipment) && InRange(n[kShieldAt], 0, last_equipment) &&
-           InRange(n[kArmourAt], 0, last_equipment) && InRange(n[kRingAt], 0, last_equipment) &&
-           InRange(n[kItemAt], 0, kItemRows - 1) && MapFileUsable(n[kMapAt]);
+           InRange(n[kDirAt], 0, kSaveDirMax) && InRange(n[kXAt], 0, kSavePositionMax) &&
+           InRange(n[kYAt], 0, kSavePositionMax) && InRange(n[kWeaponAt], 0, last_equipment) &&
+           InRange(n[kShieldAt], 0, last_equipment) && InRange(n[kArmourAt], 0, last_equipment) &&
+           InRange(n[kRingAt], 0, last_equipment) && InRange(n[kItemAt], 0, kItemRows - 1) && MapFileUsable(n[kMapAt]);
 }
 
 // Reads, parses and checks one slot without touching the game state.

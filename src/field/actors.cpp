@@ -17,10 +17,10 @@ int32_t last_marker_index = 0;
 
 const MONSTER_STATS monster_templates[kMonsterTypes] = {
     // max_hp, hp, attack, defence, experience, gold
-    {15, 15, 13, 8, 1, 1},         {20, 20, 19, 11, 4, 10},       {25, 25, 21, 9, 2, 6},
-    {40, 40, 23, 12, 20, 14},      {50, 50, 34, 10, 30, 25},      {60, 60, 35, 12, 40, 50},
-    {100, 100, 40, 20, 50, 60},    {120, 120, 50, 25, 60, 80},    {140, 140, 60, 30, 70, 100},
-    {70, 70, 155, 120, 80, 120},   {70, 70, 167, 132, 90, 140},   {126, 126, 185, 110, 200, 200},
+    {15, 15, 13, 8, 1, 1},          {20, 20, 19, 11, 4, 10},        {25, 25, 21, 9, 2, 6},
+    {40, 40, 23, 12, 20, 14},       {50, 50, 34, 10, 30, 25},       {60, 60, 35, 12, 40, 50},
+    {100, 100, 40, 20, 50, 60},     {120, 120, 50, 25, 60, 80},     {140, 140, 60, 30, 70, 100},
+    {70, 70, 155, 120, 80, 120},    {70, 70, 167, 132, 90, 140},    {126, 126, 185, 110, 200, 200},
     {126, 126, 200, 120, 240, 240}, {126, 126, 220, 130, 240, 240}, {140, 140, 200, 120, 320, 200},
     {140, 140, 235, 160, 400, 280},
 };
@@ -109,10 +109,22 @@ void PickWanderTarget(int row) {
     int r = Random(4);
     int d = (Random(8) + 4) * 32;
     switch (r) {
-    case 0: a.target_x = a.x; a.target_y = a.y + d; break;
-    case 1: a.target_x = a.x; a.target_y = a.y - d; break;
-    case 2: a.target_x = a.x + d; a.target_y = a.y; break;
-    default: a.target_x = a.x - d; a.target_y = a.y; break;
+        case 0:
+            a.target_x = a.x;
+            a.target_y = a.y + d;
+            break;
+        case 1:
+            a.target_x = a.x;
+            a.target_y = a.y - d;
+            break;
+        case 2:
+            a.target_x = a.x + d;
+            a.target_y = a.y;
+            break;
+        default:
+            a.target_x = a.x - d;
+            a.target_y = a.y;
+            break;
     }
 }
 
@@ -183,7 +195,8 @@ void GainHp() { player.hp = player.hp < player.max_hp ? player.hp + 1 : player.m
 void MoveActors(int32_t move_phase, int32_t regen_phase) {
     for (int row = 0; row < kActorRows; ++row) {
         const FIELD_ACTOR& a = actor_table[row];
-        if ((a.kind == kKindWanderer || a.kind == kKindChaser) && a.active && move_phase == 0) MoveOne(row, regen_phase);
+        if ((a.kind == kKindWanderer || a.kind == kKindChaser) && a.active && move_phase == 0)
+            MoveOne(row, regen_phase);
     }
 }
 

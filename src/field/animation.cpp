@@ -44,7 +44,8 @@ Pictures& Loaded() {
     } else {
         std::fprintf(stderr, "animation: cannot read res/Anim_tiles.bmp; the ground stays still\n");
     }
-    for (auto [list, path] : {std::pair{&p.hero_walk, "res/Walk_char000.bmp"}, {&p.folk_walk, "res/Walk_char001.bmp"}}) {
+    for (auto [list, path] :
+         {std::pair{&p.hero_walk, "res/Walk_char000.bmp"}, {&p.folk_walk, "res/Walk_char001.bmp"}}) {
         Bitmap walk;
         if (walk.LoadBmp(path)) {
             list->AddSheet(walk);
@@ -87,4 +88,3 @@ WalkerPicture WalkerPictureOf(const ImageList& list, int sprite_base, int facing
     }
     return {&list, sprite_base + facing + anim_phase};
 }
-

@@ -27,10 +27,18 @@ void KnockHeroBack(int facing) {
         if (player.edge_down != 1) player.y += 32;
     } else {
         switch (Random(4)) {
-        case 0: if (player.edge_right != 1) player.x += 32; break;
-        case 1: if (player.edge_left != 1) player.x -= 32; break;
-        case 2: if (player.edge_down != 1) player.y += 32; break;
-        default: if (player.edge_up != 1) player.y -= 32; break;
+            case 0:
+                if (player.edge_right != 1) player.x += 32;
+                break;
+            case 1:
+                if (player.edge_left != 1) player.x -= 32;
+                break;
+            case 2:
+                if (player.edge_down != 1) player.y += 32;
+                break;
+            default:
+                if (player.edge_up != 1) player.y -= 32;
+                break;
         }
     }
     if (PlayerBlockedHere() == 1 || OnExitCell(player.x, player.y)) {
@@ -42,11 +50,19 @@ void KnockHeroBack(int facing) {
 void PushActor(int row, int dir) {
     FIELD_ACTOR& a = actor_table[row];
     switch (dir) {
-    case kDirUp: if (!a.blocked_up) a.y -= 32; break;
-    case kDirRight: if (!a.blocked_right) a.x += 32; break;
-    case kDirDown: if (!a.blocked_down) a.y += 32; break;
-    case kDirLeft: if (!a.blocked_left) a.x -= 32; break;
-    default: break;
+        case kDirUp:
+            if (!a.blocked_up) a.y -= 32;
+            break;
+        case kDirRight:
+            if (!a.blocked_right) a.x += 32;
+            break;
+        case kDirDown:
+            if (!a.blocked_down) a.y += 32;
+            break;
+        case kDirLeft:
+            if (!a.blocked_left) a.x -= 32;
+            break;
+        default: break;
     }
 }
 

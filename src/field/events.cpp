@@ -30,11 +30,11 @@ MapChanges StoryChanges(int map) {
 void ExamineAhead(Map& scene) {
     int x = player.x, y = player.y;
     switch (player.dir) {
-    case kDirUp: y -= 32; break;
-    case kDirRight: x += 32; break;
-    case kDirDown: y += 32; break;
-    case kDirLeft: x -= 32; break;
-    default: return;
+        case kDirUp: y -= 32; break;
+        case kDirRight: x += 32; break;
+        case kDirDown: y += 32; break;
+        case kDirLeft: x -= 32; break;
+        default: return;
     }
     for (int row = 0; row < kActorRows; ++row) {
         const FIELD_ACTOR& a = actor_table[row];

@@ -32,12 +32,11 @@ constexpr int kGuardianRows[] = {12, 13};
 // way to the place's piece when none is within the wider distance.
 constexpr int kGuardianNear = 7 * 32, kGuardianFar = 10 * 32;
 
-constexpr int kFlashFrames = 2;       // a hit flashes in its frame and the next
-constexpr int kBurstFrames = 5;       // a fallen monster's burst
-constexpr int kBannerFrames = 25;     // the level-up banner, about two and a half seconds
-constexpr int kExchangePause = 2;     // blows this many frames apart belong to one exchange
-constexpr int kKnockEvery = 15;       // frames between knocks while the hero keeps pushing
-
+constexpr int kFlashFrames = 2;    // a hit flashes in its frame and the next
+constexpr int kBurstFrames = 5;    // a fallen monster's burst
+constexpr int kBannerFrames = 25;  // the level-up banner, about two and a half seconds
+constexpr int kExchangePause = 2;  // blows this many frames apart belong to one exchange
+constexpr int kKnockEvery = 15;    // frames between knocks while the hero keeps pushing
 
 constexpr int64_t kLongAgo = -1000;
 
@@ -185,8 +184,8 @@ void DrawBursts(Bitmap& view, int origin_x, int origin_y) {
     if (!CombatOn()) return;
     // Eight sparks fly out from the body's middle and cool from white to red.
     static const int kDirs[8][2] = {{10, 0}, {7, 7}, {0, 10}, {-7, 7}, {-10, 0}, {-7, -7}, {0, -10}, {7, -7}};
-    static const Color kHeat[kBurstFrames] = {{255, 255, 255}, {255, 250, 170}, {255, 200, 80}, {240, 120, 40},
-                                              {180, 60, 30}};
+    static const Color kHeat[kBurstFrames] = {
+        {255, 255, 255}, {255, 250, 170}, {255, 200, 80}, {240, 120, 40}, {180, 60, 30}};
     for (const Burst& b : notes.bursts) {
         const int64_t age = frame_count - b.frame;
         if (age < 0 || age >= kBurstFrames) continue;
@@ -265,10 +264,10 @@ unsigned PlaceMusic(int map) {
     const unsigned own = static_cast<unsigned>(MapInfoFor(map).bgm);
     if (!MusicOn()) return own;
     switch (map) {
-    case kVillageMap: return kBgmVillage;
-    case kMountainMap: return kBgmMountains;
-    case kTempleMap: return kBgmDungeon;
-    default: return own;
+        case kVillageMap: return kBgmVillage;
+        case kMountainMap: return kBgmMountains;
+        case kTempleMap: return kBgmDungeon;
+        default: return own;
     }
 }
 

@@ -41,7 +41,8 @@ void DrawActor(Bitmap& view, int row, int origin_x, int origin_y) {
 }
 
 void DrawHero(Bitmap& view, int origin_x, int origin_y) {
-    const WalkerPicture p = WalkerPictureOf(ImageList_char000, player.sprite_base, FacingOf(player.dir), player.anim_phase);
+    const WalkerPicture p =
+        WalkerPictureOf(ImageList_char000, player.sprite_base, FacingOf(player.dir), player.anim_phase);
     field_effects::DrawCharacter(*p.list, view, player.x - origin_x, player.y - origin_y, p.index, -1);
 }
 

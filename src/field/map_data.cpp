@@ -34,7 +34,7 @@ bool IsValidMapFile(const std::string& bytes) {
 bool DecodeMap(const std::string& bytes) {
     if (!IsValidMapFile(bytes)) return false;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    uint16_t (*layers[3])[kMapCells] = {ground_layer, overlay_layer, event_layer};
+    uint16_t(*layers[3])[kMapCells] = {ground_layer, overlay_layer, event_layer};
     for (int k = 0; k < 3; ++k) {
         for (int y = 0; y < kMapCells; ++y) {
             for (int x = 0; x < kMapCells; ++x) {

@@ -32,8 +32,8 @@ namespace {
 constexpr int kSlowRing = 3;
 constexpr int kLoadEntry = 4;
 // The screens of the field menu's entries, in its order: Equip, Item, Status, Save, Load.
-constexpr SceneId kMenuScenes[kMenuEntries] = {SceneId::Equipment, SceneId::Item, SceneId::Status,
-                                               SceneId::GSaveFile, SceneId::GLoadFile};
+constexpr SceneId kMenuScenes[kMenuEntries] = {SceneId::Equipment, SceneId::Item, SceneId::Status, SceneId::GSaveFile,
+                                               SceneId::GLoadFile};
 
 int32_t CountDown(int32_t v) { return v > 0 ? v - 1 : 0; }
 }  // namespace

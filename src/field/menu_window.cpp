@@ -15,6 +15,4 @@ void MenuWindow::DrawRow(int row, int top) {
     d_img.DrawText(text_x + 32, top, Tr(kMenuEntryNames[row]), style);
 }
 
-void MenuWindow::DrawEntries() {
-    SelectableList::DrawEntries();
-}
+void MenuWindow::DrawEntries() { SelectableList::DrawEntries(); }

@@ -71,12 +71,12 @@ int ActorBlockedHere(int row) { return BlockedAt(actor_table[row].x, actor_table
 void MoveHero(int input_dir, int regen_phase, int ring_phase, Map& scene) {
     if (input_dir != kDirNone) SeedRandom();
     switch (input_dir) {
-    case kDirUp: WalkOneFrame(player.x, player.y, input_dir, {player.blocked_up, player.slide_up}); break;
-    case kDirDown: WalkOneFrame(player.x, player.y, input_dir, {player.blocked_down, player.slide_down}); break;
-    case kDirLeft: WalkOneFrame(player.x, player.y, input_dir, {player.blocked_left, player.slide_left}); break;
-    case kDirRight: WalkOneFrame(player.x, player.y, input_dir, {player.blocked_right, player.slide_right}); break;
-    case kDirNone: RegenHp(regen_phase, ring_phase); break;
-    default: break;
+        case kDirUp: WalkOneFrame(player.x, player.y, input_dir, {player.blocked_up, player.slide_up}); break;
+        case kDirDown: WalkOneFrame(player.x, player.y, input_dir, {player.blocked_down, player.slide_down}); break;
+        case kDirLeft: WalkOneFrame(player.x, player.y, input_dir, {player.blocked_left, player.slide_left}); break;
+        case kDirRight: WalkOneFrame(player.x, player.y, input_dir, {player.blocked_right, player.slide_right}); break;
+        case kDirNone: RegenHp(regen_phase, ring_phase); break;
+        default: break;
     }
     if (input_dir == kDirUp || input_dir == kDirRight || input_dir == kDirDown || input_dir == kDirLeft) {
         player.dir = input_dir;

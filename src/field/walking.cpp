@@ -18,10 +18,10 @@ int GroundUnderBody(const GroundView& ground, int x, int y) {
 
 ProbePoints PointsAhead(int x, int y, int dir, int min_bound, int max_bound) {
     switch (dir) {
-    case kDirUp: return {x + 32, y + 16, x + 48, y + 16, y < min_bound};
-    case kDirDown: return {x + 32, y + 64, x + 48, y + 64, y > max_bound};
-    case kDirLeft: return {x + 16, y + 32, x + 16, y + 48, x < min_bound};
-    default: return {x + 64, y + 32, x + 64, y + 48, x > max_bound};
+        case kDirUp: return {x + 32, y + 16, x + 48, y + 16, y < min_bound};
+        case kDirDown: return {x + 32, y + 64, x + 48, y + 64, y > max_bound};
+        case kDirLeft: return {x + 16, y + 32, x + 16, y + 48, x < min_bound};
+        default: return {x + 64, y + 32, x + 64, y + 48, x > max_bound};
     }
 }
 
@@ -42,9 +42,9 @@ void WalkOneFrame(int& x, int& y, int dir, const Probe& probe) {
     }
     if (probe.blocked != 0) return;
     switch (dir) {
-    case kDirUp: y -= 16; break;
-    case kDirDown: y += 16; break;
-    case kDirLeft: x -= 16; break;
-    default: x += 16; break;
+        case kDirUp: y -= 16; break;
+        case kDirDown: y += 16; break;
+        case kDirLeft: x -= 16; break;
+        default: x += 16; break;
     }
 }

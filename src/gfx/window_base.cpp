@@ -3,8 +3,18 @@
 #include "shell/main_window.h"
 
 namespace {
-enum Piece { kTopLeft = 0, kTop = 1, kTopRight = 2, kLeft = 8, kInside = 9, kRight = 10,
-             kBottomLeft = 16, kBottom = 17, kBottomRight = 18, kCursor = 3 };
+enum Piece {
+    kTopLeft = 0,
+    kTop = 1,
+    kTopRight = 2,
+    kLeft = 8,
+    kInside = 9,
+    kRight = 10,
+    kBottomLeft = 16,
+    kBottom = 17,
+    kBottomRight = 18,
+    kCursor = 3
+};
 }
 
 void WindowBase::SetBounds(int bx, int by, int bw, int bh) {

@@ -59,7 +59,7 @@ struct KeySlot {
     int action, slot;
 };
 constexpr KeySlot kKeyPrecedence[] = {
-    {settings::kDecide, 1}, {settings::kMenu, 1}, {settings::kCancel, 1}, {settings::kSpare, 1},
+    {settings::kDecide, 1}, {settings::kMenu, 1},  {settings::kCancel, 1}, {settings::kSpare, 1},
     {settings::kMenu, 0},   {settings::kSpare, 0}, {settings::kCancel, 0}, {settings::kDecide, 0},
 };
 // Added to the codes of several different buttons held together, so that the
@@ -181,7 +181,10 @@ int ReadButton() {
             code = kActionCodes[k.action];
         }
     }
-    struct { Key key; int code; } const system_keys[] = {
+    struct {
+        Key key;
+        int code;
+    } const system_keys[] = {
         {Key::F1, kButtonF1}, {Key::F2, kButtonTitle}, {Key::F3, kButtonF3},
         {Key::F4, kButtonF4}, {Key::F5, kButtonF5},    {Key::F12, kButtonTitle},
     };

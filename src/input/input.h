@@ -5,8 +5,8 @@
 #include "platform/platform.h"
 
 // Button codes.
-constexpr int kButtonDecide = 1, kButtonCancel = 2, kButtonC = 4, kButtonMenu = 8, kButtonF1 = 11,
-              kButtonTitle = 12, kButtonF3 = 13, kButtonF4 = 14, kButtonF5 = 15, kButtonNone = 0xFFFF;
+constexpr int kButtonDecide = 1, kButtonCancel = 2, kButtonC = 4, kButtonMenu = 8, kButtonF1 = 11, kButtonTitle = 12,
+              kButtonF3 = 13, kButtonF4 = 14, kButtonF5 = 15, kButtonNone = 0xFFFF;
 
 // Axis classes as kept between reads.
 constexpr int kAxisLow = 0, kAxisCentre = 0x7000, kAxisHigh = 0xF000;

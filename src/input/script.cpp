@@ -21,7 +21,7 @@ namespace {
 Script script;
 bool script_installed = false;
 bool script_started = false;
-size_t script_pos = 0;       // index of the current KEYS line
+size_t script_pos = 0;  // index of the current KEYS line
 int64_t frames_left = 0;
 uint32_t current_keys = 0;
 bool script_finished = false;
@@ -66,17 +66,15 @@ void Advance() {
         }
         ++script_pos;
         switch (l.kind) {
-        case ScriptLine::Shot:
-            if (!SaveLastPresented(l.file)) std::fprintf(stderr, "veltrane: cannot write %s\n", l.file.c_str());
-            break;
-        case ScriptLine::Dump:
-            if (state_dump_writer && !state_dump_writer(l.file)) std::fprintf(stderr, "veltrane: cannot write %s\n", l.file.c_str());
-            break;
-        case ScriptLine::Close:
-            CloseMainWindow();
-            break;
-        default:
-            break;
+            case ScriptLine::Shot:
+                if (!SaveLastPresented(l.file)) std::fprintf(stderr, "veltrane: cannot write %s\n", l.file.c_str());
+                break;
+            case ScriptLine::Dump:
+                if (state_dump_writer && !state_dump_writer(l.file))
+                    std::fprintf(stderr, "veltrane: cannot write %s\n", l.file.c_str());
+                break;
+            case ScriptLine::Close: CloseMainWindow(); break;
+            default: break;
         }
     }
     // The script has ended: nothing held, and the window closes.
@@ -114,7 +112,8 @@ settings::Setting KeySetting(int action) {
 void WriteRecordBindings() {
     record_bindings_written = true;
     for (int a = 0; a < settings::kActionCount; ++a) {
-        std::fprintf(record_file, "bind %s %s\n", settings::kActionNames[a], settings::ValueText(KeySetting(a)).c_str());
+        std::fprintf(record_file, "bind %s %s\n", settings::kActionNames[a],
+                     settings::ValueText(KeySetting(a)).c_str());
     }
 }
 

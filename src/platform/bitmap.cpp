@@ -105,7 +105,8 @@ void Put32(uint8_t* p, uint32_t v) {
 
 bool Bitmap::LoadBmp(const std::string& path) {
     std::string bytes;
-    if (platform::ReadDataFile(path, platform::kMaxPictureFileBytes, &bytes) != platform::FileRefusal::None) return false;
+    if (platform::ReadDataFile(path, platform::kMaxPictureFileBytes, &bytes) != platform::FileRefusal::None)
+        return false;
     return DecodeBmp(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 

@@ -35,8 +35,8 @@ using namespace internal;
 namespace {
 
 const char* const kKeyNames[kKeyCount] = {
-    "Up", "Down", "Left", "Right", "Z", "X", "C", "V", "Space", "Return", "Escape", "Shift",
-    "F1", "F2", "F3", "F4", "F5", "F12",
+    "Up",     "Down",   "Left",  "Right", "Z",  "X",  "C",  "V",  "Space",
+    "Return", "Escape", "Shift", "F1",    "F2", "F3", "F4", "F5", "F12",
 };
 
 }  // namespace

@@ -14,10 +14,7 @@
 namespace platform {
 
 // The keys the game polls.
-enum class Key {
-    Up, Down, Left, Right, Z, X, C, V, Space, Return, Escape, Shift,
-    F1, F2, F3, F4, F5, F12, Count
-};
+enum class Key { Up, Down, Left, Right, Z, X, C, V, Space, Return, Escape, Shift, F1, F2, F3, F4, F5, F12, Count };
 constexpr int kKeyCount = static_cast<int>(Key::Count);
 const char* KeyName(Key k);
 bool KeyFromName(const std::string& name, Key* out);
@@ -42,9 +39,28 @@ struct JoystickState {
 
 // A game controller's buttons by where they sit, whatever they are labelled.
 enum class PadButton {
-    South, East, West, North, Back, Start, DpadUp, DpadDown, DpadLeft, DpadRight,
-    Guide, LeftStick, RightStick, LeftShoulder, RightShoulder, Misc1, Paddle1, Paddle2, Paddle3, Paddle4,
-    Touchpad, Count
+    South,
+    East,
+    West,
+    North,
+    Back,
+    Start,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+    Guide,
+    LeftStick,
+    RightStick,
+    LeftShoulder,
+    RightShoulder,
+    Misc1,
+    Paddle1,
+    Paddle2,
+    Paddle3,
+    Paddle4,
+    Touchpad,
+    Count
 };
 constexpr int kPadButtonCount = static_cast<int>(PadButton::Count);
 // SDL's game controller name of the button ("a", "start", "dpup").
@@ -66,9 +82,9 @@ struct Options {
 
 // Events the pump delivers to the game.
 struct Handlers {
-    std::function<void()> on_close;                 // the window's close box
-    std::function<void(int player)> on_media_end;   // a media player finished playing
-    std::function<void()> on_fullscreen_key;        // Alt+Return or F4 pressed
+    std::function<void()> on_close;                // the window's close box
+    std::function<void(int player)> on_media_end;  // a media player finished playing
+    std::function<void()> on_fullscreen_key;       // Alt+Return or F4 pressed
 };
 
 bool Start(const Options& options, const Handlers& handlers);
@@ -76,16 +92,16 @@ void Shutdown();
 bool IsHeadless();
 
 // ---- time -------------------------------------------------------------
-uint64_t Microseconds();                 // since Start; virtual when headless
-void SleepUntilMicroseconds(uint64_t t); // headless: the clock jumps to t
+uint64_t Microseconds();                  // since Start; virtual when headless
+void SleepUntilMicroseconds(uint64_t t);  // headless: the clock jumps to t
 // Whether a wait should wake at every clock tick on its way to its end: a
 // desktop window does, so a close request or the music's end is taken at
 // once; the page has no close box and sleeps straight to the wait's end.
 bool WakesEachTick();
-int64_t CalendarSeconds();               // seconds since 1970
+int64_t CalendarSeconds();  // seconds since 1970
 
 // ---- window -----------------------------------------------------------
-void ShowWindow();                 // first appearance, 640 x 480 centred
+void ShowWindow();  // first appearance, 640 x 480 centred
 // The window's caption (the game's name and the F5 hint) in the current language.
 void SetCaption(const std::string& utf8);
 void PumpMessages();
@@ -99,7 +115,7 @@ void GetClientSize(int* width, int* height);
 void SetOuterSize(int width, int height);  // frame and caption included
 void MoveWindow(int left, int top);
 void GetWorkArea(int* width, int* height);
-void RequestClose();               // as the player clicking the close box
+void RequestClose();  // as the player clicking the close box
 // Shows a picture scaled (nearest neighbour) by CurrentScaling into the
 // window, in one pass into the window's own surface, converted to its pixel
 // format. False when there is no window. The picture must stay alive: it is
@@ -122,7 +138,7 @@ void EndKeyFrame();
 // Joystick 1: the first joystick that is not a recognised game controller.
 bool QueryJoystick(JoystickState* out);  // false: no joystick 1
 // The game controller plugged in first of those still attached.
-bool QueryController(PadState* out);     // false: no game controller
+bool QueryController(PadState* out);  // false: no game controller
 // Opens joystick 1 and every game controller not yet open.
 void DetectJoysticks();
 

@@ -17,10 +17,10 @@ struct State {
     bool started = false;
     bool closing = false;
     // window
-    std::string caption;  // empty: the default caption
+    std::string caption;                 // empty: the default caption
     int client_w = 640, client_h = 480;  // as last set, or read from the window
-    bool keys[kKeyCodeCount] = {};    // by KeyCode
-    bool tapped[kKeyCodeCount] = {};  // pressed since the frame began
+    bool keys[kKeyCodeCount] = {};       // by KeyCode
+    bool tapped[kKeyCodeCount] = {};     // pressed since the frame began
     bool fullscreen = false;
     Scaling fullscreen_scaling = Scaling::WholeFactor;
     int windowed_w = 640, windowed_h = 480;  // the client area to return to from fullscreen

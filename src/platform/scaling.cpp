@@ -76,7 +76,7 @@ void Draw(const Bitmap& picture, const PixelTarget& t, const Rect& place, bool c
     }
     if (clip.Width() <= 0) return;
 
-    static std::vector<int> source_x;  // picture column of each target column in clip
+    static std::vector<int> source_x;   // picture column of each target column in clip
     static std::vector<uint32_t> line;  // one picture row, packed
     source_x.resize(clip.Width());
     for (int x = clip.left; x < clip.right; ++x) {
@@ -106,17 +106,10 @@ void Draw(const Bitmap& picture, const PixelTarget& t, const Rect& place, bool c
 bool DrawScaled(const Bitmap& picture, const PixelTarget& target, const Rect& place, bool clear_outside) {
     if (!target.pixels || target.width <= 0 || target.height <= 0) return false;
     switch (target.bytes_per_pixel) {
-    case 4:
-        Draw<4>(picture, target, place, clear_outside);
-        return true;
-    case 3:
-        Draw<3>(picture, target, place, clear_outside);
-        return true;
-    case 2:
-        Draw<2>(picture, target, place, clear_outside);
-        return true;
-    default:
-        return false;
+        case 4: Draw<4>(picture, target, place, clear_outside); return true;
+        case 3: Draw<3>(picture, target, place, clear_outside); return true;
+        case 2: Draw<2>(picture, target, place, clear_outside); return true;
+        default: return false;
     }
 }
 

@@ -17,7 +17,8 @@ Uint32 media_end_event = 0;
 
 namespace {
 
-constexpr const char* kCaption = "Veltrane\u3000\u3000F5\u2192\u30A6\u30A3\u30F3\u30C9\u30A6\u30B5\u30A4\u30BA\u5909\u66F4";
+constexpr const char* kCaption =
+    "Veltrane\u3000\u3000F5\u2192\u30A6\u30A3\u30F3\u30C9\u30A6\u30B5\u30A4\u30BA\u5909\u66F4";
 
 bool SamePlace(const Rect& a, const Rect& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -151,7 +152,8 @@ bool SdlBackend::ShowLastPicture() {
             SDL_FreeSurface(convert_);
             convert_ = nullptr;
         }
-        if (!convert_) convert_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
+        if (!convert_)
+            convert_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
         if (!convert_ || SDL_LockSurface(convert_) != 0) return false;
         DrawScaled(picture, TargetOf(convert_), place, true);
         SDL_UnlockSurface(convert_);
@@ -179,7 +181,8 @@ void SdlBackend::SetCaption() {
 }
 
 void SdlBackend::ShowWindow() {
-    window_ = SDL_CreateWindow(g.caption.empty() ? kCaption : g.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480, SDL_WINDOW_SHOWN);
+    window_ = SDL_CreateWindow(g.caption.empty() ? kCaption : g.caption.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, 640, 480, SDL_WINDOW_SHOWN);
     if (!window_) {
         std::fprintf(stderr, "veltrane: cannot create the window: %s\n", SDL_GetError());
         return;
@@ -200,8 +203,7 @@ void SdlBackend::PumpMessages() {
     SDL_Event e;
     bool repaint = false;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT ||
-            (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+        if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
             // Both arrive for one click on the close box; the game hears one.
             if (!g.closing) RequestClose();
         } else if (e.type == media_end_event && e.user.code == kMediaEndCode) {
@@ -329,7 +331,9 @@ bool SdlBackend::ShowPicture(const Bitmap& picture) {
     changed_bottom_ = picture.Height();
     if (!surface_fresh_ && shown_pixels_.size() == bytes && shown_width_ == picture.Width()) {
         const size_t stride = static_cast<size_t>(picture.Stride());
-        auto same_row = [&](int y) { return std::memcmp(shown_pixels_.data() + y * stride, picture.Row(y), stride) == 0; };
+        auto same_row = [&](int y) {
+            return std::memcmp(shown_pixels_.data() + y * stride, picture.Row(y), stride) == 0;
+        };
         while (changed_top_ < changed_bottom_ && same_row(changed_top_)) ++changed_top_;
         if (changed_top_ == changed_bottom_) return true;
         while (same_row(changed_bottom_ - 1)) --changed_bottom_;

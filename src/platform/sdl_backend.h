@@ -78,7 +78,7 @@ private:
     bool fullscreen_error_told_ = false;
     // presentation
     const Bitmap* last_picture_ = nullptr;
-    bool surface_fresh_ = true;  // the next show also blacks out what lies around the picture
+    bool surface_fresh_ = true;        // the next show also blacks out what lies around the picture
     bool page_alpha_written_ = false;  // the page's alpha is in every pixel of the surface (browser)
     // The picture's rows [top, bottom) that differ from those shown before
     // (bottom -1: not known, all of them).

@@ -53,12 +53,12 @@ std::string TemporarySuffix() {
 
 const char* RefusalText(FileRefusal why) {
     switch (why) {
-    case FileRefusal::None: return "read";
-    case FileRefusal::Missing: return "does not exist";
-    case FileRefusal::Unreadable: return "cannot be read";
-    case FileRefusal::NotRegular: return "is not a regular file";
-    case FileRefusal::TooLarge: return "is too large";
-    case FileRefusal::TimedOut: return "timed out waiting for a writer";
+        case FileRefusal::None: return "read";
+        case FileRefusal::Missing: return "does not exist";
+        case FileRefusal::Unreadable: return "cannot be read";
+        case FileRefusal::NotRegular: return "is not a regular file";
+        case FileRefusal::TooLarge: return "is too large";
+        case FileRefusal::TimedOut: return "timed out waiting for a writer";
     }
     return "cannot be read";
 }

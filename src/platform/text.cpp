@@ -76,7 +76,8 @@ const RenderedText* Render(const TextStyle& s, const std::string& text) {
     r.alpha.resize(static_cast<size_t>(r.w) * r.h);
     SDL_LockSurface(conv);
     for (int y = 0; y < r.h; ++y) {
-        const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(conv->pixels) + y * conv->pitch);
+        const uint32_t* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(conv->pixels) + y * conv->pitch);
         for (int x = 0; x < r.w; ++x) r.alpha[static_cast<size_t>(y) * r.w + x] = static_cast<char>(row[x] >> 24);
     }
     SDL_UnlockSurface(conv);
@@ -121,7 +122,8 @@ void Bitmap::DrawText(int x, int y, const std::string& utf8, const TextStyle& st
         int ty = y + ry;
         if (ty < 0 || ty >= Height()) continue;
         uint8_t* dp = Row(ty);
-        const unsigned char* ap = reinterpret_cast<const unsigned char*>(r->alpha.data()) + static_cast<size_t>(ry) * r->w;
+        const unsigned char* ap =
+            reinterpret_cast<const unsigned char*>(r->alpha.data()) + static_cast<size_t>(ry) * r->w;
         for (int rx = 0; rx < r->w; ++rx) {
             unsigned a = ap[rx];
             int tx = x + rx;

@@ -7,4 +7,4 @@ namespace platform {
 bool StartText();
 // Closes every font and the font library.
 void ShutdownText();
-}
+}  // namespace platform

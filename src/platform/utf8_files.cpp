@@ -1,8 +1,8 @@
 #include "platform/utf8_files.h"
 
 #ifdef _WIN32
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <SDL.h>
 #else

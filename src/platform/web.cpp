@@ -9,6 +9,8 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
+// The page's JavaScript below is kept as written (the formatter reads it as C++).
+// clang-format off
 // Asks the page to store the file, and waits until the browser has it.
 EM_ASYNC_JS(void, KeepFileInPage, (const char* path), {
     await Module.veltraneKeepFile(UTF8ToString(path));
@@ -49,6 +51,7 @@ EM_JS(void, PutPictureOnCanvas, (const uint8_t* pixels, int width, int height, i
 EM_ASYNC_JS(void, SleepInPage, (double ms), {
     await Module.veltraneSleep(ms);
 });
+// clang-format on
 #endif
 
 namespace platform {
@@ -89,7 +92,8 @@ int Brightness(const Bitmap& picture) {
 }  // namespace
 
 void PicturePresented(const Bitmap& picture) {
-    if (MarksWanted()) MarkInPage("veltrane-present", static_cast<double>(Microseconds()) / 1000.0, Brightness(picture));
+    if (MarksWanted())
+        MarkInPage("veltrane-present", static_cast<double>(Microseconds()) / 1000.0, Brightness(picture));
 }
 
 void FrameEnded() {

@@ -17,6 +17,8 @@
 
 namespace {
 
+// The page's JavaScript below is kept as written (the formatter reads it as C++).
+// clang-format off
 EM_JS(int, PageSoundStart, (), { return Module.veltraneSound.start() ? 1 : 0; });
 
 // 1: the page fetches the file itself (a piece of music that comes on demand).
@@ -42,6 +44,7 @@ EM_JS(void, PageSoundSeek, (double seconds), { Module.veltraneSound.seek(seconds
 EM_JS(void, PageSoundVolumes, (int music, int effects), { Module.veltraneSound.volumes(music, effects); });
 EM_JS(void, PageSoundFocus, (int active), { Module.veltraneSound.focus(active != 0); });
 EM_JS(void, PageSoundHalt, (), { Module.veltraneSound.halt(); });
+// clang-format on
 
 // The whole of an open file; false when it cannot be read. Closes the file.
 bool ReadWhole(int fd, std::string* bytes) {

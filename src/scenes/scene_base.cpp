@@ -29,22 +29,22 @@ bool SceneFrame(void (*step)(void*), void* scene) {
 
 void SceneBase::RunExitEffect(ExitKind kind) {
     switch (kind) {
-    case ExitKind::ConditionalFade:
-        if (fade_on_scene_exit != 0 && !quit_requested) {
-            StopMusicPlayer();
-            PlayTransition(black_img, kFadeOut, 32);
-        }
-        fade_on_scene_exit = 1;
-        break;
-    case ExitKind::Fade:
-        if (!quit_requested) {
-            StopMusicPlayer();
-            PlayTransition(black_img, kFadeOut, 32);
-        }
-        break;
-    case ExitKind::MusicStop:
-        if (!quit_requested) StopMusicPlayer();
-        break;
+        case ExitKind::ConditionalFade:
+            if (fade_on_scene_exit != 0 && !quit_requested) {
+                StopMusicPlayer();
+                PlayTransition(black_img, kFadeOut, 32);
+            }
+            fade_on_scene_exit = 1;
+            break;
+        case ExitKind::Fade:
+            if (!quit_requested) {
+                StopMusicPlayer();
+                PlayTransition(black_img, kFadeOut, 32);
+            }
+            break;
+        case ExitKind::MusicStop:
+            if (!quit_requested) StopMusicPlayer();
+            break;
     }
 }
 

@@ -70,7 +70,6 @@ void StepScene(Scene& scene) {
 template <class Scene>
 void SceneBase::RunLoop(Scene& scene, ExitKind exit_kind) {
     scene.Enter();
-    while (SceneFrame([](void* s) { StepScene(*static_cast<Scene*>(s)); }, &scene)) {
-    }
+    while (SceneFrame([](void* s) { StepScene(*static_cast<Scene*>(s)); }, &scene)) {}
     RunExitEffect(exit_kind);
 }

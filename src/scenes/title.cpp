@@ -39,9 +39,7 @@ void TitleWindow::DrawRow(int row, int top) {
     d_img.DrawText(text_x + 32, top, Tr(kTitleEntries[row]), style);
 }
 
-void TitleWindow::DrawEntries() {
-    SelectableList::DrawEntries();
-}
+void TitleWindow::DrawEntries() { SelectableList::DrawEntries(); }
 
 Title::Title() : menu(&menu_window_) {
     class_name = "Title";
@@ -87,22 +85,22 @@ void Title::Step() {
     }
     if (ReadButton() == kButtonDecide) {
         switch (menu->cursor) {
-        case 0:
-            ResetForNewGame();
-            if (reset_field_for_play) reset_field_for_play();
-            RequestScene(SceneId::Map);
-            PlaySe(kSeDecide);
-            break;
-        case 1:
-            PlaySe(kSeDecide);
-            ResetForContinue();
-            if (reset_field_for_play) reset_field_for_play();
-            RequestScene(SceneId::GLoadFile);
-            break;
-        case 2:
-            PlaySe(kSeDecide);
-            CloseMainWindow();
-            break;
+            case 0:
+                ResetForNewGame();
+                if (reset_field_for_play) reset_field_for_play();
+                RequestScene(SceneId::Map);
+                PlaySe(kSeDecide);
+                break;
+            case 1:
+                PlaySe(kSeDecide);
+                ResetForContinue();
+                if (reset_field_for_play) reset_field_for_play();
+                RequestScene(SceneId::GLoadFile);
+                break;
+            case 2:
+                PlaySe(kSeDecide);
+                CloseMainWindow();
+                break;
         }
     }
 }

@@ -27,19 +27,19 @@ const GAME_EQUIPMENT& Row(int r, int k) { return CatalogueTable(EquipRowCatalogu
 
 Catalogue EquipRowCatalogue(int r) {
     switch (r) {
-    case kWeaponRow: return Catalogue::Weapons;
-    case kShieldRow: return Catalogue::Shields;
-    case kArmourRow: return Catalogue::Armour;
-    default: return Catalogue::Rings;
+        case kWeaponRow: return Catalogue::Weapons;
+        case kShieldRow: return Catalogue::Shields;
+        case kArmourRow: return Catalogue::Armour;
+        default: return Catalogue::Rings;
     }
 }
 
 int32_t& EquipRowIndex(int r) {
     switch (r) {
-    case kWeaponRow: return player.weapon;
-    case kShieldRow: return player.shield;
-    case kArmourRow: return player.armour;
-    default: return player.ring;
+        case kWeaponRow: return player.weapon;
+        case kShieldRow: return player.shield;
+        case kArmourRow: return player.armour;
+        default: return player.ring;
     }
 }
 
@@ -79,8 +79,8 @@ void ComputeAttackDefence() {
         return table[index >= 0 && index < kEquipmentRows ? index : 0];
     };
     player.attack = player.base_attack + at(weapon_table, player.weapon).attack;
-    player.defence = player.base_defence + at(shield_table, player.shield).defence +
-                     at(armour_table, player.armour).defence;
+    player.defence =
+        player.base_defence + at(shield_table, player.shield).defence + at(armour_table, player.armour).defence;
 }
 
 EquipPreview PreviewEquipment(int k, int r) {
@@ -94,17 +94,14 @@ EquipPreview PreviewEquipment(int k, int r) {
         return table[index >= 0 && index < kEquipmentRows ? index : 0].defence;
     };
     switch (r) {
-    case kWeaponRow:
-        p.attack = std::to_string(player.base_attack + row.attack);
-        break;
-    case kShieldRow:
-        p.defence = std::to_string(player.base_defence + row.defence + defence_of(armour_table, player.armour));
-        break;
-    case kArmourRow:
-        p.defence = std::to_string(player.base_defence + defence_of(shield_table, player.shield) + row.defence);
-        break;
-    default:
-        break;  // rings give neither
+        case kWeaponRow: p.attack = std::to_string(player.base_attack + row.attack); break;
+        case kShieldRow:
+            p.defence = std::to_string(player.base_defence + row.defence + defence_of(armour_table, player.armour));
+            break;
+        case kArmourRow:
+            p.defence = std::to_string(player.base_defence + defence_of(shield_table, player.shield) + row.defence);
+            break;
+        default: break;  // rings give neither
     }
     return p;
 }
@@ -140,11 +137,11 @@ void Equipment::DrawGridIcons() {
 void Equipment::MoveCursor() {
     const int32_t old_x = cursor_x, old_y = cursor_y;
     switch (ReadDirection()) {
-    case kDirUp: cursor_y -= kCell; break;
-    case kDirRight: cursor_x += kCell; break;
-    case kDirDown: cursor_y += kCell; break;
-    case kDirLeft: cursor_x -= kCell; break;
-    default: break;
+        case kDirUp: cursor_y -= kCell; break;
+        case kDirRight: cursor_x += kCell; break;
+        case kDirDown: cursor_y += kCell; break;
+        case kDirLeft: cursor_x -= kCell; break;
+        default: break;
     }
     cursor_x = std::clamp(cursor_x, kGridLeft, kRightmostX);
     cursor_y = std::clamp(cursor_y, kGridTop, kBottomY);

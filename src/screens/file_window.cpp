@@ -8,7 +8,6 @@ namespace {
 const char* const kFileLabel = N_("File");
 }  // namespace
 
-
 void FileWindow::ScanSaveSlots() { ::ScanSaveSlots(static_cast<SaveSlotSummary&>(*this)); }
 
 int FileWindow::RowCount() const { return kSaveSlotCount; }
@@ -51,6 +50,4 @@ void FileWindow::DrawRow(int row, int row_y) {
     d_img.text_style = style;
 }
 
-void FileWindow::DrawEntries() {
-    SelectableList::DrawEntries();
-}
+void FileWindow::DrawEntries() { SelectableList::DrawEntries(); }

@@ -37,29 +37,28 @@ ItemChoice ChooseItem(int i) {
         // The wing and the mirror have sounds of their own instead.
         if (i != kItemWing && i != kItemMirror) c.sounds.push_back(kSeEquip);
         switch (i) {
-        case kItemPotion:
-            player.hp = player.max_hp;
-            item_table[kItemPotion].owned = 0;
-            c.sounds.push_back(kSePotion);
-            c.to_field = true;
-            break;
-        case kItemWing:
-            item_table[kItemWing].owned = 0;
-            player.map = kWingMap;
-            player.x = kWingX;
-            player.y = kWingY;
-            player.dir = kDirDown;
-            c.sounds.push_back(kSeWing);
-            c.to_field = true;
-            break;
-        case kItemMirror:
-            enemy_freeze_frames = kMirrorFreezeFrames;
-            item_table[kItemMirror].owned = 0;
-            c.sounds.push_back(kSeMirror);
-            c.to_field = true;
-            break;
-        default:
-            break;  // only selected
+            case kItemPotion:
+                player.hp = player.max_hp;
+                item_table[kItemPotion].owned = 0;
+                c.sounds.push_back(kSePotion);
+                c.to_field = true;
+                break;
+            case kItemWing:
+                item_table[kItemWing].owned = 0;
+                player.map = kWingMap;
+                player.x = kWingX;
+                player.y = kWingY;
+                player.dir = kDirDown;
+                c.sounds.push_back(kSeWing);
+                c.to_field = true;
+                break;
+            case kItemMirror:
+                enemy_freeze_frames = kMirrorFreezeFrames;
+                item_table[kItemMirror].owned = 0;
+                c.sounds.push_back(kSeMirror);
+                c.to_field = true;
+                break;
+            default: break;  // only selected
         }
         return c;
     }
@@ -90,11 +89,11 @@ void Item::Enter() {
 void Item::MoveCursor() {
     const int32_t old_x = cursor_x, old_y = cursor_y;
     switch (ReadDirection()) {
-    case kDirUp: cursor_y -= kCell; break;
-    case kDirRight: cursor_x += kCell; break;
-    case kDirDown: cursor_y += kCell; break;
-    case kDirLeft: cursor_x -= kCell; break;
-    default: break;
+        case kDirUp: cursor_y -= kCell; break;
+        case kDirRight: cursor_x += kCell; break;
+        case kDirDown: cursor_y += kCell; break;
+        case kDirLeft: cursor_x -= kCell; break;
+        default: break;
     }
     cursor_x = std::clamp(cursor_x, kGridLeft, kRightmostX);
     cursor_y = std::clamp(cursor_y, kGridTop, kBottomY);

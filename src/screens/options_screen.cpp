@@ -139,9 +139,9 @@ class OptionsList : public SelectableList {
 public:
     int RowCount() const override {
         switch (page) {
-        case Page::Main: return static_cast<int>(main_rows.size());
-        case Page::Parts: return static_cast<int>(part_rows.size());
-        default: return settings::kActionCount;
+            case Page::Main: return static_cast<int>(main_rows.size());
+            case Page::Parts: return static_cast<int>(part_rows.size());
+            default: return settings::kActionCount;
         }
     }
 
@@ -152,7 +152,7 @@ public:
             if (m.kind == MainRow::Value || m.kind == MainRow::ValueAndPage) {
                 DrawValueRow(m.id, top, kRowStyle);
             } else {
-                const char* text = m.kind == MainRow::KeysPage ? kKeysTitle
+                const char* text = m.kind == MainRow::KeysPage  ? kKeysTitle
                                    : m.kind == MainRow::PadPage ? kPadTitle
                                                                 : kResetLabel;
                 d_img.DrawText(kLabelX, top, Tr(text), kRowStyle);
@@ -185,7 +185,8 @@ public:
 
     int MainRowOf(MainRow::Kind kind, Setting id = Setting::Count) const {
         for (size_t i = 0; i < main_rows.size(); ++i) {
-            if (main_rows[i].kind == kind && (id == Setting::Count || main_rows[i].id == id)) return static_cast<int>(i);
+            if (main_rows[i].kind == kind && (id == Setting::Count || main_rows[i].id == id))
+                return static_cast<int>(i);
         }
         return 0;
     }
@@ -277,7 +278,9 @@ private:
         if (list_.page != Page::Main) return;
         const MainRow& r = list_.main_rows[static_cast<size_t>(list_.cursor)];
         if (r.kind == MainRow::KeysPage || r.kind == MainRow::PadPage || r.kind == MainRow::ValueAndPage) {
-            list_.page = r.kind == MainRow::KeysPage ? Page::Keys : r.kind == MainRow::PadPage ? Page::Pad : Page::Parts;
+            list_.page = r.kind == MainRow::KeysPage  ? Page::Keys
+                         : r.kind == MainRow::PadPage ? Page::Pad
+                                                      : Page::Parts;
             if (list_.page == Page::Parts) list_.part_rows = PartRows(r.id);
             list_.cursor = 0;
             list_.slot = 0;
@@ -340,7 +343,8 @@ private:
         for (int a = 0; a < settings::kActionCount; ++a) codes[a] = settings::Binding(BindingSetting(list_.page, a));
         const bool ok = settings::Rebind(kind, &codes, list_.cursor, list_.slot, code);
         if (ok) {
-            for (int a = 0; a < settings::kActionCount; ++a) settings::SetBinding(BindingSetting(list_.page, a), codes[a]);
+            for (int a = 0; a < settings::kActionCount; ++a)
+                settings::SetBinding(BindingSetting(list_.page, a), codes[a]);
         }
         Finish(ok);
     }
@@ -376,11 +380,12 @@ private:
     std::string HintText() const {
         if (list_.capture != Capture::None) return Hint(list_.page == Page::Keys ? kKeyCaptureHint : kPadCaptureHint);
         switch (list_.page) {
-        case Page::Main:
-            return Hint(list_.main_rows[static_cast<size_t>(list_.cursor)].kind == MainRow::ValueAndPage ? kPartsRowHint
-                                                                                                        : kMainHint);
-        case Page::Parts: return Hint(kPartsHint);
-        default: return Hint(kBindingHint);
+            case Page::Main:
+                return Hint(list_.main_rows[static_cast<size_t>(list_.cursor)].kind == MainRow::ValueAndPage
+                                ? kPartsRowHint
+                                : kMainHint);
+            case Page::Parts: return Hint(kPartsHint);
+            default: return Hint(kBindingHint);
         }
     }
 
@@ -428,7 +433,8 @@ std::vector<OptionsText> OptionsScreenTexts() {
         out.push_back({where, text, style, left, right});
     };
     const int label_right = kValueX - 8;
-    for (const char* title : {kOptionsTitle, kKeysTitle, kPadTitle}) add("title", Tr(title), kTitleStyle, kLabelX, kInnerRight);
+    for (const char* title : {kOptionsTitle, kKeysTitle, kPadTitle})
+        add("title", Tr(title), kTitleStyle, kLabelX, kInnerRight);
     for (const settings::Entry& e : settings::Entries()) {
         const bool binding = e.kind != settings::Kind::Integer;
         // A binding's label ends where its first key begins.
@@ -451,7 +457,8 @@ std::vector<OptionsText> OptionsScreenTexts() {
             }
         }
     }
-    for (const char* label : {kKeysTitle, kPadTitle, kResetLabel}) add("row", Tr(label), kRowStyle, kLabelX, label_right);
+    for (const char* label : {kKeysTitle, kPadTitle, kResetLabel})
+        add("row", Tr(label), kRowStyle, kLabelX, label_right);
     for (const char* hint : {kMainHint, kPartsRowHint, kBindingHint, kPartsHint, kKeyCaptureHint, kPadCaptureHint}) {
         add("hint", Hint(hint), kHintStyle, kLabelX, kInnerRight);
     }

@@ -45,7 +45,8 @@ void KeepEscapeOnCancel(ActionCodes* codes) {
 
 bool Reserved(Kind kind, int code) {
     if (kind == Kind::Pad) {
-        return code == static_cast<int>(platform::PadButton::Back) || code == static_cast<int>(platform::PadButton::Guide);
+        return code == static_cast<int>(platform::PadButton::Back) ||
+               code == static_cast<int>(platform::PadButton::Guide);
     }
     using platform::Key;
     for (Key k : {Key::F1, Key::F2, Key::F3, Key::F4, Key::F5, Key::F12}) {
@@ -59,9 +60,11 @@ bool ParseBinding(Kind kind, const std::string& text, std::vector<int>* codes) {
     size_t start = 0;
     for (;;) {
         const size_t comma = text.find(',', start);
-        const std::string name = Trim(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        const std::string name =
+            Trim(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         const int code = CodeFromName(kind, name);
-        if (code < 0 || (kind == Kind::Keys && code == platform::kNoKeyCode) || Reserved(kind, code) || Holds(out, code)) {
+        if (code < 0 || (kind == Kind::Keys && code == platform::kNoKeyCode) || Reserved(kind, code) ||
+            Holds(out, code)) {
             return false;
         }
         out.push_back(code);
@@ -77,7 +80,8 @@ std::string BindingText(Kind kind, const std::vector<int>& codes) {
     std::string out;
     for (int code : codes) {
         if (!out.empty()) out += ',';
-        out += kind == Kind::Keys ? platform::KeyCodeName(code) : platform::PadButtonName(static_cast<platform::PadButton>(code));
+        out += kind == Kind::Keys ? platform::KeyCodeName(code)
+                                  : platform::PadButtonName(static_cast<platform::PadButton>(code));
     }
     return out;
 }

@@ -33,12 +33,27 @@ Entry Integer(Setting id, const char* key, const char* label, int def, int min, 
 }
 // The enhanced presentation's switch, with its parts on a page of their own.
 Entry EnhancedEntry(const char* about) {
-    return {Setting::Enhanced, Kind::Integer, "Sect1", "ENHANCED", N_("Enhanced presentation"), 0, 0, 1, 1, 0, 1,
-            kOffOn, nullptr, nullptr, Setting::Count, about};
+    return {Setting::Enhanced,
+            Kind::Integer,
+            "Sect1",
+            "ENHANCED",
+            N_("Enhanced presentation"),
+            0,
+            0,
+            1,
+            1,
+            0,
+            1,
+            kOffOn,
+            nullptr,
+            nullptr,
+            Setting::Count,
+            about};
 }
 // A part of the enhanced presentation: on or off, on by default.
 Entry EnhancedPartEntry(Setting id, const char* key, const char* label, const char* about) {
-    return {id, Kind::Integer, "Sect1", key, label, 1, 0, 1, 1, 0, 1, kOffOn, nullptr, nullptr, Setting::Enhanced, about};
+    return {id,      Kind::Integer, "Sect1",           key,  label, 1, 0, 1, 1, 0, 1, kOffOn,
+            nullptr, nullptr,       Setting::Enhanced, about};
 }
 // A choice among named values, kept in the file by its word (words[0] is the default).
 Entry Choice(Setting id, const char* key, const char* label, const char* const* words, int count,
@@ -101,9 +116,9 @@ constexpr int kFirstRunSizeMode = 0;
 
 struct State {
     std::string path;
-    IniText file;               // as read or last written, unknown lines included
-    std::string written_text;   // the file's text as it is on disk
-    bool refused = false;       // there but not readable: never written over
+    IniText file;              // as read or last written, unknown lines included
+    std::string written_text;  // the file's text as it is on disk
+    bool refused = false;      // there but not readable: never written over
     int writes = 0;
     int values[kSettingCount] = {};
     std::vector<int> bindings[kSettingCount];
@@ -112,7 +127,7 @@ struct State {
     std::string file_text_of[kSettingCount];                // the value as the file had it, for those
     bool file_had[kSettingCount] = {};
     std::string read_text[kSettingCount];  // the value as read from the file (or last written), as text
-    bool ready = false;  // the defaults are in place (before any file is read)
+    bool ready = false;                    // the defaults are in place (before any file is read)
 };
 State s;
 
@@ -261,9 +276,7 @@ int Value(Setting id) {
     return s.values[Index(id)];
 }
 
-bool EnhancedPart(Setting part) {
-    return Value(Setting::Enhanced) != 0 && Value(part) != 0;
-}
+bool EnhancedPart(Setting part) { return Value(Setting::Enhanced) != 0 && Value(part) != 0; }
 
 void SetValue(Setting id, int value) {
     EnsureReady();

@@ -19,19 +19,41 @@
 namespace settings {
 
 enum class Setting {
-    ScreenSizeMode, Fullscreen, FullscreenScaling, MusicVolume, EffectsVolume,
+    ScreenSizeMode,
+    Fullscreen,
+    FullscreenScaling,
+    MusicVolume,
+    EffectsVolume,
     // [Sect1] LANGUAGE: the language of the texts, kept in the file by its code
     // ("original", "ja", "en"; the order of the Language enumeration).
     Language,
     // [Keys]: the keyboard keys of the game's buttons and directions.
-    KeyDecide, KeyCancel, KeySpare, KeyMenu, KeyUp, KeyDown, KeyLeft, KeyRight,
+    KeyDecide,
+    KeyCancel,
+    KeySpare,
+    KeyMenu,
+    KeyUp,
+    KeyDown,
+    KeyLeft,
+    KeyRight,
     // [Pad]: the game controller buttons of the same.
-    PadDecide, PadCancel, PadSpare, PadMenu, PadUp, PadDown, PadLeft, PadRight,
+    PadDecide,
+    PadCancel,
+    PadSpare,
+    PadMenu,
+    PadUp,
+    PadDown,
+    PadLeft,
+    PadRight,
     // [Sect1] ENHANCED: the enhanced presentation, off by default. It changes only what is
     // drawn and heard, never the game's state.
     Enhanced,
     // [Sect1] ENHANCED_*: its parts, each on by default and used only while ENHANCED is on.
-    EnhancedMusic, EnhancedCombat, EnhancedAnimation, EnhancedDepth, EnhancedGauges,
+    EnhancedMusic,
+    EnhancedCombat,
+    EnhancedAnimation,
+    EnhancedDepth,
+    EnhancedGauges,
     Count
 };
 constexpr int kSettingCount = static_cast<int>(Setting::Count);
@@ -47,9 +69,9 @@ struct Entry {
     Kind kind;
     const char* section;
     const char* key;
-    const char* label;       // as the options screen names it
-    int default_value;       // Integer: the value when the file has none or a wrong one
-    int min, max, step;      // Integer: the values allowed, the options screen's step
+    const char* label;               // as the options screen names it
+    int default_value;               // Integer: the value when the file has none or a wrong one
+    int min, max, step;              // Integer: the values allowed, the options screen's step
     int offer_min, offer_max;        // Integer: the values the options screen offers
     const char* const* value_names;  // Integer: the options screen's names of offer_min..offer_max, or null
     const char* default_text;        // Keys, Pad: the default binding

@@ -152,13 +152,13 @@ std::string MarkerProblem(const std::string& path) {
     if (link && target.type() == fs::file_type::not_found) return "is a link to nothing";
     const std::string via = link ? "is a link to " : "is ";
     switch (target.type()) {
-    case fs::file_type::regular: return std::string();
-    case fs::file_type::directory: return via + "a folder, not a file";
-    case fs::file_type::fifo: return via + "a named pipe, not a file";
-    case fs::file_type::character:
-    case fs::file_type::block: return via + "a device, not a file";
-    case fs::file_type::socket: return via + "a socket, not a file";
-    default: return "cannot be examined";
+        case fs::file_type::regular: return std::string();
+        case fs::file_type::directory: return via + "a folder, not a file";
+        case fs::file_type::fifo: return via + "a named pipe, not a file";
+        case fs::file_type::character:
+        case fs::file_type::block: return via + "a device, not a file";
+        case fs::file_type::socket: return via + "a socket, not a file";
+        default: return "cannot be examined";
     }
 }
 

@@ -35,10 +35,10 @@ constexpr const char* kInstalledDataFromExe = "../share/games/veltrane";
 constexpr const char* kControllerMappingsFile = "gamecontrollerdb.txt";
 
 struct LocationInputs {
-    std::string executable;     // absolute path of the running executable
-    std::string current_dir;    // absolute
-    std::string data_option;    // --data, empty when not given
-    std::string home;           // $HOME (or the password database's)
+    std::string executable;   // absolute path of the running executable
+    std::string current_dir;  // absolute
+    std::string data_option;  // --data, empty when not given
+    std::string home;         // $HOME (or the password database's)
     std::string xdg_config_home;
     std::string xdg_data_home;
     bool system_player_folder = false;  // the system has its own folder for player files (Windows)
@@ -46,8 +46,8 @@ struct LocationInputs {
 
 struct GameLocation {
     bool found = false;
-    std::string error;      // when not found: what went wrong and where the game looked
-    std::string data_dir;   // absolute; the game runs with it as current directory
+    std::string error;     // when not found: what went wrong and where the game looked
+    std::string data_dir;  // absolute; the game runs with it as current directory
     bool installed = false;
     PlayerFileDirs player_files;
     // The player's own controller mappings (an installed game's config

@@ -29,4 +29,3 @@ void LoadWindowResources();
 void FormClose();
 // Closes the main window as its close box would.
 void CloseMainWindow();
-

@@ -51,41 +51,38 @@ void ApplyScreenSizeMode(int mode) {
     // F5 in fullscreen leaves it, into the size mode after the one it left.
     if (mode == 0 && platform::IsFullscreen()) platform::SetFullscreen(false, FullscreenScaling());
     switch (mode) {
-    case 1:
-        SizeClient(640, 480);
-        break;
-    case 2:
-        SizeClient(960, 720);
-        platform::MoveWindow(0, 0);
-        break;
-    case 3: {
-        int work_w = 0, work_h = 0;
-        platform::GetWorkArea(&work_w, &work_h);
-        if (work_h >= 960) {
-            SizeClient(1280, 960);
+        case 1: SizeClient(640, 480); break;
+        case 2:
+            SizeClient(960, 720);
             platform::MoveWindow(0, 0);
-        } else {
-            platform::SetOuterSize(work_h * 1280 / 960, work_h);
+            break;
+        case 3: {
+            int work_w = 0, work_h = 0;
+            platform::GetWorkArea(&work_w, &work_h);
+            if (work_h >= 960) {
+                SizeClient(1280, 960);
+                platform::MoveWindow(0, 0);
+            } else {
+                platform::SetOuterSize(work_h * 1280 / 960, work_h);
+                platform::GetClientSize(&w, &h);
+                d_img2.Resize(w, h);
+            }
+            break;
+        }
+        case 0:
             platform::GetClientSize(&w, &h);
-            d_img2.Resize(w, h);
-        }
-        break;
-    }
-    case 0:
-        platform::GetClientSize(&w, &h);
-        if (h == 480) {
-            ApplyScreenSizeMode(2);
-            screen_size_mode = 2;
-        } else if (h == 720) {
-            ApplyScreenSizeMode(3);
-            screen_size_mode = 3;
-        } else if (h > 720) {
-            ApplyScreenSizeMode(1);
-            screen_size_mode = 1;
-        }
-        break;
-    default:
-        break;
+            if (h == 480) {
+                ApplyScreenSizeMode(2);
+                screen_size_mode = 2;
+            } else if (h == 720) {
+                ApplyScreenSizeMode(3);
+                screen_size_mode = 3;
+            } else if (h > 720) {
+                ApplyScreenSizeMode(1);
+                screen_size_mode = 1;
+            }
+            break;
+        default: break;
     }
 }
 

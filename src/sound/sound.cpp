@@ -9,9 +9,9 @@
 namespace {
 
 const char* const kBgmFiles[kBgmCount] = {
-    nullptr, "タイトル.mp3", "オープニング.mp3", "フィールド.mp3", "ボス戦.mp3", "ラスボス.mp3",
-    "ダンジョン.mp3", "神殿.mp3", "町.mp3", "店.mp3", "占い師.mp3", "装備.mp3", "エンディング.mp3",
-    "山.mp3", "村.mp3",
+    nullptr,        "タイトル.mp3",   "オープニング.mp3", "フィールド.mp3", "ボス戦.mp3",
+    "ラスボス.mp3", "ダンジョン.mp3", "神殿.mp3",         "町.mp3",         "店.mp3",
+    "占い師.mp3",   "装備.mp3",       "エンディング.mp3", "山.mp3",         "村.mp3",
 };
 
 struct Effect {
@@ -54,7 +54,8 @@ unsigned playing_piece = kBgmStop;
 unsigned last_started = kBgmStop;
 
 void NotePieceStops() {
-    if (playing_piece != kBgmStop && playing_piece < kBgmCount) stopped_at[playing_piece] = platform::MediaMusicPosition();
+    if (playing_piece != kBgmStop && playing_piece < kBgmCount)
+        stopped_at[playing_piece] = platform::MediaMusicPosition();
     playing_piece = kBgmStop;
 }
 

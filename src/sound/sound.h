@@ -13,10 +13,10 @@ constexpr unsigned kBgmMountains = 13, kBgmVillage = 14;
 constexpr unsigned kBgmCount = 15;
 
 // Sound effect numbers: 0 stops the short effects' player.
-constexpr unsigned kSeStop = 0, kSeDecide = 1, kSeCancel = 2, kSeCursor = 3, kSeTalk = 4, kSePayment = 5,
-                   kSeMenu = 6, kSeRefused = 7, kSeEquip = 8, kSeHit = 9, kSeHurt = 10, kSeDraw = 11,
-                   kSeHeroDown = 12, kSeLevelUp = 13, kSeMonsterBeaten = 14, kSeTreasure = 15, kSeSave = 16,
-                   kSeLoad = 17, kSeWing = 18, kSeMirror = 19, kSePotion = 20, kSeHeroBeaten = 21;
+constexpr unsigned kSeStop = 0, kSeDecide = 1, kSeCancel = 2, kSeCursor = 3, kSeTalk = 4, kSePayment = 5, kSeMenu = 6,
+                   kSeRefused = 7, kSeEquip = 8, kSeHit = 9, kSeHurt = 10, kSeDraw = 11, kSeHeroDown = 12,
+                   kSeLevelUp = 13, kSeMonsterBeaten = 14, kSeTreasure = 15, kSeSave = 16, kSeLoad = 17, kSeWing = 18,
+                   kSeMirror = 19, kSePotion = 20, kSeHeroBeaten = 21;
 // Effects only the enhanced presentation plays: a knock on a door that stays shut.
 constexpr unsigned kSeKnock = 22;
 constexpr unsigned kSeCount = 23;

@@ -5,7 +5,9 @@
 
 void ApplyVolumeSettings() {
     using settings::Setting;
-    auto apply = [] { platform::SetVolumes(settings::Value(Setting::MusicVolume), settings::Value(Setting::EffectsVolume)); };
+    auto apply = [] {
+        platform::SetVolumes(settings::Value(Setting::MusicVolume), settings::Value(Setting::EffectsVolume));
+    };
     settings::SetApplier(Setting::MusicVolume, apply);
     settings::SetApplier(Setting::EffectsVolume, apply);
     apply();

@@ -23,14 +23,10 @@ struct KeyedLayout {
 };
 
 const KeyedLayout kLayouts[] = {
-    {kKeyHospital, {"Home1", kBgmShop, 248, 104, 2}},
-    {kKeyWeaponShop, {"Home2", kBgmShop, 224, 128, 3}},
-    {kKeyArmourShop, {"Home3", kBgmShop, 224, 128, 3}},
-    {kKeyBar, {"Home4", kBgmShop, 224, 128, 3}},
-    {kKeyExchange, {"Home5", kBgmShop, 224, 128, 3}},
-    {kKeyFortuneTeller, {"Home6", kBgmFortuneTeller, 272, 80, 1}},
-    {kKeyVillageChief, {"Home7", kBgmShop, 272, 80, 1}},
-    {kKeyStoryteller, {"Home8", kBgmShop, 272, 80, 1}},
+    {kKeyHospital, {"Home1", kBgmShop, 248, 104, 2}},    {kKeyWeaponShop, {"Home2", kBgmShop, 224, 128, 3}},
+    {kKeyArmourShop, {"Home3", kBgmShop, 224, 128, 3}},  {kKeyBar, {"Home4", kBgmShop, 224, 128, 3}},
+    {kKeyExchange, {"Home5", kBgmShop, 224, 128, 3}},    {kKeyFortuneTeller, {"Home6", kBgmFortuneTeller, 272, 80, 1}},
+    {kKeyVillageChief, {"Home7", kBgmShop, 272, 80, 1}}, {kKeyStoryteller, {"Home8", kBgmShop, 272, 80, 1}},
 };
 const BuildingLayout kUnknownLayout = {"Home1", kBgmShop, 224, 128, 3};
 
@@ -130,20 +126,18 @@ Choice Sell(GAME_EQUIPMENT& row, int price, int flag) {
 
 Choice Hospital(int cursor) {
     switch (cursor) {
-    case 0:
-        return Leave();
-    case 1:
-        if (player.hp < player.max_hp && player.gold >= 500) {
-            PlaySe(kSePayment);
-            player.gold -= 500;
-            player.hp = player.max_hp;
-            Choice c;
-            c.healed = true;
-            return c;
-        }
-        return {};
-    case 2:
-        return Buy(item_table[kItemPotion], 500);
+        case 0: return Leave();
+        case 1:
+            if (player.hp < player.max_hp && player.gold >= 500) {
+                PlaySe(kSePayment);
+                player.gold -= 500;
+                player.hp = player.max_hp;
+                Choice c;
+                c.healed = true;
+                return c;
+            }
+            return {};
+        case 2: return Buy(item_table[kItemPotion], 500);
     }
     return {};
 }
@@ -160,10 +154,10 @@ Choice WeaponShop(int cursor) {
 Choice ArmourShop(int page, int cursor) {
     if (page == 0) {
         switch (cursor) {
-        case 0: return Leave();
-        case 1: return TalkTo(1);
-        case 2: return OpenPage(1, 2);
-        case 3: return OpenPage(2, 3);
+            case 0: return Leave();
+            case 1: return TalkTo(1);
+            case 2: return OpenPage(1, 2);
+            case 3: return OpenPage(2, 3);
         }
         return {};
     }
@@ -175,22 +169,22 @@ Choice ArmourShop(int page, int cursor) {
 
 Choice Bar(int cursor) {
     switch (cursor) {
-    case 0: return Leave();
-    case 1: return TalkTo(1);
-    case 2: return TalkTo(2);
-    case 3:
-        if (event_flags[kFlagRubyRingReturned] != 0) return TalkTo(5);
-        if (item_table[kItemRubyRing].owned != 0) {
-            // She pays at once: only the payment sound.
-            PlaySe(kSePayment);
-            item_table[kItemRubyRing].owned = 0;
-            event_flags[kFlagRubyRingReturned] = 1;
-            AddGold(1500);
-            Choice c;
-            c.talk_state = 4;
-            return c;
-        }
-        return TalkTo(3);
+        case 0: return Leave();
+        case 1: return TalkTo(1);
+        case 2: return TalkTo(2);
+        case 3:
+            if (event_flags[kFlagRubyRingReturned] != 0) return TalkTo(5);
+            if (item_table[kItemRubyRing].owned != 0) {
+                // She pays at once: only the payment sound.
+                PlaySe(kSePayment);
+                item_table[kItemRubyRing].owned = 0;
+                event_flags[kFlagRubyRingReturned] = 1;
+                AddGold(1500);
+                Choice c;
+                c.talk_state = 4;
+                return c;
+            }
+            return TalkTo(3);
     }
     return {};
 }
@@ -198,10 +192,10 @@ Choice Bar(int cursor) {
 Choice Exchange(int page, int cursor) {
     if (page == 0) {
         switch (cursor) {
-        case 0: return Leave();
-        case 1: return TalkTo(1);
-        case 2: return OpenPage(1, 2);
-        case 3: return OpenPage(2, 3);
+            case 0: return Leave();
+            case 1: return TalkTo(1);
+            case 2: return OpenPage(1, 2);
+            case 3: return OpenPage(2, 3);
         }
         return {};
     }
@@ -212,19 +206,19 @@ Choice Exchange(int page, int cursor) {
         return Sell(item_table[v.item], v.amount, v.flag);
     }
     switch (cursor) {
-    case 1: {
-        // The ruby ring is hers to sell only once in a game.
-        GAME_EQUIPMENT& ring = item_table[kItemRubyRing];
-        if (ring.owned == 0 && event_flags[kFlagRubyRingBought] == 0 && player.gold >= 1000) {
-            PlaySe(kSePayment);
-            player.gold -= 1000;
-            event_flags[kFlagRubyRingBought] = 1;
-            ring.owned = 1;
+        case 1: {
+            // The ruby ring is hers to sell only once in a game.
+            GAME_EQUIPMENT& ring = item_table[kItemRubyRing];
+            if (ring.owned == 0 && event_flags[kFlagRubyRingBought] == 0 && player.gold >= 1000) {
+                PlaySe(kSePayment);
+                player.gold -= 1000;
+                event_flags[kFlagRubyRingBought] = 1;
+                ring.owned = 1;
+            }
+            return {};
         }
-        return {};
-    }
-    case 2: return Buy(item_table[kItemWing], 1000);
-    case 3: return Buy(item_table[kItemMirror], 1000);
+        case 2: return Buy(item_table[kItemWing], 1000);
+        case 3: return Buy(item_table[kItemMirror], 1000);
     }
     return {};
 }
@@ -306,14 +300,14 @@ const BuildingLayout& LayoutForKey(int key) {
 
 int MenuRowCount(int key, int page) {
     switch (key) {
-    case kKeyHospital: return page == 0 ? 3 : 0;
-    case kKeyWeaponShop:
-    case kKeyBar: return page == 0 ? 4 : 0;
-    case kKeyArmourShop:
-    case kKeyExchange: return page >= 0 && page <= 2 ? 4 : 0;
-    case kKeyFortuneTeller:
-    case kKeyVillageChief:
-    case kKeyStoryteller: return page == 0 ? 2 : 0;
+        case kKeyHospital: return page == 0 ? 3 : 0;
+        case kKeyWeaponShop:
+        case kKeyBar: return page == 0 ? 4 : 0;
+        case kKeyArmourShop:
+        case kKeyExchange: return page >= 0 && page <= 2 ? 4 : 0;
+        case kKeyFortuneTeller:
+        case kKeyVillageChief:
+        case kKeyStoryteller: return page == 0 ? 2 : 0;
     }
     return 0;
 }
@@ -321,68 +315,68 @@ int MenuRowCount(int key, int page) {
 MenuEntry MenuEntryFor(int key, int page, int row) {
     if (row < 0 || row >= MenuRowCount(key, page)) return {};
     switch (key) {
-    case kKeyHospital:
-        if (row == 0) return Label(N_("病院を出る"));
-        if (row == 1) return {Tr(N_("傷の治療をする")), Price(500)};
-        if (item_table[kItemPotion].owned != 0) return Label(kSoldOut);
-        return {Tr(N_("薬を買う")), Price(500)};
-    case kKeyWeaponShop:
-        if (row == 0) return Label(N_("店を出る"));
-        return GoodsEntry(WeaponGoods(row));
-    case kKeyArmourShop:
-        if (page == 0) {
-            static const char* const kLabels[] = {N_("店を出る"), N_("ガストンと話す"), N_("鎧を買いに来た"),
-                                                  N_("盾を買いに来た")};
+        case kKeyHospital:
+            if (row == 0) return Label(N_("病院を出る"));
+            if (row == 1) return {Tr(N_("傷の治療をする")), Price(500)};
+            if (item_table[kItemPotion].owned != 0) return Label(kSoldOut);
+            return {Tr(N_("薬を買う")), Price(500)};
+        case kKeyWeaponShop:
+            if (row == 0) return Label(N_("店を出る"));
+            return GoodsEntry(WeaponGoods(row));
+        case kKeyArmourShop:
+            if (page == 0) {
+                static const char* const kLabels[] = {N_("店を出る"), N_("ガストンと話す"), N_("鎧を買いに来た"),
+                                                      N_("盾を買いに来た")};
+                return Label(kLabels[row]);
+            }
+            if (row == 0) return Label(N_("前に戻る"));
+            return GoodsEntry(page == 1 ? ArmourGoods(row) : ShieldGoods(row));
+        case kKeyBar: {
+            static const char* const kLabels[] = {N_("店を出る"), N_("ローザと話す"), N_("銀髪の女と話す"),
+                                                  N_("片目の女と話す")};
             return Label(kLabels[row]);
         }
-        if (row == 0) return Label(N_("前に戻る"));
-        return GoodsEntry(page == 1 ? ArmourGoods(row) : ShieldGoods(row));
-    case kKeyBar: {
-        static const char* const kLabels[] = {N_("店を出る"), N_("ローザと話す"), N_("銀髪の女と話す"),
-                                              N_("片目の女と話す")};
-        return Label(kLabels[row]);
-    }
-    case kKeyExchange:
-        if (page == 0) {
-            static const char* const kLabels[] = {N_("店を出る"), N_("マーサと話す"), N_("物を売りに来た"),
-                                                  N_("掘り出し物を探しに来た")};
-            return Label(kLabels[row]);
-        }
-        if (row == 0) return Label(N_("前に戻る"));
-        if (page == 1) {
-            const Valuable& v = ValuableFor(row);
-            if (item_table[v.item].owned != 1) return Label(kNothingToSell);
-            return {Tr(v.label), Payment(v.amount)};
-        }
-        if (row == 1) {
-            if (event_flags[kFlagRubyRingBought] != 0) return Label(kSoldOut);
-            return {Tr(N_("ルビーの指輪")), Price(1000)};
-        }
-        if (item_table[row == 2 ? kItemWing : kItemMirror].owned != 0) return Label(kSoldOut);
-        return {Tr(row == 2 ? N_("WING") : N_("MIRROR")), Price(1000)};
-    case kKeyFortuneTeller:
-        if (row == 0) return Label(N_("外に出る"));
-        return Label(N_("占い師イザベラと話す"));
-    case kKeyVillageChief:
-        if (row == 0) return Label(N_("外に出る"));
-        return Label(N_("村長と話す"));
-    case kKeyStoryteller:
-        if (row == 0) return Label(N_("外に出る"));
-        return Label(N_("エルダと話す"));
+        case kKeyExchange:
+            if (page == 0) {
+                static const char* const kLabels[] = {N_("店を出る"), N_("マーサと話す"), N_("物を売りに来た"),
+                                                      N_("掘り出し物を探しに来た")};
+                return Label(kLabels[row]);
+            }
+            if (row == 0) return Label(N_("前に戻る"));
+            if (page == 1) {
+                const Valuable& v = ValuableFor(row);
+                if (item_table[v.item].owned != 1) return Label(kNothingToSell);
+                return {Tr(v.label), Payment(v.amount)};
+            }
+            if (row == 1) {
+                if (event_flags[kFlagRubyRingBought] != 0) return Label(kSoldOut);
+                return {Tr(N_("ルビーの指輪")), Price(1000)};
+            }
+            if (item_table[row == 2 ? kItemWing : kItemMirror].owned != 0) return Label(kSoldOut);
+            return {Tr(row == 2 ? N_("WING") : N_("MIRROR")), Price(1000)};
+        case kKeyFortuneTeller:
+            if (row == 0) return Label(N_("外に出る"));
+            return Label(N_("占い師イザベラと話す"));
+        case kKeyVillageChief:
+            if (row == 0) return Label(N_("外に出る"));
+            return Label(N_("村長と話す"));
+        case kKeyStoryteller:
+            if (row == 0) return Label(N_("外に出る"));
+            return Label(N_("エルダと話す"));
     }
     return {};
 }
 
 Choice ChooseEntry(int key, int page, int cursor) {
     switch (key) {
-    case kKeyHospital: return Hospital(cursor);
-    case kKeyWeaponShop: return WeaponShop(cursor);
-    case kKeyArmourShop: return ArmourShop(page, cursor);
-    case kKeyBar: return Bar(cursor);
-    case kKeyExchange: return Exchange(page, cursor);
-    case kKeyFortuneTeller: return FortuneTeller(cursor);
-    case kKeyVillageChief: return VillageChief(cursor);
-    case kKeyStoryteller: return Storyteller(cursor);
+        case kKeyHospital: return Hospital(cursor);
+        case kKeyWeaponShop: return WeaponShop(cursor);
+        case kKeyArmourShop: return ArmourShop(page, cursor);
+        case kKeyBar: return Bar(cursor);
+        case kKeyExchange: return Exchange(page, cursor);
+        case kKeyFortuneTeller: return FortuneTeller(cursor);
+        case kKeyVillageChief: return VillageChief(cursor);
+        case kKeyStoryteller: return Storyteller(cursor);
     }
     return {};
 }

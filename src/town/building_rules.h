@@ -47,12 +47,12 @@ MenuEntry MenuEntryFor(int key, int page, int row);
 // What choosing a row asks of the building scene besides the game state that
 // the choice changes itself (gold, HP, owned rows, story flags, sounds).
 struct Choice {
-    bool leave = false;        // LeaveBuilding
-    int talk_state = -1;       // new talk_state; -1 keeps it
-    int page = -1;             // new menu page (and the cursor back to 0); -1 keeps both
-    int notice_item = -1;      // item row to announce with a notice; -1 for none
-    int notice_bgm = 0;        // music the notice restarts when it closes
-    bool healed = false;       // redraw the status bar and the gauge at once
+    bool leave = false;    // LeaveBuilding
+    int talk_state = -1;   // new talk_state; -1 keeps it
+    int page = -1;         // new menu page (and the cursor back to 0); -1 keeps both
+    int notice_item = -1;  // item row to announce with a notice; -1 for none
+    int notice_bgm = 0;    // music the notice restarts when it closes
+    bool healed = false;   // redraw the status bar and the gauge at once
 };
 
 // Carries out the decision table of a building for a menu page and row.

@@ -162,8 +162,7 @@ const KeyedText kTexts[] = {
 
     // Storyteller, the fortune teller's aunt: who is there, go home, the
     // temple key, the book.
-    {kKeyStoryteller, 0, N_("語り部　エルダ"),
-     N_("誰じゃ、そこにおるのは？")},
+    {kKeyStoryteller, 0, N_("語り部　エルダ"), N_("誰じゃ、そこにおるのは？")},
     {kKeyStoryteller, 1, nullptr,
      N_("この村の者ではないな。\n"
         "よそ者に話すことはない。\n"

@@ -9,10 +9,10 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <random>
 #include <string>
@@ -185,12 +185,14 @@ int main(int argc, char** argv) {
 
     const double first = samples_first ? rss_sum_first / samples_first / 1024 : 0;
     const double last = samples_last ? rss_sum_last / samples_last / 1024 : 0;
-    std::printf("frames: %lld (seed %u) in %.1f s: %.0f frames per second (%.1f s of CPU: %.0f frames per CPU second)\n",
-                static_cast<long long>(frame_count), seed, seconds, frame_count / seconds, cpu_seconds,
-                frame_count / cpu_seconds);
+    std::printf(
+        "frames: %lld (seed %u) in %.1f s: %.0f frames per second (%.1f s of CPU: %.0f frames per CPU second)\n",
+        static_cast<long long>(frame_count), seed, seconds, frame_count / seconds, cpu_seconds,
+        frame_count / cpu_seconds);
     std::printf("peak memory (VmHWM): %.1f MB\n", StatusKb("VmHWM") / 1024.0);
     std::printf("memory, first %lld frames: %.1f MB; last %lld frames: %.1f MB; growth %+.2f MB\n",
                 static_cast<long long>(kWindow), first, static_cast<long long>(kWindow), last, last - first);
-    for (const auto& [scene, n] : frames_per_scene) std::printf("  %-10s %8lld frames\n", scene.c_str(), static_cast<long long>(n));
+    for (const auto& [scene, n] : frames_per_scene)
+        std::printf("  %-10s %8lld frames\n", scene.c_str(), static_cast<long long>(n));
     return status != 0 || frame_count < soak_frames ? 1 : 0;
 }

@@ -13,16 +13,14 @@ namespace {
 struct TableInfo {
     Catalogue which;
     const char* name;
-    int listed_rows;    // rows with content; the rest are blank
-    bool has_attack;    // weapons
-    bool has_defence;   // armour and shields
+    int listed_rows;      // rows with content; the rest are blank
+    bool has_attack;      // weapons
+    bool has_defence;     // armour and shields
     bool owned_at_start;  // rings: every listed row
 };
 const TableInfo kTables[] = {
-    {Catalogue::Weapons, "weapons", 6, true, false, false},
-    {Catalogue::Armour, "armour", 6, false, true, false},
-    {Catalogue::Shields, "shields", 6, false, true, false},
-    {Catalogue::Rings, "rings", 6, false, false, true},
+    {Catalogue::Weapons, "weapons", 6, true, false, false}, {Catalogue::Armour, "armour", 6, false, true, false},
+    {Catalogue::Shields, "shields", 6, false, true, false}, {Catalogue::Rings, "rings", 6, false, false, true},
     {Catalogue::Items, "items", 12, false, false, false},
 };
 
@@ -66,8 +64,12 @@ TEST_F(CatalogueTest, StartValuesFollowTheTableRules) {
                 EXPECT_EQ(e.owned, t.owned_at_start ? 1 : 0);
                 EXPECT_EQ(e.attack > 0, t.has_attack);
                 EXPECT_EQ(e.defence > 0, t.has_defence);
-                if (!t.has_attack) { EXPECT_EQ(e.attack, 0); }
-                if (!t.has_defence) { EXPECT_EQ(e.defence, 0); }
+                if (!t.has_attack) {
+                    EXPECT_EQ(e.attack, 0);
+                }
+                if (!t.has_defence) {
+                    EXPECT_EQ(e.defence, 0);
+                }
             } else {
                 EXPECT_TRUE(e.name.empty());
                 EXPECT_TRUE(e.description.empty());
@@ -92,11 +94,11 @@ TEST_F(CatalogueTest, BonusesAndPricesPerRow) {
         int32_t bonus;
         int32_t price;
     } rows[] = {
-        {Catalogue::Weapons, 1, 5, 500},    {Catalogue::Weapons, 2, 15, 1000}, {Catalogue::Weapons, 3, 25, 2000},
-        {Catalogue::Weapons, 4, 35, 5000},  {Catalogue::Weapons, 5, 50, 5000}, {Catalogue::Armour, 1, 5, 500},
-        {Catalogue::Armour, 4, 35, 5000},   {Catalogue::Armour, 5, 50, 5000},  {Catalogue::Shields, 1, 5, 500},
-        {Catalogue::Shields, 4, 40, 5000},  {Catalogue::Shields, 5, 55, 5000}, {Catalogue::Rings, 4, 0, 5000},
-        {Catalogue::Items, 0, 0, 500},      {Catalogue::Items, 7, 0, 8000},    {Catalogue::Items, 11, 0, 0},
+        {Catalogue::Weapons, 1, 5, 500},   {Catalogue::Weapons, 2, 15, 1000}, {Catalogue::Weapons, 3, 25, 2000},
+        {Catalogue::Weapons, 4, 35, 5000}, {Catalogue::Weapons, 5, 50, 5000}, {Catalogue::Armour, 1, 5, 500},
+        {Catalogue::Armour, 4, 35, 5000},  {Catalogue::Armour, 5, 50, 5000},  {Catalogue::Shields, 1, 5, 500},
+        {Catalogue::Shields, 4, 40, 5000}, {Catalogue::Shields, 5, 55, 5000}, {Catalogue::Rings, 4, 0, 5000},
+        {Catalogue::Items, 0, 0, 500},     {Catalogue::Items, 7, 0, 8000},    {Catalogue::Items, 11, 0, 0},
     };
     for (const Row& r : rows) {
         const GAME_EQUIPMENT& e = CatalogueTable(r.which)[r.row];
@@ -115,9 +117,9 @@ TEST_F(CatalogueTest, IconIndexPerTable) {
         int row;
         int icon;
     } cases[] = {
-        {Catalogue::Weapons, 0, 0},  {Catalogue::Weapons, 5, 5},  {Catalogue::Shields, 0, 16},
-        {Catalogue::Shields, 3, 19}, {Catalogue::Armour, 0, 32},  {Catalogue::Armour, 3, 35},
-        {Catalogue::Rings, 4, 52},   {Catalogue::Items, 0, 64},   {Catalogue::Items, 43, 107},
+        {Catalogue::Weapons, 0, 0},  {Catalogue::Weapons, 5, 5}, {Catalogue::Shields, 0, 16},
+        {Catalogue::Shields, 3, 19}, {Catalogue::Armour, 0, 32}, {Catalogue::Armour, 3, 35},
+        {Catalogue::Rings, 4, 52},   {Catalogue::Items, 0, 64},  {Catalogue::Items, 43, 107},
     };
     for (const Case& c : cases) EXPECT_EQ(EquipTipIcon(c.which, c.row), c.icon) << c.row;
 }

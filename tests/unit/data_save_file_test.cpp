@@ -49,17 +49,17 @@ std::string Describe(const GAME_ACTOR& a) {
     std::ostringstream s;
     s << "name=" << a.name << " level=" << a.level << " max_hp=" << a.max_hp << " max_gauge2=" << a.max_gauge2
       << " max_stat3=" << a.max_stat3 << " max_base_attack=" << a.max_base_attack
-      << " max_base_defence=" << a.max_base_defence << " hp=" << a.hp << " gauge2=" << a.gauge2
-      << " stat3=" << a.stat3 << " base_attack=" << a.base_attack << " base_defence=" << a.base_defence
-      << " experience=" << a.experience << " gold=" << a.gold << " sprite_base=" << a.sprite_base
-      << " anim_phase=" << a.anim_phase << " map=" << a.map << " x=" << a.x << " y=" << a.y << " dir=" << a.dir
-      << " spare_flag=" << int(a.spare_flag) << " blocked_up=" << a.blocked_up << " blocked_down=" << a.blocked_down
-      << " blocked_left=" << a.blocked_left << " blocked_right=" << a.blocked_right << " tile_code=" << a.tile_code
-      << " weapon=" << a.weapon << " shield=" << a.shield << " armour=" << a.armour << " ring=" << a.ring
-      << " item=" << a.item << " building=" << int(a.building) << " spare=" << a.spare << " slide_up=" << a.slide_up
+      << " max_base_defence=" << a.max_base_defence << " hp=" << a.hp << " gauge2=" << a.gauge2 << " stat3=" << a.stat3
+      << " base_attack=" << a.base_attack << " base_defence=" << a.base_defence << " experience=" << a.experience
+      << " gold=" << a.gold << " sprite_base=" << a.sprite_base << " anim_phase=" << a.anim_phase << " map=" << a.map
+      << " x=" << a.x << " y=" << a.y << " dir=" << a.dir << " spare_flag=" << int(a.spare_flag)
+      << " blocked_up=" << a.blocked_up << " blocked_down=" << a.blocked_down << " blocked_left=" << a.blocked_left
+      << " blocked_right=" << a.blocked_right << " tile_code=" << a.tile_code << " weapon=" << a.weapon
+      << " shield=" << a.shield << " armour=" << a.armour << " ring=" << a.ring << " item=" << a.item
+      << " building=" << int(a.building) << " spare=" << a.spare << " slide_up=" << a.slide_up
       << " slide_down=" << a.slide_down << " slide_left=" << a.slide_left << " slide_right=" << a.slide_right
-      << " attack=" << a.attack << " defence=" << a.defence << " edge_up=" << a.edge_up
-      << " edge_down=" << a.edge_down << " edge_left=" << a.edge_left << " edge_right=" << a.edge_right;
+      << " attack=" << a.attack << " defence=" << a.defence << " edge_up=" << a.edge_up << " edge_down=" << a.edge_down
+      << " edge_left=" << a.edge_left << " edge_right=" << a.edge_right;
     return s.str();
 }
 
@@ -73,8 +73,8 @@ std::string DescribeState() {
         const GAME_EQUIPMENT* table = CatalogueTable(which);
         for (int r = 0; r < CatalogueRows(which); ++r) {
             const GAME_EQUIPMENT& e = table[r];
-            s << names[t] << r << " owned=" << int(e.owned) << " equipped=" << int(e.equipped) << " " << e.name
-              << " " << e.attack << " " << e.defence << " " << e.price << " " << e.description << "\n";
+            s << names[t] << r << " owned=" << int(e.owned) << " equipped=" << int(e.equipped) << " " << e.name << " "
+              << e.attack << " " << e.defence << " " << e.price << " " << e.description << "\n";
         }
         ++t;
     }
@@ -195,11 +195,14 @@ void SetScrambledState() {
     GAME_ACTOR a;
     a.name = "セーブ前";
     int32_t v = 101;
-    for (int32_t* f : {&a.level, &a.max_hp, &a.max_base_attack, &a.max_base_defence, &a.hp, &a.base_attack,
-                       &a.base_defence, &a.experience, &a.gold, &a.spare, &a.attack, &a.defence, &a.max_gauge2,
-                       &a.max_stat3, &a.gauge2, &a.stat3, &a.sprite_base, &a.anim_phase, &a.blocked_up,
-                       &a.blocked_down, &a.blocked_left, &a.blocked_right, &a.tile_code, &a.slide_up, &a.slide_down,
-                       &a.slide_left, &a.slide_right, &a.edge_up, &a.edge_down, &a.edge_left, &a.edge_right}) {
+    for (int32_t* f : {&a.level,        &a.max_hp,        &a.max_base_attack, &a.max_base_defence,
+                       &a.hp,           &a.base_attack,   &a.base_defence,    &a.experience,
+                       &a.gold,         &a.spare,         &a.attack,          &a.defence,
+                       &a.max_gauge2,   &a.max_stat3,     &a.gauge2,          &a.stat3,
+                       &a.sprite_base,  &a.anim_phase,    &a.blocked_up,      &a.blocked_down,
+                       &a.blocked_left, &a.blocked_right, &a.tile_code,       &a.slide_up,
+                       &a.slide_down,   &a.slide_left,    &a.slide_right,     &a.edge_up,
+                       &a.edge_down,    &a.edge_left,     &a.edge_right}) {
         *f = v++;
     }
     a.map = 3;
@@ -239,8 +242,8 @@ std::string Join(const std::vector<std::string>& tokens) {
 }
 
 // Positions of some numbers in a file.
-constexpr int kLevel = 0, kGold = 8, kMap = 9, kX = 10, kY = 11, kWeapon = 13, kShield = 14, kArmour = 15,
-              kRing = 16, kItem = 17;
+constexpr int kLevel = 0, kGold = 8, kMap = 9, kX = 10, kY = 11, kWeapon = 13, kShield = 14, kArmour = 15, kRing = 16,
+              kItem = 17;
 constexpr int kMaxHp = 1, kHp = 4, kBaseAttack = 5, kExperience = 7, kDir = 12, kSpare = 18, kAttack = 19,
               kDefence = 20;
 constexpr int kFirstRow = 21;                 // owned flag of weapon row 0
@@ -404,10 +407,14 @@ TEST_F(SaveFileTest, NegativeAndWideNumbersTakeTheirOwnWidth) {
         const char* six;    // as a hero field
         const char* eight;  // as an event flag
     } cases[] = {
-        {-5, "-00005", "-0000005"},        {0, "000000", "00000000"},
-        {999999, "999999", "00999999"},    {1234567, "1234567", "01234567"},
-        {-99999, "-99999", "-0099999"},    {-100000, "-100000", "-0100000"},
-        {INT32_MAX, "2147483647", "2147483647"}, {INT32_MIN, "-2147483648", "-2147483648"},
+        {-5, "-00005", "-0000005"},
+        {0, "000000", "00000000"},
+        {999999, "999999", "00999999"},
+        {1234567, "1234567", "01234567"},
+        {-99999, "-99999", "-0099999"},
+        {-100000, "-100000", "-0100000"},
+        {INT32_MAX, "2147483647", "2147483647"},
+        {INT32_MIN, "-2147483648", "-2147483648"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -467,13 +474,17 @@ TEST_F(SaveFileTest, AcceptsHarmlessVariationsAndEdgeValues) {
         {"item 43", WithToken(kItem, "43"), [] { return player.item; }, 43},
         {"owned 257 keeps the low byte", WithToken(kFirstRow + 6, "257"), [] { return weapon_table[3].owned; }, 1},
         {"owned 256 keeps the low byte", WithToken(kFirstRow, "256"), [] { return weapon_table[0].owned; }, 0},
-        {"equipped -1 keeps the low byte", WithToken(kFirstRow + 7, "-1"), [] { return weapon_table[3].equipped; }, 255},
-        {"item row 43 equipped 65535", WithToken(kFirstItemRow + 87, "65535"), [] { return item_table[43].equipped; }, 255},
-        {"event flag at the int32 floor", WithToken(kFirstEventFlag + 99, "-2147483648"), [] { return event_flags[99]; }, INT32_MIN},
+        {"equipped -1 keeps the low byte", WithToken(kFirstRow + 7, "-1"), [] { return weapon_table[3].equipped; },
+         255},
+        {"item row 43 equipped 65535", WithToken(kFirstItemRow + 87, "65535"), [] { return item_table[43].equipped; },
+         255},
+        {"event flag at the int32 floor", WithToken(kFirstEventFlag + 99, "-2147483648"),
+         [] { return event_flags[99]; }, INT32_MIN},
         {"spare at the int32 floor", WithToken(kSpare, "-2147483648"), [] { return player.spare; }, INT32_MIN},
         {"gold at the int32 top", WithToken(kGold, "2147483647"), [] { return player.gold; }, INT32_MAX},
         {"gold 0", WithToken(kGold, "0"), [] { return player.gold; }, 0},
-        {"experience at the int32 top", WithToken(kExperience, "2147483647"), [] { return player.experience; }, INT32_MAX},
+        {"experience at the int32 top", WithToken(kExperience, "2147483647"), [] { return player.experience; },
+         INT32_MAX},
         {"max_hp at the stat bound", WithToken(kMaxHp, "9999999"), [] { return player.max_hp; }, kSaveStatMax},
         {"hp 0", WithToken(kHp, "0"), [] { return player.hp; }, 0},
         {"defence at the stat bound", WithToken(kDefence, "9999999"), [] { return player.defence; }, kSaveStatMax},
@@ -682,7 +693,8 @@ TEST_F(SaveFileTest, SaveOntoADirectoryOrABadSlotFails) {
     EXPECT_EQ(TemporariesOf("SaveData08.csv"), 0);
     for (int32_t slot : {-1, 10}) EXPECT_EQ(SaveGame(slot), 1) << slot;
     int files = 0;
-    for (const auto& entry : fs::directory_iterator(".")) files += entry.path().filename().string().starts_with("SaveData");
+    for (const auto& entry : fs::directory_iterator("."))
+        files += entry.path().filename().string().starts_with("SaveData");
     EXPECT_EQ(files, 1);  // only the directory
 }
 

@@ -83,7 +83,8 @@ namespace {
 Bitmap SmallPicture() {
     Bitmap b(4, 3);
     for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 4; ++x) b.SetPixel(x, y, {uint8_t(40 + 60 * x), uint8_t(7 + 100 * y), uint8_t(255 - 30 * x - y)});
+        for (int x = 0; x < 4; ++x)
+            b.SetPixel(x, y, {uint8_t(40 + 60 * x), uint8_t(7 + 100 * y), uint8_t(255 - 30 * x - y)});
     }
     return b;
 }
@@ -94,12 +95,9 @@ struct Format {
     uint32_t opaque;
 };
 const Format kFormats[] = {
-    {"XRGB8888", 4, 16, 8, 0, 0, 0, 0, 0},
-    {"ARGB8888", 4, 16, 8, 0, 0, 0, 0, 0xFF000000u},
-    {"XBGR8888", 4, 0, 8, 16, 0, 0, 0, 0},
-    {"RGB565", 2, 11, 5, 0, 3, 2, 3, 0},
-    {"RGB555", 2, 10, 5, 0, 3, 3, 3, 0},
-    {"RGB24", 3, 16, 8, 0, 0, 0, 0, 0},
+    {"XRGB8888", 4, 16, 8, 0, 0, 0, 0, 0}, {"ARGB8888", 4, 16, 8, 0, 0, 0, 0, 0xFF000000u},
+    {"XBGR8888", 4, 0, 8, 16, 0, 0, 0, 0}, {"RGB565", 2, 11, 5, 0, 3, 2, 3, 0},
+    {"RGB555", 2, 10, 5, 0, 3, 3, 3, 0},   {"RGB24", 3, 16, 8, 0, 0, 0, 0, 0},
 };
 
 // A target with a guard band after every row and after the last, to catch
@@ -124,7 +122,8 @@ struct Surface {
     }
     uint32_t At(int x, int y) const {
         uint32_t v = 0;
-        const uint8_t* p = memory.data() + static_cast<size_t>(y) * target.pitch + static_cast<size_t>(x) * target.bytes_per_pixel;
+        const uint8_t* p =
+            memory.data() + static_cast<size_t>(y) * target.pitch + static_cast<size_t>(x) * target.bytes_per_pixel;
         if (target.bytes_per_pixel == 3) return p[0] | (p[1] << 8) | (p[2] << 16);
         if (target.bytes_per_pixel == 2) {
             uint16_t s;
@@ -177,13 +176,10 @@ TEST(DrawScaled, PackedValuesOfKnownColours) {
         Color c;
         uint32_t value;
     } cases[] = {
-        {0, {255, 128, 8}, 0x00FF8008u},
-        {1, {1, 2, 3}, 0xFF010203u},
-        {2, {255, 128, 8}, 0x000880FFu},
-        {3, {255, 128, 8}, 0xFC01u},
+        {0, {255, 128, 8}, 0x00FF8008u}, {1, {1, 2, 3}, 0xFF010203u},
+        {2, {255, 128, 8}, 0x000880FFu}, {3, {255, 128, 8}, 0xFC01u},
         {3, {7, 3, 7}, 0x0000u},  // below one step of every channel
-        {4, {255, 128, 8}, 0x7E01u},
-        {5, {0x12, 0x34, 0x56}, 0x123456u},
+        {4, {255, 128, 8}, 0x7E01u},     {5, {0x12, 0x34, 0x56}, 0x123456u},
     };
     for (const Case& c : cases) {
         Surface s(kFormats[c.format], 1, 1);
@@ -327,7 +323,7 @@ TEST(Settings, PresentPlacesThePictureOnBlackInFullscreen) {
     ASSERT_EQ(d_img2.Width(), 1280);
     ASSERT_EQ(d_img2.Height(), 1024);
     EXPECT_EQ(d_img2.Pixel(0, 31).r, 0);
-    EXPECT_EQ(d_img2.Pixel(1, 33).b, 3);   // the first picture pixel, doubled
+    EXPECT_EQ(d_img2.Pixel(1, 33).b, 3);  // the first picture pixel, doubled
     EXPECT_EQ(d_img2.Pixel(2, 34).r, 200);
     EXPECT_EQ(d_img2.Pixel(1279, 991).r, 200);
     EXPECT_EQ(d_img2.Pixel(1279, 992).r, 0);

@@ -15,8 +15,8 @@
 #include "field/field_view.h"
 #include "field/map_data.h"
 #include "field/map_scene.h"
-#include "gfx/status_bar.h"
 #include "field_fixture.h"
+#include "gfx/status_bar.h"
 #include "input/script.h"
 #include "settings/settings.h"
 #include "shell/clock.h"
@@ -84,15 +84,13 @@ TEST_F(EnhancedTest, BlowSoundsOnceForEachKindInAnExchange) {
         bool sounds;
     };
     const Blow blows[] = {
-        {10, 3, kSeHurt, true},   // a new exchange
-        {11, 3, kSeHurt, false},  // the same contact next frame
-        {11, 5, kSeHurt, true},   // another monster has its own exchange
-        {12, 3, kSeHit, true},    // the first hit dealt in this exchange
-        {13, 3, kSeHurt, false},
-        {15, 3, kSeHurt, false},  // a frame's pause: still the same exchange
-        {16, 3, kSeDraw, true},
-        {19, 3, kSeHurt, true},   // two frames without a blow: a new exchange
-        {19, 5, kSeHurt, true},   // row 5's exchange ended long ago
+        {10, 3, kSeHurt, true},                            // a new exchange
+        {11, 3, kSeHurt, false},                           // the same contact next frame
+        {11, 5, kSeHurt, true},                            // another monster has its own exchange
+        {12, 3, kSeHit, true},                             // the first hit dealt in this exchange
+        {13, 3, kSeHurt, false}, {15, 3, kSeHurt, false},  // a frame's pause: still the same exchange
+        {16, 3, kSeDraw, true},  {19, 3, kSeHurt, true},   // two frames without a blow: a new exchange
+        {19, 5, kSeHurt, true},                            // row 5's exchange ended long ago
     };
     SetEnhanced(true);
     for (const Blow& b : blows) {
@@ -144,7 +142,7 @@ TEST_F(EnhancedTest, ALongFightIsTheSameFightWithFewerSounds) {
     const auto count = [](const std::vector<std::string>& log, const char* line) {
         return std::count(log.begin(), log.end(), std::string(line));
     };
-    EXPECT_GT(count(classic, "se 10"), 5);  // the rattle: a hurt sound at nearly every blow
+    EXPECT_GT(count(classic, "se 10"), 5);   // the rattle: a hurt sound at nearly every blow
     EXPECT_EQ(count(enhanced, "se 10"), 1);  // one unbroken exchange: one hurt sound
     EXPECT_LE(count(enhanced, "se 9"), 1);
     EXPECT_EQ(count(classic, "se 14"), count(enhanced, "se 14"));  // a monster beaten still sounds each time
@@ -188,12 +186,15 @@ TEST_F(EnhancedTest, DepthOrderByFeet) {
         std::vector<int> order;  // the items' indexes as drawn
     } cases[] = {
         {"the lower character in front", {{700, false, -1}, {732, false, 4}}, {-1, 4}},
-        {"level feet: actors in row order, the hero last", {{700, false, -1}, {700, false, 9}, {700, false, 2}},
+        {"level feet: actors in row order, the hero last",
+         {{700, false, -1}, {700, false, 9}, {700, false, 2}},
          {2, 9, -1}},
         {"an overlay tops a character standing level with its foot",
-         {{640, true, 100}, {640, false, -1}, {672, false, 3}}, {-1, 100, 3}},
+         {{640, true, 100}, {640, false, -1}, {672, false, 3}},
+         {-1, 100, 3}},
         {"a character behind a crown is covered, one in front is not",
-         {{672, false, 1}, {704, true, 200}, {736, false, -1}}, {1, 200, -1}},
+         {{672, false, 1}, {704, true, 200}, {736, false, -1}},
+         {1, 200, -1}},
     };
     for (Case& c : cases) {
         SortByDepth(c.items);
@@ -220,8 +221,14 @@ TEST_F(EnhancedTest, ScaledGaugeFillsItsTrackAndNeverRunsPast) {
     struct Case {
         int max, value, width;
     } cases[] = {
-        {20, 20, kGaugeTrack}, {1000, 500, kGaugeTrack / 2}, {2000, 1, 0}, {600, 700, kGaugeTrack},
-        {20, 0, 0},            {20, -5, 0},                  {0, 0, 0},    {-3, 4, 0},
+        {20, 20, kGaugeTrack},
+        {1000, 500, kGaugeTrack / 2},
+        {2000, 1, 0},
+        {600, 700, kGaugeTrack},
+        {20, 0, 0},
+        {20, -5, 0},
+        {0, 0, 0},
+        {-3, 4, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(ScaledGaugeWidth(c.max, c.value), c.width) << c.max << " " << c.value;
 
@@ -247,8 +254,8 @@ TEST_F(EnhancedTest, MusicByPlace) {
         int map;
         unsigned classic, enhanced;
     } cases[] = {
-        {1, kBgmTown, kBgmTown},          {2, kBgmField, kBgmField},     {3, kBgmTown, kBgmVillage},
-        {4, kBgmField, kBgmMountains},    {5, kBgmTemple, kBgmDungeon},  {6, kBgmEnding, kBgmEnding},
+        {1, kBgmTown, kBgmTown},       {2, kBgmField, kBgmField},    {3, kBgmTown, kBgmVillage},
+        {4, kBgmField, kBgmMountains}, {5, kBgmTemple, kBgmDungeon}, {6, kBgmEnding, kBgmEnding},
     };
     for (const Case& c : cases) {
         SetEnhanced(false);
@@ -273,12 +280,11 @@ TEST_F(EnhancedTest, TheGuardiansBringTheBossPieceAndTakeItAway) {
         bool guardian_alive;
         unsigned playing;
     } steps[] = {
-        {1600 - 12 * 32, true, kBgmDungeon},  // far away
-        {1600 - 6 * 32, true, kBgmBoss},      // near
-        {1600 - 9 * 32, true, kBgmBoss},      // a little back: the piece stays
-        {1600 - 11 * 32, true, kBgmDungeon},  // well away
-        {1600 - 2 * 32, true, kBgmBoss},
-        {1600 - 2 * 32, false, kBgmDungeon},  // beaten
+        {1600 - 12 * 32, true, kBgmDungeon},                                       // far away
+        {1600 - 6 * 32, true, kBgmBoss},                                           // near
+        {1600 - 9 * 32, true, kBgmBoss},                                           // a little back: the piece stays
+        {1600 - 11 * 32, true, kBgmDungeon},                                       // well away
+        {1600 - 2 * 32, true, kBgmBoss},     {1600 - 2 * 32, false, kBgmDungeon},  // beaten
     };
     for (const Step& s : steps) {
         player.x = s.hero_x;

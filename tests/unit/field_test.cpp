@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "data/catalogue.h"
 #include "data/game_state.h"
@@ -17,8 +17,8 @@
 #include "field/map_scene.h"
 #include "field/movement.h"
 #include "field/travel.h"
-#include "gfx/mes_window.h"
 #include "field_fixture.h"
+#include "gfx/mes_window.h"
 #include "headless_fixture.h"
 #include "input/input.h"
 #include "shell/clock.h"
@@ -182,8 +182,8 @@ TEST_F(FieldTest, PlaceActorsFromMarkers) {
     event_layer[21][30] = 128 + 2;
     event_layer[40][40] = 44;  // still, character 12, faces up
     event_layer[41][40] = 128 + 16;
-    event_layer[32][9] = 64;  // start marker
-    event_layer[3][3] = 64;   // outside the scanned area
+    event_layer[32][9] = 64;   // start marker
+    event_layer[3][3] = 64;    // outside the scanned area
     event_layer[50][50] = 15;  // a marker that places nothing
     event_layer[51][50] = 128 + 9;
     PlaceActors(0);

@@ -12,7 +12,10 @@ TEST(ExpTable, FirstEntriesAndLastFilledEntry) {
 
 TEST(ExpTable, LevelForExperienceBoundaries) {
     BuildExpTable();
-    struct Case { int32_t exp; int32_t level; } cases[] = {
+    struct Case {
+        int32_t exp;
+        int32_t level;
+    } cases[] = {
         {0, 0}, {9, 0}, {10, 1}, {27, 1}, {28, 2}, {2217, 11}, {8303450, 997}, {8303451, 998}, {2000000000, 998},
     };
     for (auto c : cases) EXPECT_EQ(LevelForExperience(c.exp), c.level) << "experience " << c.exp;

@@ -104,15 +104,8 @@ TEST_F(InputTest, ButtonOrderAndJoystickMask) {
         std::set<Key> keys;
         int code;
     } cases[] = {
-        {{}, kButtonNone},
-        {{Key::Z, Key::X}, 1},
-        {{Key::Space, Key::X}, 2},
-        {{Key::Return}, 8},
-        {{Key::Shift}, 4},
-        {{Key::F2}, 12},
-        {{Key::F12, Key::F5}, 12},
-        {{Key::F5, Key::Z}, 15},
-        {{Key::F1}, 11},
+        {{}, kButtonNone}, {{Key::Z, Key::X}, 1},     {{Key::Space, Key::X}, 2}, {{Key::Return}, 8}, {{Key::Shift}, 4},
+        {{Key::F2}, 12},   {{Key::F12, Key::F5}, 12}, {{Key::F5, Key::Z}, 15},   {{Key::F1}, 11},
     };
     for (const Case& c : cases) {
         held = c.keys;
@@ -155,16 +148,16 @@ TEST_F(InputTest, ControllerButtonsGiveTheirCodes) {
         {{B::North}, {}, kButtonMenu},
         {{B::Start}, {}, kButtonMenu},
         {{B::Back}, {}, kButtonTitle},
-        {{B::North, B::Start}, {}, kButtonMenu},     // two buttons of the same code
-        {{B::South}, {Key::X}, kButtonDecide},       // a held button hides the keys
-        {{}, {Key::X}, kButtonCancel},               // no button: the keys count
-        {{B::DpadUp}, {Key::Z}, kButtonDecide},      // the d-pad is no button
+        {{B::North, B::Start}, {}, kButtonMenu},  // two buttons of the same code
+        {{B::South}, {Key::X}, kButtonDecide},    // a held button hides the keys
+        {{}, {Key::X}, kButtonCancel},            // no button: the keys count
+        {{B::DpadUp}, {Key::Z}, kButtonDecide},   // the d-pad is no button
         {{}, {}, kButtonNone},
-        {{B::South, B::East}, {}, -1},               // several buttons: no code, as with a joystick
-        {{B::West, B::North}, {}, -1},               // 4 + 8 must not read as 12
-        {{B::South, B::Back}, {}, -1},               // 1 + 12 must not read as 13
+        {{B::South, B::East}, {}, -1},                     // several buttons: no code, as with a joystick
+        {{B::West, B::North}, {}, -1},                     // 4 + 8 must not read as 12
+        {{B::South, B::Back}, {}, -1},                     // 1 + 12 must not read as 13
         {{B::South, B::East, B::West, B::North}, {}, -1},  // must not read as 15 (F5)
-        {{B::South, B::East, B::North}, {}, -1},     // must not read as 11 (F1)
+        {{B::South, B::East, B::North}, {}, -1},           // must not read as 11 (F1)
     };
     for (const Case& c : cases) {
         pad = {};
@@ -190,15 +183,15 @@ TEST_F(InputTest, ControllerDpadAndStickMove) {
     } cases[] = {
         {{B::DpadUp}, 0, 0, {}, kDirUp},
         {{B::DpadRight}, 0, 0, {}, kDirRight},
-        {{B::DpadDown}, 0, 0, {Key::Up}, kDirDown},          // pushed: the keys are ignored
-        {{B::DpadLeft}, 32767, 0, {}, kDirLeft},             // the d-pad wins over the stick
+        {{B::DpadDown}, 0, 0, {Key::Up}, kDirDown},              // pushed: the keys are ignored
+        {{B::DpadLeft}, 32767, 0, {}, kDirLeft},                 // the d-pad wins over the stick
         {{B::DpadLeft, B::DpadRight}, 0, 0, {Key::Up}, kDirUp},  // opposite arrows cancel: centred, keys count
         {{}, 32767, 0, {}, kDirRight},
         {{}, 0, -32768, {}, kDirUp},
         {{}, -20000, 0, {Key::Right}, kDirLeft},
-        {{}, 0, 0, {Key::Left}, kDirLeft},                   // centred stick: the keys count
-        {{}, 5000, -5000, {Key::Down}, kDirDown},            // resting in the dead zone
-        {{}, -12000, 0, {}, kDirNone},                       // out of the dead zone, still in the centre class
+        {{}, 0, 0, {Key::Left}, kDirLeft},         // centred stick: the keys count
+        {{}, 5000, -5000, {Key::Down}, kDirDown},  // resting in the dead zone
+        {{}, -12000, 0, {}, kDirNone},             // out of the dead zone, still in the centre class
     };
     for (const Case& c : cases) {
         SetUp();
@@ -229,10 +222,10 @@ TEST(ControllerAsJoystick, DeadZoneCentresARestingStick) {
         uint32_t jx, jy;
     } cases[] = {
         {0, 0, 32767, 32767},
-        {5000, 5000, 32767, 32767},           // 7071 from the centre: inside
-        {-kStickDeadZone, 0, 32767, 32767},   // on the edge: inside
+        {5000, 5000, 32767, 32767},          // 7071 from the centre: inside
+        {-kStickDeadZone, 0, 32767, 32767},  // on the edge: inside
         {0, kStickDeadZone + 1, 32768, 32768 + kStickDeadZone + 1},
-        {6000, -6000, 38768, 26768},          // 8485 from the centre: outside, passed on as it is
+        {6000, -6000, 38768, 26768},  // 8485 from the centre: outside, passed on as it is
         {32767, -32768, 65535, 0},
     };
     for (const Case& c : cases) {
@@ -269,10 +262,10 @@ TEST_F(InputTest, ButtonsDirectionsAndPadFollowTheBindings) {
     } buttons[] = {
         {{Key::C}, kButtonDecide},
         {{Key::Z}, kButtonC},
-        {{Key::V}, kButtonNone},           // a direction's key is no button
+        {{Key::V}, kButtonNone},            // a direction's key is no button
         {{Key::C, Key::Z}, kButtonDecide},  // decide's first key still wins over spare's
         {{Key::Space, Key::Return}, kButtonMenu},
-        {{Key::C, Key::F5}, kButtonF5},      // the system keys over every action
+        {{Key::C, Key::F5}, kButtonF5},  // the system keys over every action
     };
     for (const Case& c : buttons) {
         held = c.keys;
@@ -289,7 +282,7 @@ TEST_F(InputTest, ButtonsDirectionsAndPadFollowTheBindings) {
         int code;
     } pads[] = {
         {{B::LeftShoulder}, kButtonDecide},
-        {{B::South}, kButtonNone},        // no longer bound
+        {{B::South}, kButtonNone},  // no longer bound
         {{B::Back}, kButtonTitle},
         {{B::Back, B::Start}, kButtonF3},  // together: the options screen
         {{B::Back, B::Start, B::East}, kButtonF3},

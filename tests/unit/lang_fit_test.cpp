@@ -97,7 +97,8 @@ TEST_P(LangFit, ConversationsFitTheMessageWindow) {
             EXPECT_NE(spoken, text) << "conversation " << key;
         }
         for (const std::string& line : page) {
-            if (!line.empty()) placed.push_back({"conversation " + std::to_string(key), line, &kGothic14, 48, 608 - kBorder});
+            if (!line.empty())
+                placed.push_back({"conversation " + std::to_string(key), line, &kGothic14, 48, 608 - kBorder});
         }
     }
     EXPECT_EQ(conversations, 29);  // sixteen in the town, eight in the village, five in the closing room
@@ -105,7 +106,7 @@ TEST_P(LangFit, ConversationsFitTheMessageWindow) {
 }
 
 TEST_P(LangFit, BuildingTextsFitAboveTheMenu) {
-    const int keys[] = {kKeyHospital, kKeyWeaponShop, kKeyArmourShop, kKeyBar,
+    const int keys[] = {kKeyHospital, kKeyWeaponShop,    kKeyArmourShop,   kKeyBar,
                         kKeyExchange, kKeyFortuneTeller, kKeyVillageChief, kKeyStoryteller};
     std::vector<Placed> placed;
     for (int key : keys) {
@@ -123,7 +124,7 @@ TEST_P(LangFit, BuildingTextsFitAboveTheMenu) {
 
 TEST_P(LangFit, MenuRowsAndPricesFitTheBuildingMenu) {
     // The menu: x 320, 288 wide, entries from x 352, prices right-aligned.
-    const int keys[] = {kKeyHospital, kKeyWeaponShop, kKeyArmourShop, kKeyBar,
+    const int keys[] = {kKeyHospital, kKeyWeaponShop,    kKeyArmourShop,   kKeyBar,
                         kKeyExchange, kKeyFortuneTeller, kKeyVillageChief, kKeyStoryteller};
     std::vector<Placed> placed;
     // Once with nothing owned (goods and prices), once with everything owned
@@ -141,8 +142,8 @@ TEST_P(LangFit, MenuRowsAndPricesFitTheBuildingMenu) {
             for (int page = 0; page < 3; ++page) {
                 for (int row = 0; row < MenuRowCount(key, page); ++row) {
                     const MenuEntry e = MenuEntryFor(key, page, row);
-                    const std::string where = "menu " + std::to_string(key) + "/" + std::to_string(page) + "/" +
-                                              std::to_string(row);
+                    const std::string where =
+                        "menu " + std::to_string(key) + "/" + std::to_string(page) + "/" + std::to_string(row);
                     int right = 608 - kBorder;
                     if (!e.price.empty()) {
                         const int price_left = PriceLeft(320, e.price, kGothic14);
@@ -162,14 +163,15 @@ TEST_P(LangFit, MenusOfTheTitleAndTheField) {
     // Title menu: x 240, 160 wide, entries from x 272.
     for (const char* entry : kTitleEntries) placed.push_back({"title menu", Tr(entry), &kGothic14, 272, 400 - kBorder});
     // Field menu: x 32, 128 wide, entries from x 64.
-    for (const char* entry : kMenuEntryNames) placed.push_back({"field menu", Tr(entry), &kGothic14, 64, 160 - kBorder});
+    for (const char* entry : kMenuEntryNames)
+        placed.push_back({"field menu", Tr(entry), &kGothic14, 64, 160 - kBorder});
     Check(placed);
 }
 
 TEST_P(LangFit, ItemNamesDescriptionsAndNotices) {
     std::vector<Placed> placed;
-    for (Catalogue c : {Catalogue::Weapons, Catalogue::Armour, Catalogue::Shields, Catalogue::Rings,
-                        Catalogue::Items}) {
+    for (Catalogue c :
+         {Catalogue::Weapons, Catalogue::Armour, Catalogue::Shields, Catalogue::Rings, Catalogue::Items}) {
         for (int r = 0; r < CatalogueRows(c); ++r) {
             const GAME_EQUIPMENT& row = CatalogueTable(c)[r];
             if (row.name.empty()) continue;

@@ -176,9 +176,9 @@ TEST(LangCatalogues, PlaceholdersAreFilledByName) {
         {"{item}を手に入れた！", "Potionを手に入れた！"},
         {"{price}G / {price}G", "500G / 500G"},
         {"{minute:02}:{second:02}", "07:30"},
-        {"{price:02}", "500"},                 // padding never cuts
+        {"{price:02}", "500"},                   // padding never cuts
         {"{unknown} {item", "{unknown} {item"},  // left as they stand
-        {"{minute:2x}", "7"},                  // a width it does not know pads nothing
+        {"{minute:2x}", "7"},                    // a width it does not know pads nothing
         {"", ""},
     };
     for (const Case& c : cases) {
@@ -279,7 +279,7 @@ TEST(LangPictures, ALanguageWithItsOwnDrawingOfAPictureGetsIt) {
         {Language::Original, "Title_bg0", "Title_bg0"},
         {Language::Japanese, "Title_bg0", "lang/ja/Title_bg0"},
         {Language::Japanese, "res/Image_equip.bmp", "lang/ja/res/Image_equip.bmp"},
-        {Language::Japanese, "Home1", "Home1"},  // no words in it: the one picture for all
+        {Language::Japanese, "Home1", "Home1"},         // no words in it: the one picture for all
         {Language::English, "Title_bg0", "Title_bg0"},  // English words are the original's
     };
     for (const Case& c : cases) {

@@ -58,9 +58,9 @@ TEST(MapWalk, ReachabilityStopsAtWallsAndRecordsFacing) {
     for (int y = 0; y < kMapSize; ++y) g[y][20] = kWall;  // a wall from top to bottom
     Reachability r(g, {320, 320}, [](Position) { return false; });
     EXPECT_TRUE(r.Reached({320, 320}));
-    EXPECT_TRUE(r.Reached({576, 320}));     // body 608..639, right next to the wall
-    EXPECT_FALSE(r.Reached({592, 320}));    // would overlap column 20
-    EXPECT_FALSE(r.Reached({800, 320}));    // beyond the wall
+    EXPECT_TRUE(r.Reached({576, 320}));   // body 608..639, right next to the wall
+    EXPECT_FALSE(r.Reached({592, 320}));  // would overlap column 20
+    EXPECT_FALSE(r.Reached({800, 320}));  // beyond the wall
     EXPECT_EQ(r.Frames({352, 320}), 2);
     EXPECT_TRUE(r.CanFace({576, 320}, kRight));  // pressing right against the wall turns him
 }
@@ -75,11 +75,11 @@ TEST(MapWalk, BodyOutOfViewAtTheCameraClamps) {
         {{1000, 1000}, false, false, false, false},  // mid-map: the camera follows
         {{64, 320}, false, false, false, false},     // body from x 96, the first pixel shown
         {{48, 320}, true, false, false, false},
-        {{1888, 320}, false, false, false, false},   // body to x 1951, the last pixel shown
+        {{1888, 320}, false, false, false, false},  // body to x 1951, the last pixel shown
         {{1904, 320}, false, true, false, false},
         {{320, 64}, false, false, false, false},
         {{320, 48}, false, false, true, false},
-        {{320, 1792}, false, false, false, false},   // body to y 1855
+        {{320, 1792}, false, false, false, false},  // body to y 1855
         {{320, 1808}, false, false, false, true},
         {{16, 2016}, true, false, false, true},
     };
@@ -161,9 +161,10 @@ void ExpectCells(const Ground& g, const CellCase (&cases)[N]) {
 // A source whose grid is grass with the given rows pasted at the top-left.
 std::string Source(const std::vector<std::string>& top, const std::string& legend_extra = "",
                    const std::string& actors = "") {
-    std::string s = "map 2\nlegend\n . grass\n r rock\n T tree_trunk above=tree_top\n ~ water shore\n"
-                    " R box=roof\n W house_wall eave=red\n D door event=130 eave=red\n" +
-                    legend_extra + "end\nground\n";
+    std::string s =
+        "map 2\nlegend\n . grass\n r rock\n T tree_trunk above=tree_top\n ~ water shore\n"
+        " R box=roof\n W house_wall eave=red\n D door event=130 eave=red\n" +
+        legend_extra + "end\nground\n";
     for (int y = 0; y < 64; ++y) {
         std::string row(64, '.');
         if (y < static_cast<int>(top.size())) row.replace(0, top[y].size(), top[y]);
@@ -184,17 +185,17 @@ TEST(MapSource, BuildsRoofsShoresEavesAndTreeTops) {
     EXPECT_EQ(g[0][1], 81);
     EXPECT_EQ(g[1][2], 88);
     EXPECT_EQ(g[2][1], 256);
-    EXPECT_EQ(m.layers.event[2][1], 130);   // the door carries its building number
-    EXPECT_EQ(m.layers.event[2][0], 128);   // every other cell is a plain parameter
-    EXPECT_EQ(m.layers.overlay[2][0], 5);   // eave run: left, middle over the door, right
+    EXPECT_EQ(m.layers.event[2][1], 130);  // the door carries its building number
+    EXPECT_EQ(m.layers.event[2][0], 128);  // every other cell is a plain parameter
+    EXPECT_EQ(m.layers.overlay[2][0], 5);  // eave run: left, middle over the door, right
     EXPECT_EQ(m.layers.overlay[2][1], 6);
     EXPECT_EQ(m.layers.overlay[2][2], 7);
-    EXPECT_EQ(g[1][4], 7);   // water with land above and left: shore_nw
-    EXPECT_EQ(g[2][5], 1);   // water all round: open water
-    EXPECT_EQ(g[2][6], 6);   // land to the right: shore_e
-    EXPECT_EQ(g[3][5], 4);   // land below: shore_s
+    EXPECT_EQ(g[1][4], 7);  // water with land above and left: shore_nw
+    EXPECT_EQ(g[2][5], 1);  // water all round: open water
+    EXPECT_EQ(g[2][6], 6);  // land to the right: shore_e
+    EXPECT_EQ(g[3][5], 4);  // land below: shore_s
     EXPECT_EQ(g[4][2], 32);
-    EXPECT_EQ(m.layers.overlay[3][2], 1);   // the tree top hangs on the cell above the trunk
+    EXPECT_EQ(m.layers.overlay[3][2], 1);  // the tree top hangs on the cell above the trunk
 }
 
 TEST(MapSource, VariantsAreDeterministicAndFollowWeights) {
@@ -203,7 +204,8 @@ TEST(MapSource, VariantsAreDeterministicAndFollowWeights) {
     ASSERT_TRUE(ParseCatalogue(kTestTiles, t, error)) << error;
     std::string varied = Source({}, " , grass*3 grass_2\n");
     // Turn the whole grid into the variant character.
-    for (size_t at = varied.find("ground\n") + 7, n = 0; n < 64; ++n, at += 65) varied.replace(at, 64, std::string(64, ','));
+    for (size_t at = varied.find("ground\n") + 7, n = 0; n < 64; ++n, at += 65)
+        varied.replace(at, 64, std::string(64, ','));
     CompiledMap a, b;
     ASSERT_TRUE(CompileMapSource(varied, t, a, error)) << error;
     ASSERT_TRUE(CompileMapSource(varied, t, b, error)) << error;
@@ -211,7 +213,7 @@ TEST(MapSource, VariantsAreDeterministicAndFollowWeights) {
     int second = 0;
     for (const auto& row : a.layers.ground)
         for (uint16_t v : row) second += v == 258;
-    EXPECT_GT(second, 4096 / 8);   // about a quarter of the cells
+    EXPECT_GT(second, 4096 / 8);  // about a quarter of the cells
     EXPECT_LT(second, 4096 * 3 / 8);
 }
 
@@ -253,8 +255,8 @@ TEST(MapSource, AGroundJoiningAStreetTakesItsKerbsAndItsObjectsCountAsTheGroup) 
     ASSERT_TRUE(ParseCatalogue(tiles, t, error)) << error;
     const std::vector<std::string> top = {"......", ".____.", ".+++++", ".++n++", ".+++++", "......"};
     CompiledMap m;
-    ASSERT_TRUE(CompileMapSource(Source(top, " _ cobbles edges=cobbles\n + plaza edges=cobbles\n n bench floor\n"),
-                                 t, m, error))
+    ASSERT_TRUE(CompileMapSource(Source(top, " _ cobbles edges=cobbles\n + plaza edges=cobbles\n n bench floor\n"), t,
+                                 m, error))
         << error;
     const auto& g = m.layers.ground;
     const CellCase cases[] = {
@@ -274,11 +276,13 @@ TEST(MapSource, AGroundJoiningAStreetTakesItsKerbsAndItsObjectsCountAsTheGroup) 
 // lists it, the side piece alone when not. A road runs onto a bridge without
 // an edge toward it.
 TEST(MapSource, StreamBendsTakeCombinedBanksAndRoadsRunOntoBridges) {
-    const std::string combined = "ground 2 shore_w_in_ne x\nground 15 shore_w_in_se x\nground 31 shore_e_in_nw x\n"
-                                 "ground 255 shore_e_in_sw x\n";
+    const std::string combined =
+        "ground 2 shore_w_in_ne x\nground 15 shore_w_in_se x\nground 31 shore_e_in_nw x\n"
+        "ground 255 shore_e_in_sw x\n";
     const std::string roads = "ground 265 path x\nground 266 path_n x\nground 267 path_e x\nground 293 bridge_h x\n";
-    const std::vector<std::string> top = {"..........", ".~~.....~~", ".~~.....~~", "..~~....~~", "..~~....~~",
-                                          ".~~...", ".~~...", "......", "..~~..", "==BB==", "==BB==", "..~~.."};
+    const std::vector<std::string> top = {"..........", ".~~.....~~", ".~~.....~~", "..~~....~~",
+                                          "..~~....~~", ".~~...",     ".~~...",     "......",
+                                          "..~~..",     "==BB==",     "==BB==",     "..~~.."};
     const std::string legend = " = path edges=path\n B bridge_h wet\n";
     struct Case {
         const char* what;
@@ -314,14 +318,15 @@ TEST(MapSource, StreamBendsTakeCombinedBanksAndRoadsRunOntoBridges) {
 // corner pieces along the slant (when listed), so the shore reads as one
 // slanting line; a square corner of a lake keeps its rounded piece.
 TEST(MapSource, SlantingShoresTakeStraightCutCorners) {
-    const std::string cuts = "ground 66 shore_d_nw x\nground 67 shore_d_ne x\nground 69 shore_d_sw x\nground 45 shore_d_se x\n";
+    const std::string cuts =
+        "ground 66 shore_d_nw x\nground 67 shore_d_ne x\nground 69 shore_d_sw x\nground 45 shore_d_se x\n";
     // Rows: a diamond of water (every corner on a slant) and, right of it, a
     // square pond.
-    const std::vector<std::string> top = {"...........", "...~~......", "..~~~~..~~~", ".~~~~~~.~~~",
-                                          "..~~~~..~~~", "...~~......"};
+    const std::vector<std::string> top = {"...........", "...~~......", "..~~~~..~~~",
+                                          ".~~~~~~.~~~", "..~~~~..~~~", "...~~......"};
     const CellCase listed[] = {
-        {"slant top-left: land above and left", 3, 1, 66},     {"slant top-right: land above and right", 4, 1, 67},
-        {"slant bottom-left: land below and left", 3, 5, 69},  {"slant bottom-right", 4, 5, 45},
+        {"slant top-left: land above and left", 3, 1, 66},    {"slant top-right: land above and right", 4, 1, 67},
+        {"slant bottom-left: land below and left", 3, 5, 69}, {"slant bottom-right", 4, 5, 45},
         {"the diamond's tip, land on three sides", 1, 3, 7},  {"square pond's corner stays round", 8, 2, 7},
         {"square pond's far corner stays round", 10, 4, 10},
     };
@@ -348,12 +353,13 @@ TEST(MapSource, RangesAreLaidInStaggeredQuartersWithWholeSummitsAndWalledBorders
                               "ground 183 mountain_s x\nground 204 mountain_s_q3 x\n"
                               "ground 272 temple_floor x\nground 318 temple_floor_n x\n";
     ASSERT_TRUE(ParseCatalogue(tiles, t, error)) << error;
-    std::vector<std::string> top = {"^^^A^^.", "^^^^^^.", "^^^^^^.", "^^^^^^.", ".......", ".......",
-                                    "rrr....", "fff....", "f.f...."};
+    std::vector<std::string> top = {"^^^A^^.", "^^^^^^.", "^^^^^^.", "^^^^^^.", ".......",
+                                    ".......", "rrr....", "fff....", "f.f...."};
     CompiledMap m;
-    ASSERT_TRUE(CompileMapSource(Source(top, " ^ mountain edges=mountain quad summit=A\n"
-                                             " A mountain_peak edges=mountain quad\n"
-                                             " f temple_floor edges=temple_floor walled\n"),
+    ASSERT_TRUE(CompileMapSource(Source(top,
+                                        " ^ mountain edges=mountain quad summit=A\n"
+                                        " A mountain_peak edges=mountain quad\n"
+                                        " f temple_floor edges=temple_floor walled\n"),
                                  t, m, error))
         << error;
     const auto& g = m.layers.ground;
@@ -401,10 +407,11 @@ TEST(MapSource, RangesEndInTheirEdgesBesideObjectsAndForests) {
                                     "^^^^o",    "^^^^^^^^", "^^^^^^^^", "^^^^^%%%", "^^^^^%%%", "^^^^^%%%",
                                     "A^^^^^^^", "^r^^^^^^", "^^^^^A^^", "^^^^^^^^"};
     CompiledMap m;
-    ASSERT_TRUE(CompileMapSource(Source(top, " ^ mountain edges=mountain quad summit=A\n"
-                                             " A mountain_peak edges=mountain quad\n"
-                                             " o rock floor\n"
-                                             " % forest south=forest_edge_s edges=forest\n"),
+    ASSERT_TRUE(CompileMapSource(Source(top,
+                                        " ^ mountain edges=mountain quad summit=A\n"
+                                        " A mountain_peak edges=mountain quad\n"
+                                        " o rock floor\n"
+                                        " % forest south=forest_edge_s edges=forest\n"),
                                  t, m, error))
         << error;
     const auto& g = m.layers.ground;
@@ -446,9 +453,10 @@ TEST(MapSource, RangesEndInTheirEdgesBesideWaterAndBuildingsStandingApart) {
     std::vector<std::string> top = {"^^^^~~.%%~~", "^^^^~~.%%~~", "^^^^~~.%%~~", "^^^^~~.%%~~", "...........",
                                     "^^^^^^^^",    "^^^^^^^^",    "^^EE^^WW",    "^^EE^^WW",    "........"};
     CompiledMap m;
-    ASSERT_TRUE(CompileMapSource(Source(top, " ^ mountain edges=mountain quad\n"
-                                             " % forest edges=forest\n"
-                                             " E white_tower_top apart\n"),
+    ASSERT_TRUE(CompileMapSource(Source(top,
+                                        " ^ mountain edges=mountain quad\n"
+                                        " % forest edges=forest\n"
+                                        " E white_tower_top apart\n"),
                                  t, m, error))
         << error;
     const auto& g = m.layers.ground;
@@ -481,7 +489,8 @@ TEST(MapSource, RangeDrawingsArePickedForWholeBlocks) {
     ASSERT_TRUE(ParseCatalogue(tiles, t, error)) << error;
     std::string source = Source({}, " ^ mountain mountain_twin edges=mountain quad\n");
     // Rows 0..39 range, the rest grass: row 39 is the range's foot.
-    for (size_t at = source.find("ground\n") + 7, n = 0; n <= 39; ++n, at += 65) source.replace(at, 64, std::string(64, '^'));
+    for (size_t at = source.find("ground\n") + 7, n = 0; n <= 39; ++n, at += 65)
+        source.replace(at, 64, std::string(64, '^'));
     CompiledMap m;
     ASSERT_TRUE(CompileMapSource(source, t, m, error)) << error;
     const auto& g = m.layers.ground;
@@ -491,7 +500,8 @@ TEST(MapSource, RangeDrawingsArePickedForWholeBlocks) {
         for (int bx = (by >> 1) & 1; bx + 1 < 64; bx += 2) {
             const bool first = twin(g[by][bx]);
             for (int k = 1; k < 4; ++k)
-                EXPECT_EQ(twin(g[by + k / 2][bx + k % 2]), first) << "block at (" << bx << ", " << by << ") mixes drawings";
+                EXPECT_EQ(twin(g[by + k / 2][bx + k % 2]), first)
+                    << "block at (" << bx << ", " << by << ") mixes drawings";
             (first ? twins : firsts) += 1;
         }
     EXPECT_GT(twins, 50) << "the second drawing is never picked";
@@ -510,18 +520,20 @@ TEST(MapSource, RangeDrawingsArePickedForWholeBlocks) {
 TEST(MapSource, NeighbouringRangeBlocksTakeDifferentDrawings) {
     TileCatalogue t;
     std::string error;
-    const std::string tiles = std::string(kTestTiles) + kRangeQuarters +
-                              "ground 27 mountain_twin x\nground 28 mountain_twin_q1 x\n"
-                              "ground 23 mountain_twin_q2 x\nground 26 mountain_twin_q3 x\nground 112 mountain_low x\n"
-                              "ground 113 mountain_low_q1 x\nground 117 mountain_low_q2 x\nground 118 mountain_low_q3 x\n"
-                              "ground 183 mountain_s x\n";
+    const std::string tiles =
+        std::string(kTestTiles) + kRangeQuarters +
+        "ground 27 mountain_twin x\nground 28 mountain_twin_q1 x\n"
+        "ground 23 mountain_twin_q2 x\nground 26 mountain_twin_q3 x\nground 112 mountain_low x\n"
+        "ground 113 mountain_low_q1 x\nground 117 mountain_low_q2 x\nground 118 mountain_low_q3 x\n"
+        "ground 183 mountain_s x\n";
     ASSERT_TRUE(ParseCatalogue(tiles, t, error)) << error;
     // Weighted as the shipped maps were before: the first drawing twice as
     // often, so a pick by place alone would often repeat it side by side.
     for (const char* legend : {" ^ mountain*2 mountain_twin mountain_low edges=mountain quad\n",
                                " ^ mountain mountain_twin mountain_low edges=mountain quad\n"}) {
         std::string source = Source({}, legend);
-        for (size_t at = source.find("ground\n") + 7, n = 0; n <= 39; ++n, at += 65) source.replace(at, 64, std::string(64, '^'));
+        for (size_t at = source.find("ground\n") + 7, n = 0; n <= 39; ++n, at += 65)
+            source.replace(at, 64, std::string(64, '^'));
         CompiledMap m;
         ASSERT_TRUE(CompileMapSource(source, t, m, error)) << error;
         const auto& g = m.layers.ground;
@@ -536,7 +548,8 @@ TEST(MapSource, NeighbouringRangeBlocksTakeDifferentDrawings) {
                 ASSERT_GE(d, 0) << "block at (" << bx << ", " << by << ") is no drawing's top-left quarter";
                 ++seen[d];
                 if (bx >= 2) {
-                    EXPECT_NE(d, drawing(bx - 2, by)) << legend << "block at (" << bx << ", " << by << ") repeats its left neighbour";
+                    EXPECT_NE(d, drawing(bx - 2, by))
+                        << legend << "block at (" << bx << ", " << by << ") repeats its left neighbour";
                 }
                 if (by >= 2 && bx >= 1 && bx + 2 < 64) {
                     EXPECT_FALSE(d == drawing(bx - 1, by - 2) && d == drawing(bx + 1, by - 2))
@@ -570,7 +583,7 @@ TEST(MapSource, ObjectsOnlyPlacedOnAFloorNeedNoTileOfTheirOwn) {
     TileCatalogue t;
     std::string error;
     ASSERT_TRUE(ParseCatalogue(std::string(kTestTiles) + "ground 150 barrel_on_path x\nground 144 barrel_on_grass x\n"
-                                                          "ground 265 path x\n",
+                                                         "ground 265 path x\n",
                                t, error))
         << error;
     // Line 10 of the source is the first extra legend line.
@@ -581,8 +594,8 @@ TEST(MapSource, ObjectsOnlyPlacedOnAFloorNeedNoTileOfTheirOwn) {
     EXPECT_EQ(m.layers.ground[4][2], 144) << "on the grass";
 
     TileCatalogue path_only;
-    ASSERT_TRUE(ParseCatalogue(std::string(kTestTiles) + "ground 150 barrel_on_path x\nground 265 path x\n", path_only,
-                               error))
+    ASSERT_TRUE(
+        ParseCatalogue(std::string(kTestTiles) + "ground 150 barrel_on_path x\nground 265 path x\n", path_only, error))
         << error;
     struct Case {
         const char* what;
@@ -680,7 +693,8 @@ TEST(MapSource, ReportsFaultsWithTheirLine) {
         EXPECT_NE(error.find(c.expect), std::string::npos) << "got: " << error;
     }
     CompiledMap m;
-    ASSERT_TRUE(CompileMapSource(Source({}, "", " chaser 3 type 5 at 10 12\n still 16 char 12 at 20 20\n"), t, m, error));
+    ASSERT_TRUE(
+        CompileMapSource(Source({}, "", " chaser 3 type 5 at 10 12\n still 16 char 12 at 20 20\n"), t, m, error));
     EXPECT_EQ(m.layers.event[12][10], 21);
     EXPECT_EQ(m.layers.event[12][11], 131);
     EXPECT_EQ(m.layers.event[20][20], 44);
@@ -756,9 +770,11 @@ TEST_F(ShippedMaps, RangesMeetTheGroundOnlyWithTheirEdges) {
                 const bool inner = name.rfind("_in_", 0) == 0;
                 const std::string sides = inner ? "" : name.empty() ? "" : name.substr(1);
                 const std::string corner = inner ? name.substr(4) : "";
-                static const struct { int dx, dy; const char* way; } kAround[] = {
-                    {0, -1, "n"}, {0, 1, "s"}, {-1, 0, "w"}, {1, 0, "e"},
-                    {-1, -1, "nw"}, {1, -1, "ne"}, {-1, 1, "sw"}, {1, 1, "se"}};
+                static const struct {
+                    int dx, dy;
+                    const char* way;
+                } kAround[] = {{0, -1, "n"},   {0, 1, "s"},   {-1, 0, "w"},  {1, 0, "e"},
+                               {-1, -1, "nw"}, {1, -1, "ne"}, {-1, 1, "sw"}, {1, 1, "se"}};
                 for (const auto& a : kAround) {
                     const int nx = x + a.dx, ny = y + a.dy;
                     if (nx < 0 || ny < 0 || nx >= kMapSize || ny >= kMapSize) continue;
@@ -791,8 +807,10 @@ TEST_F(ShippedMaps, ShoresShowNoStairsOnTheirSlants) {
     TileCatalogue t;
     std::string error;
     ASSERT_TRUE(LoadCatalogue(std::string(VELTRANE_SOURCE_DIR) + "/assets/tiles.txt", t, error)) << error;
-    const struct { const char* name; int dx, dy; } corners[] = {
-        {"shore_nw", 1, -1}, {"shore_ne", 1, 1}, {"shore_sw", 1, 1}, {"shore_se", 1, -1}};
+    const struct {
+        const char* name;
+        int dx, dy;
+    } corners[] = {{"shore_nw", 1, -1}, {"shore_ne", 1, 1}, {"shore_sw", 1, 1}, {"shore_se", 1, -1}};
     for (int n = 1; n <= 3; ++n) {
         const MapLayers m = Load(n);
         auto wet = [&](int x, int y) {
@@ -853,10 +871,12 @@ TEST_F(ShippedMaps, TallObjectsCarryTheirUpperHalfOnTheOverlay) {
     TileCatalogue t;
     std::string error;
     ASSERT_TRUE(LoadCatalogue(std::string(VELTRANE_SOURCE_DIR) + "/assets/tiles.txt", t, error)) << error;
-    const struct { const char* ground; const char* top; } tall[] = {
-        {"temple_pillar", "temple_pillar_top"},
-        {"closing_pillar", "closing_pillar_top"},
-        {"temple_goddess", "temple_goddess_top"}};
+    const struct {
+        const char* ground;
+        const char* top;
+    } tall[] = {{"temple_pillar", "temple_pillar_top"},
+                {"closing_pillar", "closing_pillar_top"},
+                {"temple_goddess", "temple_goddess_top"}};
     int found = 0;
     for (int n = 4; n <= 6; ++n) {
         const MapLayers m = Load(n);
@@ -954,9 +974,8 @@ TEST_F(ShippedMaps, TheWhiteTowerAndTheHideoutAreBuiltFromTheirPieces) {
             for (const Case& c : cases) {
                 if (name(x, y) != c.piece) continue;
                 ++seen[c.piece];
-                EXPECT_TRUE(holds(c.need, x + c.dx, y + c.dy))
-                    << c.piece << " at (" << x << ", " << y << "): " << c.why << "; beside it lies "
-                    << name(x + c.dx, y + c.dy);
+                EXPECT_TRUE(holds(c.need, x + c.dx, y + c.dy)) << c.piece << " at (" << x << ", " << y << "): " << c.why
+                                                               << "; beside it lies " << name(x + c.dx, y + c.dy);
             }
     for (const Case& c : cases) EXPECT_GT(seen[c.piece], 0) << "map 4 has no " << c.piece;
 }
@@ -994,8 +1013,12 @@ TEST_F(ShippedMaps, TempleBasinsAreWholeAndTheDarkLiesOutside) {
         for (int x = 0; x < kMapSize; ++x) {
             if (!isPool(x, y)) continue;
             ++pieces;
-            std::string want = std::string(!isPool(x, y - 1) ? "t" : !isPool(x, y + 1) ? "b" : "") +
-                               (!isPool(x - 1, y) ? "l" : !isPool(x + 1, y) ? "r" : "");
+            std::string want = std::string(!isPool(x, y - 1)   ? "t"
+                                           : !isPool(x, y + 1) ? "b"
+                                                               : "") +
+                               (!isPool(x - 1, y)   ? "l"
+                                : !isPool(x + 1, y) ? "r"
+                                                    : "");
             EXPECT_EQ(name(x, y), pool + (want.empty() ? "m" : want)) << "basin piece at (" << x << ", " << y << ")";
             EXPECT_TRUE(isPool(x - 1, y) || isPool(x + 1, y)) << "basin one cell wide at (" << x << ", " << y << ")";
             EXPECT_TRUE(isPool(x, y - 1) || isPool(x, y + 1)) << "basin one cell high at (" << x << ", " << y << ")";
@@ -1013,14 +1036,16 @@ TEST_F(ShippedMaps, TempleBasinsAreWholeAndTheDarkLiesOutside) {
         todo.pop_back();
         for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
             const int nx = x + dx, ny = y + dy;
-            if (nx < 0 || ny < 0 || nx >= kMapSize || ny >= kMapSize || outside[ny][nx] || m.ground[ny][nx] != dark) continue;
+            if (nx < 0 || ny < 0 || nx >= kMapSize || ny >= kMapSize || outside[ny][nx] || m.ground[ny][nx] != dark)
+                continue;
             outside[ny][nx] = true;
             todo.push_back({nx, ny});
         }
     }
     for (int y = 0; y < kMapSize; ++y)
         for (int x = 0; x < kMapSize; ++x)
-            EXPECT_FALSE(m.ground[y][x] == dark && !outside[y][x]) << "dark pocket inside the walls at (" << x << ", " << y << ")";
+            EXPECT_FALSE(m.ground[y][x] == dark && !outside[y][x])
+                << "dark pocket inside the walls at (" << x << ", " << y << ")";
 }
 
 TEST_F(ShippedMaps, EachFaultIsCaught) {
@@ -1033,15 +1058,37 @@ TEST_F(ShippedMaps, EachFaultIsCaught) {
         {"north exit walled", 1, [](MapLayers& m) { m.ground[2][31] = kWall; }, "exit cell (31, 2)"},
         {"start column blocked", 1, [](MapLayers& m) { m.ground[7][32] = kWall; }, "walking straight up"},
         {"door with the wrong building", 1,
-         [](MapLayers& m) { int x, y; FindDoor(m, 131, x, y); m.event[y][x] = 140; }, "not a building of this map"},
+         [](MapLayers& m) {
+             int x, y;
+             FindDoor(m, 131, x, y);
+             m.event[y][x] = 140;
+         },
+         "not a building of this map"},
         {"floor below a door is a door", 1,
-         [](MapLayers& m) { int x, y; FindDoor(m, 128, x, y); m.ground[y + 1][x] = kDoorCode; }, "the cell below"},
+         [](MapLayers& m) {
+             int x, y;
+             FindDoor(m, 128, x, y);
+             m.ground[y + 1][x] = kDoorCode;
+         },
+         "the cell below"},
         {"door walled in", 3,
-         [](MapLayers& m) { int x, y; FindDoor(m, 129, x, y); for (int dx = -1; dx <= 1; ++dx) m.ground[y + 1][x + dx] = kWall; },
+         [](MapLayers& m) {
+             int x, y;
+             FindDoor(m, 129, x, y);
+             for (int dx = -1; dx <= 1; ++dx) m.ground[y + 1][x + dx] = kWall;
+         },
          "cannot be entered"},
-        {"townsperson missing", 1, [](MapLayers& m) { const auto s = FindSlot(m, 7); m.event[s.y][s.x] = 128; },
+        {"townsperson missing", 1,
+         [](MapLayers& m) {
+             const auto s = FindSlot(m, 7);
+             m.event[s.y][s.x] = 128;
+         },
          "no townsperson in conversation slot 7"},
-        {"slot cell wrong", 3, [](MapLayers& m) { const auto s = FindSlot(m, 2); m.event[s.y][s.x + 1] = 200; },
+        {"slot cell wrong", 3,
+         [](MapLayers& m) {
+             const auto s = FindSlot(m, 2);
+             m.event[s.y][s.x + 1] = 200;
+         },
          "not 128 + a slot"},
         {"stray marker", 6, [](MapLayers& m) { m.event[30][30] = 70; }, "not an actor code"},
         {"temple door open in the file", 4, [](MapLayers& m) { m.ground[9][13] = 272; }, "must block"},
@@ -1053,20 +1100,35 @@ TEST_F(ShippedMaps, EachFaultIsCaught) {
                      if (dx || dy) m.ground[c.y + dy][c.x + dx] = kWall;
          },
          "cannot be examined"},
-        {"monster row left empty", 5, [](MapLayers& m) { const auto s = FindSlot(m, 3); m.event[s.y][s.x] = 128; },
+        {"monster row left empty", 5,
+         [](MapLayers& m) {
+             const auto s = FindSlot(m, 3);
+             m.event[s.y][s.x] = 128;
+         },
          "actor row 3 is empty"},
-        {"townsperson on a hostile map", 2, [](MapLayers& m) { const auto s = FindSlot(m, 4); m.event[s.y][s.x] = 3; },
+        {"townsperson on a hostile map", 2,
+         [](MapLayers& m) {
+             const auto s = FindSlot(m, 4);
+             m.event[s.y][s.x] = 3;
+         },
          "only monsters"},
         {"arrival on a wall", 3, [](MapLayers& m) { m.ground[48][3] = kWall; }, "arrival from map 2"},
-        {"exit to the closing room sealed", 5, [](MapLayers& m) { m.ground[50][31] = kWall; m.ground[50][30] = kWall; m.ground[50][32] = kWall; },
+        {"exit to the closing room sealed", 5,
+         [](MapLayers& m) {
+             m.ground[50][31] = kWall;
+             m.ground[50][30] = kWall;
+             m.ground[50][32] = kWall;
+         },
          "to map 6 cannot be reached"},
         // Walkable ground the camera cannot show.
         {"road beside the north gate runs on past the exit row", 1,
-         [](MapLayers& m) { for (int y = 0; y <= 2; ++y) m.ground[y][30] = kGrass; }, "walks out of view at x 928"},
+         [](MapLayers& m) {
+             for (int y = 0; y <= 2; ++y) m.ground[y][30] = kGrass;
+         },
+         "walks out of view at x 928"},
         {"grass beside the grassland's south exit", 2, [](MapLayers& m) { m.ground[58][26] = kGrass; },
          "past the bottom edge"},
-        {"grassland's east edge walkable", 2, [](MapLayers& m) { m.ground[20][61] = kGrass; },
-         "past the right edge"},
+        {"grassland's east edge walkable", 2, [](MapLayers& m) { m.ground[20][61] = kGrass; }, "past the right edge"},
         {"village's bottom edge walkable", 3, [](MapLayers& m) { m.ground[58][30] = kGrass; }, "past the bottom edge"},
         {"a chest seals the only way", 5,
          [](MapLayers& m) {

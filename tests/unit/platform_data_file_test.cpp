@@ -67,17 +67,12 @@ TEST_F(DataFileTest, RefusesAnythingButARegularFileOfItsSize) {
         FileRefusal expected;
         const char* content;
     } cases[] = {
-        {"small", FileRefusal::None, "12345"},
-        {"link_to_small", FileRefusal::None, "12345"},
-        {"exact", FileRefusal::None, nullptr},
-        {"over", FileRefusal::TooLarge, ""},
-        {"sparse", FileRefusal::TooLarge, ""},
-        {"folder", FileRefusal::NotRegular, ""},
+        {"small", FileRefusal::None, "12345"},  {"link_to_small", FileRefusal::None, "12345"},
+        {"exact", FileRefusal::None, nullptr},  {"over", FileRefusal::TooLarge, ""},
+        {"sparse", FileRefusal::TooLarge, ""},  {"folder", FileRefusal::NotRegular, ""},
         {"pipe", FileRefusal::NotRegular, ""},  // would wait for a writer forever if opened blocking
-        {"zero", FileRefusal::NotRegular, ""},
-        {"missing", FileRefusal::Missing, ""},
-        {"dangling", FileRefusal::Missing, ""},
-        {"small/inside", FileRefusal::Missing, ""},
+        {"zero", FileRefusal::NotRegular, ""},  {"missing", FileRefusal::Missing, ""},
+        {"dangling", FileRefusal::Missing, ""}, {"small/inside", FileRefusal::Missing, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,7 +119,10 @@ TEST_F(DataFileTest, ScriptsComeFromFilesAndPipesButNotFromFoldersOrDevices) {
         {"a link to a device", {}, "zero", FileRefusal::NotRegular, ""},
         {"a missing file", {}, "missing", FileRefusal::Missing, ""},
         {"a pipe written in pieces", {"12", "34", "5"}, nullptr, FileRefusal::None, "12345"},
-        {"a pipe filled exactly", {std::string(60, 'x'), std::string(40, 'x')}, nullptr, FileRefusal::None,
+        {"a pipe filled exactly",
+         {std::string(60, 'x'), std::string(40, 'x')},
+         nullptr,
+         FileRefusal::None,
          std::string(100, 'x')},
         {"a pipe over the limit", {std::string(60, 'x'), std::string(41, 'x')}, nullptr, FileRefusal::TooLarge, ""},
         {"a pipe opened and closed at once", {""}, nullptr, FileRefusal::None, ""},
@@ -253,7 +251,8 @@ TEST_F(DataFileTest, ReplaceGoesThroughAFreshTemporaryBesideTheTarget) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_FALSE(fs::is_symlink("sub/target"));
     int temporaries = 0;
-    for (const auto& e : fs::directory_iterator("sub")) temporaries += e.path().filename().string().starts_with("target.tmp.");
+    for (const auto& e : fs::directory_iterator("sub"))
+        temporaries += e.path().filename().string().starts_with("target.tmp.");
     EXPECT_EQ(temporaries, 0);
     EXPECT_EQ(EntriesStartingWith("target"), 0);  // nothing written outside the target's directory
 

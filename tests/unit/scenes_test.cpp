@@ -50,8 +50,8 @@ struct Probe : SceneBase {
 };
 template <SceneId id>
 SceneBase* MakeProbe() {
-    static const char* const kNames[] = {"Title", "Map", "Home", "Equipment", "Item", "Status", "GSaveFile",
-                                         "GLoadFile"};
+    static const char* const kNames[] = {"Title", "Map",    "Home",      "Equipment",
+                                         "Item",  "Status", "GSaveFile", "GLoadFile"};
     Probe* p = new Probe();
     p->class_name = kNames[static_cast<int>(id)];
     return p;
@@ -134,10 +134,24 @@ TEST_F(SceneMachinery, SystemKeysActAsEachSceneAllows) {
         {"title key on a screen without it", {}, {{Key::F2}}, "", 1, 0, 0, 0, 1},
         // F1 is read before the scene's cancel: a cancel pressed as F1 is let
         // go is still read in the same step.
-        {"capture, then cancel", {false, false, CaptureKey::Capture}, {{Key::F1}, {Key::Escape}, {}}, "", 1, 1, 1,
-         1, 1},
-        {"F1 waited on, then cancel", {false, false, CaptureKey::WaitRelease}, {{Key::F1}, {Key::F1}, {Key::X}},
-         "", 1, 0, 1, 2, 1},
+        {"capture, then cancel",
+         {false, false, CaptureKey::Capture},
+         {{Key::F1}, {Key::Escape}, {}},
+         "",
+         1,
+         1,
+         1,
+         1,
+         1},
+        {"F1 waited on, then cancel",
+         {false, false, CaptureKey::WaitRelease},
+         {{Key::F1}, {Key::F1}, {Key::X}},
+         "",
+         1,
+         0,
+         1,
+         2,
+         1},
         // Where F1 means nothing it is not waited on, and hides the cancel.
         {"F1 unused", {}, {{Key::F1}, {Key::Escape}}, "", 1, 0, 0, 0, 1},
         // F5 steps the window size once, however long it is held.

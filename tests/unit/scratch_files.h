@@ -22,6 +22,7 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& cont
 // Names in the current directory that begin with prefix.
 inline int EntriesStartingWith(const std::string& prefix) {
     int n = 0;
-    for (const auto& e : std::filesystem::directory_iterator(".")) n += e.path().filename().string().starts_with(prefix);
+    for (const auto& e : std::filesystem::directory_iterator("."))
+        n += e.path().filename().string().starts_with(prefix);
     return n;
 }

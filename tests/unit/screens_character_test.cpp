@@ -38,13 +38,13 @@ TEST_F(CharacterScreens, TotalsComeFromBaseValuesWeaponShieldAndArmour) {
         int base_attack, base_defence, weapon, shield, armour, ring;
         int attack, defence;
     } const cases[] = {
-        {10, 10, 0, 0, 0, 0, 10, 10},   // a new game's stored 5 and 5 become 10 and 10
-        {10, 10, 2, 0, 0, 0, 25, 10},   // Long Sword
-        {10, 10, 0, 4, 0, 0, 10, 50},   // Mithril shield alone
-        {10, 10, 0, 0, 4, 0, 10, 45},   // Ruby Armor alone
-        {12, 7, 5, 5, 4, 0, 62, 97},    // SILVER Sword, Silver shield, Ruby Armor
-        {10, 10, 0, 0, 0, 2, 10, 10},   // the protective ring adds nothing here
-        {10, 10, 3, 2, 1, 5, 35, 30},   // nor does the silver ring
+        {10, 10, 0, 0, 0, 0, 10, 10},  // a new game's stored 5 and 5 become 10 and 10
+        {10, 10, 2, 0, 0, 0, 25, 10},  // Long Sword
+        {10, 10, 0, 4, 0, 0, 10, 50},  // Mithril shield alone
+        {10, 10, 0, 0, 4, 0, 10, 45},  // Ruby Armor alone
+        {12, 7, 5, 5, 4, 0, 62, 97},   // SILVER Sword, Silver shield, Ruby Armor
+        {10, 10, 0, 0, 0, 2, 10, 10},  // the protective ring adds nothing here
+        {10, 10, 3, 2, 1, 5, 35, 30},  // nor does the silver ring
     };
     for (const Case& c : cases) {
         player.base_attack = c.base_attack;
@@ -154,10 +154,10 @@ TEST_F(CharacterScreens, PreviewShowsOnlyTheCursorsOwnCategory) {
     } const cases[] = {
         {kWeaponRow, 4, "47", "", "Defender"},
         {kWeaponRow, 0, "12", "", "Empty"},
-        {kShieldRow, 4, "", "54", "Mithril shield"},     // 9 + 40 + armour 5
-        {kArmourRow, 5, "", "74", "Silver armor"},       // 9 + shield 15 + 50
-        {kArmourRow, 3, "", "", ""},                     // not owned: nothing at all
-        {kRingRow, 3, "", "", "Slow Ring"},              // rings give no preview
+        {kShieldRow, 4, "", "54", "Mithril shield"},  // 9 + 40 + armour 5
+        {kArmourRow, 5, "", "74", "Silver armor"},    // 9 + shield 15 + 50
+        {kArmourRow, 3, "", "", ""},                  // not owned: nothing at all
+        {kRingRow, 3, "", "", "Slow Ring"},           // rings give no preview
     };
     for (const Case& c : cases) {
         const EquipPreview p = PreviewEquipment(c.k, c.r);
@@ -228,10 +228,11 @@ TEST_F(CharacterScreens, ExperienceStillNeeded) {
     struct Case {
         int level, experience, needed;
     } const cases[] = {
-        {0, 0, 10},                                   // a new game
+        {0, 0, 10},  // a new game
         {0, 7, 3},
         {1, 10, exp_table[2] - 10},
-        {kLastLevelIndex - 1, exp_table[kLastLevelIndex - 1], exp_table[kLastLevelIndex] - exp_table[kLastLevelIndex - 1]},
+        {kLastLevelIndex - 1, exp_table[kLastLevelIndex - 1],
+         exp_table[kLastLevelIndex] - exp_table[kLastLevelIndex - 1]},
         {kLastLevelIndex, exp_table[kLastLevelIndex], 0},  // the last level has no next one
     };
     for (const Case& c : cases) {

@@ -90,8 +90,7 @@ TEST_F(FileScreens, RowTextsForEmptyAndSavedSlots) {
         int row;
         const char* text;
     } const cases[] = {
-        {0, "File 1  -None-"}, {2, "File 3  LV 5"}, {8, "File 9  -None-"},
-        {9, "File 10  LV 1"},  {4, "File 5  -None-"},
+        {0, "File 1  -None-"}, {2, "File 3  LV 5"}, {8, "File 9  -None-"}, {9, "File 10  LV 1"}, {4, "File 5  -None-"},
     };
     for (const Case& c : cases) EXPECT_EQ(files.RowText(c.row), c.text);
     files.MarkSlotMissing(2);
@@ -158,7 +157,7 @@ TEST_F(FileScreens, PointerMovesOneRowAFrameAndStopsAtFileOneAndFileTen) {
         int end;
         bool sound;
     } const cases[] = {
-        {0, platform::Key::Up, 0, false}, {1, platform::Key::Up, 0, true},   {5, platform::Key::Up, 4, true},
+        {0, platform::Key::Up, 0, false},   {1, platform::Key::Up, 0, true},   {5, platform::Key::Up, 4, true},
         {9, platform::Key::Down, 9, false}, {8, platform::Key::Down, 9, true}, {0, platform::Key::Down, 1, true},
     };
     scripted_key_held = HeldKey;

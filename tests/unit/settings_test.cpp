@@ -66,7 +66,8 @@ TEST_F(SettingsTest, FilesGiveTheirValuesAndWrongValuesTheDefaults) {
         {"the same key twice: default", "[Keys]\nDECIDE=Z,Z\n", Setting::KeyDecide, "Z,Space"},
         {"empty: default", "[Keys]\nDECIDE=\n", Setting::KeyDecide, "Z,Space"},
         {"a system key: default", "[Keys]\nDECIDE=F3\n", Setting::KeyDecide, "Z,Space"},
-        {"two actions on one key: the first keeps it", "[Keys]\nDECIDE=A\nCANCEL=A,X\n", Setting::KeyCancel, "X,Escape"},
+        {"two actions on one key: the first keeps it", "[Keys]\nDECIDE=A\nCANCEL=A,X\n", Setting::KeyCancel,
+         "X,Escape"},
         {"two actions on one key: the first", "[Keys]\nDECIDE=A\nCANCEL=A,X\n", Setting::KeyDecide, "A"},
         {"a later action's only key taken: its defaults", "[Keys]\nUP=W\nDOWN=W\n", Setting::KeyDown, "Down"},
         {"escape stays on cancel", "[Keys]\nCANCEL=Q,W\n", Setting::KeyCancel, "Q,Escape"},
@@ -85,14 +86,15 @@ TEST_F(SettingsTest, FilesGiveTheirValuesAndWrongValuesTheDefaults) {
 }
 
 TEST_F(SettingsTest, UnknownSectionsAndKeysAreKeptAndOldFilesGainEveryKey) {
-    WriteFile(path_, "; a note\r\n[Other]\r\nA=5\r\n[Sect1]\r\nSCREEN_SIZE_MODE=2\r\nLATER_KEY=x\r\n[Keys]\r\nDECIDE=C\r\n");
+    WriteFile(path_,
+              "; a note\r\n[Other]\r\nA=5\r\n[Sect1]\r\nSCREEN_SIZE_MODE=2\r\nLATER_KEY=x\r\n[Keys]\r\nDECIDE=C\r\n");
     settings::Load(path_);
     ASSERT_TRUE(settings::Save());
     const std::string text = ReadFile(path_);
-    for (const char* line : {"; a note\r\n", "[Other]\r\nA=5\r\n", "LATER_KEY=x\r\n", "SCREEN_SIZE_MODE=2\r\n",
-                             "FULLSCREEN=0\r\n", "FULLSCREEN_SCALING=0\r\n", "MUSIC_VOLUME=100\r\n",
-                             "EFFECTS_VOLUME=100\r\n", "LANGUAGE=original\r\n", "DECIDE=C\r\n", "SPARE=Shift\r\n", "[Pad]\r\n",
-                             "MENU=y,start\r\n", "UP=dpup\r\n"}) {
+    for (const char* line :
+         {"; a note\r\n", "[Other]\r\nA=5\r\n", "LATER_KEY=x\r\n", "SCREEN_SIZE_MODE=2\r\n", "FULLSCREEN=0\r\n",
+          "FULLSCREEN_SCALING=0\r\n", "MUSIC_VOLUME=100\r\n", "EFFECTS_VOLUME=100\r\n", "LANGUAGE=original\r\n",
+          "DECIDE=C\r\n", "SPARE=Shift\r\n", "[Pad]\r\n", "MENU=y,start\r\n", "UP=dpup\r\n"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
     }
     // Read again, the file gives the same values and is not written again.

@@ -81,8 +81,8 @@ TEST_F(GameLocationTest, ModeAndFoldersFollowWhereTheDataWasFound) {
          root / "prefix/share/games/veltrane", true, in_home},
         {"installed, started inside its own data folder", root / "prefix/games/veltrane",
          root / "prefix/share/games/veltrane", "", root / "prefix/share/games/veltrane", true, in_home},
-        {"--data beats the current directory", root / "folder/veltrane", root / "folder", "../prefix/share/games/veltrane",
-         root / "prefix/share/games/veltrane", true, in_home},
+        {"--data beats the current directory", root / "folder/veltrane", root / "folder",
+         "../prefix/share/games/veltrane", root / "prefix/share/games/veltrane", true, in_home},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

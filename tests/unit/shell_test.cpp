@@ -74,10 +74,8 @@ TEST(Fade, StepBytes) {
         int direction, level;
         Color white, mixed;
     } cases[] = {
-        {kFadeOut, 0, {255, 255, 255}, {10, 100, 200}},
-        {kFadeOut, 252, {3, 3, 3}, {0, 0, 0}},
-        {kFadeOut, 100, {155, 155, 155}, {0, 0, 100}},
-        {kFadeIn, 0, {0, 0, 0}, {0, 0, 0}},
+        {kFadeOut, 0, {255, 255, 255}, {10, 100, 200}}, {kFadeOut, 252, {3, 3, 3}, {0, 0, 0}},
+        {kFadeOut, 100, {155, 155, 155}, {0, 0, 100}},  {kFadeIn, 0, {0, 0, 0}, {0, 0, 0}},
         {kFadeIn, 252, {252, 252, 252}, {7, 97, 197}},
     };
     for (const Case& c : cases) {
@@ -208,7 +206,8 @@ TEST(SizeModes, F5CyclesAndExplicitModesKeepTheRecordedMode) {
 TEST(Script, ParsesKeysCommandsAndRefusesBadLines) {
     Script s;
     std::string error;
-    ASSERT_TRUE(ParseScript("epoch 1234\n# comment\n\nDown+Z 3  # trailing\n- 2\nshot a.bmp\ndump b.json\nclose\n", &s, &error))
+    ASSERT_TRUE(
+        ParseScript("epoch 1234\n# comment\n\nDown+Z 3  # trailing\n- 2\nshot a.bmp\ndump b.json\nclose\n", &s, &error))
         << error;
     EXPECT_TRUE(s.has_epoch);
     EXPECT_EQ(s.epoch, 1234);

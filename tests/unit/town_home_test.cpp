@@ -3,16 +3,16 @@
 // release, the notice's wait and fanfare, leaving, and the way to the title.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <utility>
-#include <algorithm>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/catalogue.h"
@@ -78,9 +78,7 @@ int WhitePixels(int left, int top, int right, int bottom) {
     return n;
 }
 
-std::string LogPath() {
-    return ProcessTempPath("veltrane_town_home_sounds.txt");
-}
+std::string LogPath() { return ProcessTempPath("veltrane_town_home_sounds.txt"); }
 
 std::vector<std::string> SoundsSoFar() {
     std::ifstream f(LogPath());
@@ -180,9 +178,9 @@ TEST_F(TownSceneTest, MenuGeometryPricesAndSoldOutMarks) {
         EXPECT_GT(WhitePixels(352, top, 400, top + 20), 0);
         EXPECT_EQ(WhitePixels(336, top, 352, top + 20), 0);
     }
-    EXPECT_GT(WhitePixels(548, 266, 600, 286), 0);   // "500G"
-    EXPECT_EQ(WhitePixels(500, 292, 600, 312), 0);   // "売り切れ": no price
-    EXPECT_GT(WhitePixels(537, 318, 548, 338), 0);   // "5000G" starts at 537
+    EXPECT_GT(WhitePixels(548, 266, 600, 286), 0);  // "500G"
+    EXPECT_EQ(WhitePixels(500, 292, 600, 312), 0);  // "売り切れ": no price
+    EXPECT_GT(WhitePixels(537, 318, 548, 338), 0);  // "5000G" starts at 537
     EXPECT_EQ(WhitePixels(352, 292, 608, 312) > 0, true);
     // The pointer's image cycles 3, 4, 5, 6, 3 ... one phase a drawing.
     for (int phase : {4, 5, 6, 3, 4}) {
@@ -196,7 +194,7 @@ TEST_F(TownSceneTest, CursorStopsAtTheEndsWithoutASound) {
         int key_map, building, last_row;
         std::vector<Key> presses;  // one per frame
         int cursor_after;
-        int moves;                 // cursor sounds
+        int moves;  // cursor sounds
     } cases[] = {
         {1, 128, 2, {Key::Up}, 0, 0},
         {1, 128, 2, {Key::Down, Key::Down, Key::Down, Key::Down}, 2, 2},
@@ -230,7 +228,10 @@ TEST_F(TownSceneTest, EnteringFadesInThePictureAndStartsTheMusic) {
         const char* bgm;
         bool menu;
     } cases[] = {
-        {1, 128, "bgm 9", true}, {1, 133, "bgm 10", true}, {3, 129, "bgm 9", true}, {1, 140, "bgm 9", false},
+        {1, 128, "bgm 9", true},
+        {1, 133, "bgm 10", true},
+        {3, 129, "bgm 9", true},
+        {1, 140, "bgm 9", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.map << "/" << c.building);
@@ -256,7 +257,7 @@ TEST_F(TownSceneTest, EnteringFadesInThePictureAndStartsTheMusic) {
 }
 
 TEST_F(TownSceneTest, DecideActsOnReleaseAndOncePerPress) {
-    Enter(1, 128);  // hospital
+    Enter(1, 128);           // hospital
     home->menu->cursor = 2;  // the potion
     std::vector<int> gold_at_frame_ends;
     on_frame_end = [&] { gold_at_frame_ends.push_back(player.gold); };

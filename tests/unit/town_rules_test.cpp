@@ -5,14 +5,14 @@
 
 #include "headless_fixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
-#include <utility>
-#include <algorithm>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/catalogue.h"
@@ -23,9 +23,7 @@
 
 namespace {
 
-std::string SoundLogPath() {
-    return ProcessTempPath("veltrane_town_rules_sounds.txt");
-}
+std::string SoundLogPath() { return ProcessTempPath("veltrane_town_rules_sounds.txt"); }
 
 std::string ReadSounds() {
     CloseSoundLog();
@@ -81,7 +79,7 @@ TEST(TownKeys, DoorsLeadToTheirBuildings) {
         {2, 128, 144, "Home1", 9, 224, 128, 3, false},
         {1, 0, 0, "Home1", 9, 224, 128, 3, false},
         {1, 255, 255, "Home1", 9, 224, 128, 3, false},
-        {2, 112, 128, "Home1", 9, 248, 104, 2, true},   // another pair with the hospital's key
+        {2, 112, 128, "Home1", 9, 248, 104, 2, true},  // another pair with the hospital's key
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "map " << c.map << " building " << c.building);
@@ -124,6 +122,7 @@ TEST_F(TownRulesTest, DecisionTables) {
     GAME_EQUIPMENT* const I = item_table;
     const std::vector<Case> cases = {
         // Hospital.
+        // clang-format off
         {"leave the hospital", 128, 0, 0, 700, 5, {}, {}, 700, 5, {}, {}, "", kNone, kNone, kNone, 0, true},
         {"heal", 128, 0, 1, 700, 5, {}, {}, 200, 20, {}, {}, "se 5\n", kNone, kNone, kNone, 0, false},
         {"heal with exactly 500", 128, 0, 1, 500, 19, {}, {}, 0, 20, {}, {}, "se 5\n", kNone, kNone, kNone, 0, false},
@@ -193,6 +192,7 @@ TEST_F(TownRulesTest, DecisionTables) {
         {"leave the storyteller", 161, 0, 0, 0, 20, {}, {}, 0, 20, {}, {}, "", kNone, kNone, kNone, 0, true},
         // A door with no building behind it: decide does nothing.
         {"unknown building", 162, 0, 0, 100, 20, {}, {}, 100, 20, {}, {}, "", kNone, kNone, kNone, 0, false},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -231,9 +231,8 @@ TEST_F(TownRulesTest, OnlyAFullyEquippedHeroIsASwordFighterAndOnlyInTheTwoHouses
     struct Case {
         int key, weapon, armour, shield, flag_after;
     } cases[] = {
-        {133, 1, 1, 1, 1}, {161, 2, 3, 1, 1},
-        {133, 1, 1, 0, 0}, {133, 1, 0, 1, 0}, {133, 0, 1, 1, 0}, {161, 0, 0, 0, 0},
-        {128, 1, 1, 1, 0}, {129, 1, 1, 1, 0}, {160, 1, 1, 1, 0},
+        {133, 1, 1, 1, 1}, {161, 2, 3, 1, 1}, {133, 1, 1, 0, 0}, {133, 1, 0, 1, 0}, {133, 0, 1, 1, 0},
+        {161, 0, 0, 0, 0}, {128, 1, 1, 1, 0}, {129, 1, 1, 1, 0}, {160, 1, 1, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "key " << c.key << " equipped " << c.weapon << c.armour << c.shield);
@@ -348,7 +347,7 @@ int HalfWidthUnits(const std::string& s) {
 TEST(TownTexts, BlocksFitTheRowsAndGreetingsCarryTheCaptions) {
     struct Building {
         int key;
-        int talk_states;        // 0 .. talk_states - 1 have text
+        int talk_states;  // 0 .. talk_states - 1 have text
         const char* caption;
         std::vector<int> rows;  // rows with text, per talk state
     } buildings[] = {

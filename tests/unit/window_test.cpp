@@ -49,11 +49,11 @@ TEST_F(WindowTest, FrameCoversTheBoxWithPiecesOnTheHalfGrid) {
     struct Probe {
         int x, y, piece;
     } probes[] = {
-        {240, 360, 0}, {399, 360, 2}, {240, 463, 16}, {399, 463, 18},  // corners
-        {300, 361, 1}, {300, 462, 17},                                 // top and bottom edges
-        {241, 400, 8}, {398, 400, 10},                                 // left and right edges
-        {300, 400, 9},                                                 // inside
-        {239, 400, -1}, {400, 400, -1}, {300, 359, -1}, {300, 464, -1} // nothing outside
+        {240, 360, 0},  {399, 360, 2},  {240, 463, 16}, {399, 463, 18},  // corners
+        {300, 361, 1},  {300, 462, 17},                                  // top and bottom edges
+        {241, 400, 8},  {398, 400, 10},                                  // left and right edges
+        {300, 400, 9},                                                   // inside
+        {239, 400, -1}, {400, 400, -1}, {300, 359, -1}, {300, 464, -1}   // nothing outside
     };
     for (const Probe& p : probes) EXPECT_EQ(PieceAt(p.x, p.y), p.piece) << p.x << "," << p.y;
 }

@@ -224,7 +224,8 @@ void WritePlay() {
         {"the game lets it go again", [] { return !ControllerOpen(); }, 10},
         {"a plain joystick plugged in", once([] { Plug(false); })},
         {"the game opens it as joystick 1", JoystickOpen},
-        {"stick down", [held = false]() mutable {
+        {"stick down",
+         [held = false]() mutable {
              SDL_JoystickSetVirtualAxis(device, 1, held ? 0 : 32767);
              held = !held;
              return !held;
@@ -255,7 +256,8 @@ void WritePlay() {
         // left shoulder button as decide's second button.
         {"a controller for the options screen", once([] { Plug(true); })},
         {"the game opens it for the options", ControllerOpen},
-        {"Back and Start together", [held = false]() mutable {
+        {"Back and Start together",
+         [held = false]() mutable {
              Button(C::SDL_CONTROLLER_BUTTON_BACK, !held);
              Button(C::SDL_CONTROLLER_BUTTON_START, !held);
              held = !held;
@@ -284,7 +286,8 @@ void WritePlay() {
              std::ifstream f(SettingsPath());
              std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
              return text.find("DECIDE=a,leftshoulder") != std::string::npos;
-         }, 10},
+         },
+         10},
         {"the options' pad unplugged", once(Unplug)},
     };
 }
@@ -303,14 +306,16 @@ int main(int argc, char** argv) {
     if (SDL_Init(SDL_INIT_JOYSTICK) != 0) return 1;
     const std::string file_guid = GuidOf(kFilePad), env_guid = GuidOf(kEnvPad);
     SDL_Quit();
-    const std::string db = (std::filesystem::path(platform::ExecutablePath()).parent_path() / "gamecontrollerdb.txt").string();
+    const std::string db =
+        (std::filesystem::path(platform::ExecutablePath()).parent_path() / "gamecontrollerdb.txt").string();
     {
         std::ofstream f(db);
         f << "# test mappings\n"
           << file_guid << "," << kFilePad << ",a:b3,b:b2,back:b4,start:b5,leftx:a0,lefty:a1,platform:Linux,\n"
           << env_guid << "," << kEnvPad << ",a:b0,b:b2,back:b4,start:b5,leftx:a0,lefty:a1,platform:Linux,\n";
     }
-    const std::string env_mapping = env_guid + "," + kEnvPad + ",a:b2,b:b0,back:b4,start:b5,leftx:a0,lefty:a1,platform:Linux,";
+    const std::string env_mapping =
+        env_guid + "," + kEnvPad + ",a:b2,b:b0,back:b4,start:b5,leftx:a0,lefty:a1,platform:Linux,";
     setenv("SDL_GAMECONTROLLERCONFIG", env_mapping.c_str(), 1);
 
     platform::Handlers handlers;

@@ -71,10 +71,9 @@ Image DrawIcon(int size) {
   // A dark rim keeps the square readable on light and dark menus.
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x)
-      if (icon.get(x, y).a > 0 && (!InsideRoundedSquare(x - k, y, size, radius) ||
-                                   !InsideRoundedSquare(x + k, y, size, radius) ||
-                                   !InsideRoundedSquare(x, y - k, size, radius) ||
-                                   !InsideRoundedSquare(x, y + k, size, radius)))
+      if (icon.get(x, y).a > 0 &&
+          (!InsideRoundedSquare(x - k, y, size, radius) || !InsideRoundedSquare(x + k, y, size, radius) ||
+           !InsideRoundedSquare(x, y - k, size, radius) || !InsideRoundedSquare(x, y + k, size, radius)))
         icon.set(x, y, hex(0x1e2a3c));
   return icon;
 }

@@ -17,12 +17,12 @@ struct TileEntry {
 bool ReadCatalogue(const std::string& path, std::vector<TileEntry>& out, std::string& error);
 
 // ---- shared screen art ----
-Image MakeFrame();        // Image_frame, 640x480
-Image MakeWindowSheet();  // ImageList_window, 256x96
-Image MakeTitle();        // Title_bg0, 640x480
-Image MakeEquipLabels();  // Image_equip, 640x480
-Image MakeEquipBg();      // Equip_bg, 640x480
-Image MakeStatusBg();     // bg_status, 640x480
+Image MakeFrame();          // Image_frame, 640x480
+Image MakeWindowSheet();    // ImageList_window, 256x96
+Image MakeTitle();          // Title_bg0, 640x480
+Image MakeEquipLabels();    // Image_equip, 640x480
+Image MakeEquipBg();        // Equip_bg, 640x480
+Image MakeStatusBg();       // bg_status, 640x480
 Image MakeInterior(int n);  // Home1..Home8, 640x480
 
 // ---- field art ----
@@ -35,10 +35,10 @@ Image MakeTileSheet(const std::vector<TileEntry>& cat, int& missing);     // Til
 Image MakeOverlaySheet(const std::vector<TileEntry>& cat, int& missing);  // ImageList_tile
 
 // ---- characters ----
-Image MakeHeroSheet();         // ImageList_char000, 768x192
-Image MakeTownsfolkSheet();    // ImageList_char001, 768x1152
-Image MakeMonsterSheet();      // ImageList_char002, 768x1152
-Image MakeIconSheet();         // ImageList_equip_tip, 512x224
+Image MakeHeroSheet();       // ImageList_char000, 768x192
+Image MakeTownsfolkSheet();  // ImageList_char001, 768x1152
+Image MakeMonsterSheet();    // ImageList_char002, 768x1152
+Image MakeIconSheet();       // ImageList_equip_tip, 512x224
 
 // Pastes a 64x64 frame for character n, phase p (0, 12, 24), facing f.
 void PutFrame(Image& sheet, int n, int phase, int facing, const Image& frame);
@@ -62,5 +62,5 @@ Image MakeHeroWalkSheet();
 Image MakeTownsfolkWalkSheet();
 
 // ---- review ----
-Image MakeContactSheet(const std::vector<TileEntry>& cat, const Image& tiles, const Image& overlays,
-                       const Image& hero, const Image& folk, const Image& monsters, const Image& icons);
+Image MakeContactSheet(const std::vector<TileEntry>& cat, const Image& tiles, const Image& overlays, const Image& hero,
+                       const Image& folk, const Image& monsters, const Image& icons);

@@ -7,7 +7,6 @@
 
 namespace {
 
-
 std::vector<Person> Townsfolk() {
   std::vector<Person> v(16);
   // 0 townswoman: green dress, hair in a bun.
@@ -202,8 +201,8 @@ Image WalkSheet(const std::vector<Person>& people) {
   for (size_t n = 0; n < people.size(); ++n)
     for (int step = 0; step < 4; ++step)
       for (int facing = 0; facing < 4; ++facing)
-        sheet.copyRect(DrawPerson(people[n], facing, kPose[step], kLift[step]), 0, 0, 64, 64,
-                       64 * (4 * step + facing), 64 * int(n));
+        sheet.copyRect(DrawPerson(people[n], facing, kPose[step], kLift[step]), 0, 0, 64, 64, 64 * (4 * step + facing),
+                       64 * int(n));
   return sheet;
 }
 

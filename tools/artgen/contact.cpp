@@ -52,10 +52,12 @@ Image MakeContactSheet(const std::vector<TileEntry>& cat, const Image& tiles, co
   int H = 40 + (groundRows + overRows) * tileRowH + 80 + 17 * charRowH / 2 + 9 * charRowH + 400;
   Image img(W, H, kBg);
   int y = 8;
-  DrawText(img, 12, y, "Veltrane - contact sheet of every picture the game draws from image lists and the tile sheet", Heading());
+  DrawText(img, 12, y, "Veltrane - contact sheet of every picture the game draws from image lists and the tile sheet",
+           Heading());
   y += 36;
 
-  auto tileSection = [&](const std::vector<const TileEntry*>& list, const Image& sheet, bool overlay, const char* title) {
+  auto tileSection = [&](const std::vector<const TileEntry*>& list, const Image& sheet, bool overlay,
+                         const char* title) {
     DrawText(img, 12, y, title, Heading());
     y += 28;
     for (size_t i = 0; i < list.size(); ++i) {
@@ -93,12 +95,18 @@ Image MakeContactSheet(const std::vector<TileEntry>& cat, const Image& tiles, co
     int col = n % 3;
     int yy = y + (n / 3) * charRowH;
     charBlock(folk, n, 12 + col * 276, yy, "char001 #" + std::to_string(n));
-    charBlock(monsters, n, 12 + 830 + col * 276, yy, "char002 #" + std::to_string(n) +
-                                                          (n == 12 ? " chest" : n == 15 ? " guardian" : n >= 12 ? " still" : " type " + std::to_string(n)));
+    charBlock(monsters, n, 12 + 830 + col * 276, yy,
+              "char002 #" + std::to_string(n) +
+                  (n == 12   ? " chest"
+                   : n == 15 ? " guardian"
+                   : n >= 12 ? " still"
+                             : " type " + std::to_string(n)));
   }
   y += 6 * charRowH + 8;
 
-  DrawText(img, 12, y, "ImageList_equip_tip: icons (weapons 0-5, shields 16-21, armour 32-37, rings 48-53, items 64-75)", Heading());
+  DrawText(img, 12, y,
+           "ImageList_equip_tip: icons (weapons 0-5, shields 16-21, armour 32-37, rings 48-53, items 64-75)",
+           Heading());
   y += 28;
   int k = 0;
   for (int idx = 0; idx < 112; ++idx) {

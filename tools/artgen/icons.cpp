@@ -29,8 +29,11 @@ void Sword(Image& o, float len, float width, Col blade, Col guard, Col grip, Col
   std::vector<Pt> b;
   if (!curved) {
     float px = -dy * width, py = dx * width;
-    b = {{hx + px, hy + py}, {hx + dx * len + px * 0.6f, hy + dy * len + py * 0.6f}, {hx + dx * (len + width * 1.6f), hy + dy * (len + width * 1.6f)},
-         {hx + dx * len - px * 0.6f, hy + dy * len - py * 0.6f}, {hx - px, hy - py}};
+    b = {{hx + px, hy + py},
+         {hx + dx * len + px * 0.6f, hy + dy * len + py * 0.6f},
+         {hx + dx * (len + width * 1.6f), hy + dy * (len + width * 1.6f)},
+         {hx + dx * len - px * 0.6f, hy + dy * len - py * 0.6f},
+         {hx - px, hy - py}};
     ShadedPoly(o, b, blade, false);
     o.line(int(hx + 1), int(hy - 1), int(hx + dx * len), int(hy + dy * len), shade(blade, 1.35f));
   } else {
@@ -108,7 +111,8 @@ void Potion(Image& o) {
   for (int y = 17; y < 29; ++y)
     for (int x = 7; x < 26; ++x) {
       float dx = (x + 0.5f - 16) / 8, dy = (y + 0.5f - 20) / 7.5f;
-      if (dx * dx + dy * dy < 1) o.set(x, y, y == 17 ? rgb(255, 120, 130) : mix(rgb(230, 40, 60), rgb(150, 10, 40), (y - 17) / 12.0f));
+      if (dx * dx + dy * dy < 1)
+        o.set(x, y, y == 17 ? rgb(255, 120, 130) : mix(rgb(230, 40, 60), rgb(150, 10, 40), (y - 17) / 12.0f));
     }
   ShadedBox(o, 13, 6, 6, 7, rgb(200, 220, 240), 1, false);
   ShadedBox(o, 12, 3, 8, 4, rgb(160, 110, 60), 1, false);
@@ -121,7 +125,8 @@ void Wing(Image& o) {
   Col f = rgb(244, 244, 250);
   for (int k = 0; k < 5; ++k) {
     float y = 8 + k * 4.0f, len = 20 - k * 2.5f;
-    ShadedPoly(o, {{8, y}, {8 + len, y - 6 + k}, {8 + len * 0.9f, y + 1}, {8, y + 5}}, shade(f, 1.0f - k * 0.04f), false);
+    ShadedPoly(o, {{8, y}, {8 + len, y - 6 + k}, {8 + len * 0.9f, y + 1}, {8, y + 5}}, shade(f, 1.0f - k * 0.04f),
+               false);
     o.line(9, int(y + 2), int(8 + len * 0.8f), int(y - 3 + k), rgb(180, 190, 220));
   }
   ShadedEllipse(o, 8, 14, 4, 9, rgb(230, 230, 240), false);
@@ -219,8 +224,8 @@ void Empty(Image& o) {
   for (int i = 0; i < 24; ++i) {
     if (i % 2) continue;
     float a = i * 6.2832f / 24;
-    o.thickLine(16 + std::cos(a) * 9, 16 + std::sin(a) * 9, 16 + std::cos(a + 0.2f) * 9, 16 + std::sin(a + 0.2f) * 9, 0.8f,
-                rgb(150, 150, 170));
+    o.thickLine(16 + std::cos(a) * 9, 16 + std::sin(a) * 9, 16 + std::cos(a + 0.2f) * 9, 16 + std::sin(a + 0.2f) * 9,
+                0.8f, rgb(150, 150, 170));
   }
 }
 
@@ -285,7 +290,8 @@ Image MakeIconSheet() {
   put(52, [](Image& o) { Ring(o, kGoldC, rgb(250, 120, 160)); });
   put(53, [](Image& o) { Ring(o, rgb(210, 214, 230), rgb(190, 230, 250)); });
   // Items.
-  put(64, [](Image& o) { Empty(o); }, false);
+  put(
+      64, [](Image& o) { Empty(o); }, false);
   put(65, [](Image& o) { Potion(o); });
   put(66, [](Image& o) { Wing(o); });
   put(67, [](Image& o) { Mirror(o); });

@@ -12,8 +12,8 @@ Col rgb(int r, int g, int b, int a) { return Col{r, g, b, a}; }
 Col hex(uint32_t v) { return Col{int((v >> 16) & 255), int((v >> 8) & 255), int(v & 255), 255}; }
 
 Col mix(Col a, Col b, float t) {
-  return Col{clamp255(a.r + (b.r - a.r) * t), clamp255(a.g + (b.g - a.g) * t),
-             clamp255(a.b + (b.b - a.b) * t), clamp255(a.a + (b.a - a.a) * t)};
+  return Col{clamp255(a.r + (b.r - a.r) * t), clamp255(a.g + (b.g - a.g) * t), clamp255(a.b + (b.b - a.b) * t),
+             clamp255(a.a + (b.a - a.a) * t)};
 }
 
 Col shade(Col c, float f) {
@@ -139,7 +139,8 @@ void Image::poly(const std::vector<Pt>& pts, Col c) {
     std::vector<float> xs;
     for (size_t i = 0; i < pts.size(); ++i) {
       Pt a = pts[i], b = pts[(i + 1) % pts.size()];
-      if ((a.y <= sy && b.y > sy) || (b.y <= sy && a.y > sy)) xs.push_back(a.x + (sy - a.y) / (b.y - a.y) * (b.x - a.x));
+      if ((a.y <= sy && b.y > sy) || (b.y <= sy && a.y > sy))
+        xs.push_back(a.x + (sy - a.y) / (b.y - a.y) * (b.x - a.x));
     }
     std::sort(xs.begin(), xs.end());
     for (size_t i = 0; i + 1 < xs.size(); i += 2)
@@ -288,7 +289,9 @@ bool LoadBmp(const std::string& path, Image& img) {
   if (!f) return false;
   std::vector<uint8_t> d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') return false;
-  auto u32 = [&](size_t o) { return uint32_t(d[o]) | uint32_t(d[o + 1]) << 8 | uint32_t(d[o + 2]) << 16 | uint32_t(d[o + 3]) << 24; };
+  auto u32 = [&](size_t o) {
+    return uint32_t(d[o]) | uint32_t(d[o + 1]) << 8 | uint32_t(d[o + 2]) << 16 | uint32_t(d[o + 3]) << 24;
+  };
   uint32_t off = u32(10);
   int w = int32_t(u32(18)), h = int32_t(u32(22));
   int bpp = d[28] | d[29] << 8;

@@ -25,7 +25,7 @@ struct Pt {
 };
 
 class Image {
- public:
+public:
   Image() = default;
   Image(int w, int h, Col fill = kClear);
 

@@ -118,7 +118,8 @@ void Bookcase(Image& lo, int x, int y, int w, int h) {
   for (int sy = y + 2; sy + 9 < y + h; sy += 10) {
     for (int bx = x + 3; bx < x + w - 4;) {
       int bw = 2 + int(Rnd(bx, sy, 77) * 2), bh = 6 + int(Rnd(bx, sy, 78) * 3);
-      Col c = hex(std::vector<uint32_t>{0xa03030, 0x305090, 0x3a7a40, 0xc09040, 0x704080, 0x806040}[Hash(bx, sy, 79) % 6]);
+      Col c =
+          hex(std::vector<uint32_t>{0xa03030, 0x305090, 0x3a7a40, 0xc09040, 0x704080, 0x806040}[Hash(bx, sy, 79) % 6]);
       lo.rect(bx, sy + 9 - bh, bw, bh, c);
       lo.vline(bx, sy + 9 - bh, sy + 8, shade(c, 1.3f));
       bx += bw + 1;
@@ -132,7 +133,8 @@ void Fireplace(Image& lo, int x, int y) {
     for (int i = 0; i < 30; ++i) {
       int row = j / 4, off = (row & 1) * 3;
       bool mortar = (j % 4 == 3) || ((i + off) % 6 == 5);
-      lo.set(x + i, y + j, mortar ? rgb(90, 60, 50) : shade(rgb(150, 90, 70), 0.9f + Rnd((i + off) / 6, row, 81) * 0.2f));
+      lo.set(x + i, y + j,
+             mortar ? rgb(90, 60, 50) : shade(rgb(150, 90, 70), 0.9f + Rnd((i + off) / 6, row, 81) * 0.2f));
     }
   lo.rect(x - 2, y + 8, 34, 3, rgb(120, 110, 104));
   lo.rect(x + 6, y + 14, 18, 20, rgb(20, 12, 12));
@@ -182,7 +184,6 @@ Image Finish(Image& lo) {
   return out;
 }
 
-
 }  // namespace
 
 Image MakeInterior(int n) {
@@ -196,8 +197,11 @@ Image MakeInterior(int n) {
       lo.rect(58, 18, 24, 8, rgb(60, 170, 90));
       lo.vline(66, 10, 33, rgb(130, 220, 150));
       lo.hline(58, 81, 18, rgb(130, 220, 150));
-      Shelf(lo, 96, 26, 40, [](Image& l, int x, int y) { Bottle(l, x, y, x % 3 ? rgb(220, 60, 70) : rgb(80, 160, 230)); }, 6);
-      Shelf(lo, 96, 42, 40, [](Image& l, int x, int y) { Bottle(l, x, y, rgb(90, 200, 120)); }, 8);
+      Shelf(
+          lo, 96, 26, 40, [](Image& l, int x, int y) { Bottle(l, x, y, x % 3 ? rgb(220, 60, 70) : rgb(80, 160, 230)); },
+          6);
+      Shelf(
+          lo, 96, 42, 40, [](Image& l, int x, int y) { Bottle(l, x, y, rgb(90, 200, 120)); }, 8);
       // Two beds.
       for (int bx : {8, 40}) {
         lo.rect(bx, 70, 26, 44, rgb(120, 86, 56));
@@ -282,7 +286,8 @@ Image MakeInterior(int n) {
       for (int x : {22, 120}) {
         lo.vline(x, 70, 110, rgb(100, 70, 50));
         lo.rect(x - 8, 110, 17, 3, rgb(100, 70, 50));
-        ShadedPoly(lo, {{x - 9.0f, 68}, {x + 10.0f, 68}, {x + 8.0f, 92}, {x - 7.0f, 92}}, x < 60 ? rgb(170, 176, 190) : rgb(200, 140, 70), true);
+        ShadedPoly(lo, {{x - 9.0f, 68}, {x + 10.0f, 68}, {x + 8.0f, 92}, {x - 7.0f, 92}},
+                   x < 60 ? rgb(170, 176, 190) : rgb(200, 140, 70), true);
         ShadedEllipse(lo, x - 9.0f, 70, 4, 3.5f, rgb(200, 200, 210));
         ShadedEllipse(lo, x + 10.0f, 70, 4, 3.5f, rgb(200, 200, 210));
         ShadedEllipse(lo, float(x), 62, 6, 6, rgb(150, 156, 170));
@@ -311,11 +316,19 @@ Image MakeInterior(int n) {
     }
     case 4: {  // bar
       Room(lo, "interior_wall", "wood_floor");
-      Shelf(lo, 10, 20, 124, [](Image& l, int x, int y) { Bottle(l, x, y, hex(std::vector<uint32_t>{0x40a050, 0xa03040, 0xc09030, 0x6050a0}[(x / 5) % 4])); }, 5);
-      Shelf(lo, 10, 38, 124, [](Image& l, int x, int y) {
-        l.rect(x, y - 5, 4, 5, rgb(200, 160, 80));
-        l.rect(x, y - 6, 4, 2, rgb(250, 246, 236));
-      }, 8);
+      Shelf(
+          lo, 10, 20, 124,
+          [](Image& l, int x, int y) {
+            Bottle(l, x, y, hex(std::vector<uint32_t>{0x40a050, 0xa03040, 0xc09030, 0x6050a0}[(x / 5) % 4]));
+          },
+          5);
+      Shelf(
+          lo, 10, 38, 124,
+          [](Image& l, int x, int y) {
+            l.rect(x, y - 5, 4, 5, rgb(200, 160, 80));
+            l.rect(x, y - 6, 4, 2, rgb(250, 246, 236));
+          },
+          8);
       Lamp(lo, 40, 8, 30);
       Lamp(lo, 110, 8, 30);
       // Rosa, the hostess, behind the bar: red-brown hair tied back, a white
@@ -387,13 +400,20 @@ Image MakeInterior(int n) {
       ShadedBox(lo, 10, 10, 28, 38, rgb(80, 86, 100), 2);
       lo.frame(13, 13, 22, 32, rgb(50, 54, 66));
       lo.ellipseRing(24, 28, 4, 4, rgb(200, 180, 90));
-      Shelf(lo, 48, 24, 86, [](Image& l, int x, int y) {
-        Col c = hex(std::vector<uint32_t>{0xe03050, 0x40c0e0, 0x50d070, 0xf0d040}[(x / 9) % 4]);
-        ShadedPoly(l, {{x + 0.0f, y - 3.0f}, {x + 3.0f, y - 7.0f}, {x + 6.0f, y - 3.0f}, {x + 3.0f, y + 0.0f}}, c, false);
-      }, 9);
-      Shelf(lo, 48, 42, 86, [](Image& l, int x, int y) {
-        for (int k = 0; k < 3; ++k) l.rect(x, y - 2 - k * 2, 5, 2, k % 2 ? rgb(240, 200, 70) : rgb(200, 150, 40));
-      }, 9);
+      Shelf(
+          lo, 48, 24, 86,
+          [](Image& l, int x, int y) {
+            Col c = hex(std::vector<uint32_t>{0xe03050, 0x40c0e0, 0x50d070, 0xf0d040}[(x / 9) % 4]);
+            ShadedPoly(l, {{x + 0.0f, y - 3.0f}, {x + 3.0f, y - 7.0f}, {x + 6.0f, y - 3.0f}, {x + 3.0f, y + 0.0f}}, c,
+                       false);
+          },
+          9);
+      Shelf(
+          lo, 48, 42, 86,
+          [](Image& l, int x, int y) {
+            for (int k = 0; k < 3; ++k) l.rect(x, y - 2 - k * 2, 5, 2, k % 2 ? rgb(240, 200, 70) : rgb(200, 150, 40));
+          },
+          9);
       // Martha, the shrewd keeper: auburn hair in a bun, gold at her ears
       // and throat, a shawl over a dark dress, a knowing smile.
       Bust ex;

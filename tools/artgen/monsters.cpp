@@ -245,12 +245,14 @@ Image Wolf(int facing, int phase) {
     paw(18 - st, 59.5f, shade(farFur, 0.8f));
     // Bushy tail, swinging a little, with a pale tip.
     float tw = s * 1.5f;
-    ShadedPoly(f, {{15, 39}, {9, 40 + tw}, {4, 45 + tw}, {3, 50 + tw}, {6, 49 + tw}, {8, 46 + tw}, {12, 45}, {17, 44}}, fur);
+    ShadedPoly(f, {{15, 39}, {9, 40 + tw}, {4, 45 + tw}, {3, 50 + tw}, {6, 49 + tw}, {8, 46 + tw}, {12, 45}, {17, 44}},
+               fur);
     f.poly({{3, 50 + tw}, {4, 47 + tw}, {6, 49 + tw}}, pale);
     // Body with the saddle along the back and the pale belly.
     Image before = f;
     ShadedEllipse(f, 30, 43, 15.5f, 7.5f, fur);
-    retone(before, [&](int x, int y) { return y < 41 - int(Rnd01(x, 3) * 2.5f) + (x > 38 ? 1 : 0); }, saddle);
+    retone(
+        before, [&](int x, int y) { return y < 41 - int(Rnd01(x, 3) * 2.5f) + (x > 38 ? 1 : 0); }, saddle);
     for (int x = 20; x < 42; ++x)
       for (int y = 48; y < 51; ++y)
         if (f.get(x, y).a && y >= 48 + int(Rnd01(x, 5) * 2)) f.set(x, y, y == 48 ? pale : shade(pale, 0.88f));
@@ -270,7 +272,7 @@ Image Wolf(int facing, int phase) {
     ShadedPoly(f, {{50, 29}, {58, 31}, {59, 33}, {58, 36}, {50, 37}}, fur);  // snout
     f.hline(51, 57, 36, pale);
     f.hline(50, 56, 35, shade(pale, 0.9f));
-    f.rect(58, 31, 2, 2, dark);  // nose
+    f.rect(58, 31, 2, 2, dark);            // nose
     f.hline(52, 58, 34, rgb(70, 24, 28));  // mouth
     f.set(55, 35, rgb(250, 246, 230));     // fang
     f.set(53, 35, rgb(250, 246, 230));
@@ -295,7 +297,8 @@ Image Wolf(int facing, int phase) {
     // Shoulders and back behind the head, the saddle showing over it.
     Image before = f;
     ShadedEllipse(f, 32, 45, 12, 9, fur);
-    retone(before, [&](int, int y) { return y < 40; }, saddle);
+    retone(
+        before, [&](int, int y) { return y < 40; }, saddle);
     // Forelegs, lifting in turn, with pale paws.
     ShadedCapsule(f, 26, 47, 26, 59 - l, 2.5f, fur);
     ShadedCapsule(f, 38, 47, 38, 59 - r, 2.5f, shade(fur, 0.9f));
@@ -303,7 +306,9 @@ Image Wolf(int facing, int phase) {
     paw(38, 59.5f - r, shade(pale, 0.9f));
     // Pale chest ruff with a ragged lower edge.
     ShadedEllipse(f, 32, 46, 6.5f, 6, pale);
-    for (int k = 0; k < 5; ++k) f.poly({{27.0f + k * 2.2f, 50}, {28.0f + k * 2.2f, 54 - (k % 2) * 1.5f}, {29.5f + k * 2.2f, 50}}, shade(pale, 0.88f));
+    for (int k = 0; k < 5; ++k)
+      f.poly({{27.0f + k * 2.2f, 50}, {28.0f + k * 2.2f, 54 - (k % 2) * 1.5f}, {29.5f + k * 2.2f, 50}},
+             shade(pale, 0.88f));
     // Ears, head, cheek ruff.
     ShadedPoly(f, {{23, 31}, {22, 20}, {29, 27}}, saddle);
     ShadedPoly(f, {{41, 31}, {42, 20}, {35, 27}}, shade(saddle, 0.9f));
@@ -311,7 +316,8 @@ Image Wolf(int facing, int phase) {
     f.poly({{40, 29}, {40.5f, 23}, {37, 27}}, pink);
     before = f;
     ShadedEllipse(f, 32, 34, 9, 8, fur);
-    retone(before, [&](int x, int y) { return y < 30 && std::abs(x - 32) < 5; }, saddle);
+    retone(
+        before, [&](int x, int y) { return y < 30 && std::abs(x - 32) < 5; }, saddle);
     f.poly({{23, 34}, {20, 40}, {25, 38}}, fur);  // cheek tufts
     f.poly({{41, 34}, {44, 40}, {39, 38}}, shade(fur, 0.85f));
     // Muzzle, nose, mouth and fangs.
@@ -345,12 +351,21 @@ Image Wolf(int facing, int phase) {
     // Back, with the dark saddle down its spine.
     Image before = f;
     ShadedEllipse(f, 32, 44, 11.5f, 10, fur);
-    retone(before, [&](int x, int y) { return std::abs(x - 32) < 5 + int(Rnd01(y, 7) * 2) && y < 50; }, saddle);
+    retone(
+        before, [&](int x, int y) { return std::abs(x - 32) < 5 + int(Rnd01(y, 7) * 2) && y < 50; }, saddle);
     strokes(22, 36, 20, 14, 31, 1, shade(fur, 0.7f));
     // The tail, raised and swishing, with a pale tip.
     float tw = s * 3;
-    ShadedPoly(f, {{30, 46}, {34, 46}, {37 + tw * 0.5f, 50}, {38 + tw, 55}, {36 + tw, 60}, {33 + tw, 61}, {29 + tw, 59},
-                   {28 + tw, 54}, {28 + tw * 0.5f, 50}},
+    ShadedPoly(f,
+               {{30, 46},
+                {34, 46},
+                {37 + tw * 0.5f, 50},
+                {38 + tw, 55},
+                {36 + tw, 60},
+                {33 + tw, 61},
+                {29 + tw, 59},
+                {28 + tw, 54},
+                {28 + tw * 0.5f, 50}},
                fur);
     f.poly({{30 + tw, 59.5f}, {33 + tw, 56}, {36 + tw, 59.5f}, {33 + tw, 61}}, pale);
     f.vline(int(33 + tw * 0.5f), 48, 54, saddle);
@@ -412,8 +427,11 @@ Image Skeleton(int facing, int phase) {
         if (rib.get(x, y).a && (int(y - chestTop - x * 0.35f + 20) % 3 == 0) && x > cx - 3) rib.set(x, y, gap);
     f.blit(rib, 0, 0);
     for (int k = 0; k < 3; ++k) f.set(int(cx - 2), int(hipY - 2 - k * 2), shade(bone, 0.6f));
-    ShadedPoly(f, {{cx - 5, hipY - 3}, {cx + 3, hipY - 3}, {cx + 4, hipY + 1}, {cx, hipY + 3}, {cx - 5, hipY + 1}}, bone);
-    ShadedPoly(f, {{cx - 5, hipY - 1}, {cx + 4, hipY - 1}, {cx + 3 + s, hipY + 6}, {cx - 2 + s, hipY + 7}, {cx - 6, hipY + 4}}, rag);
+    ShadedPoly(f, {{cx - 5, hipY - 3}, {cx + 3, hipY - 3}, {cx + 4, hipY + 1}, {cx, hipY + 3}, {cx - 5, hipY + 1}},
+               bone);
+    ShadedPoly(
+        f, {{cx - 5, hipY - 1}, {cx + 4, hipY - 1}, {cx + 3 + s, hipY + 6}, {cx - 2 + s, hipY + 7}, {cx - 6, hipY + 4}},
+        rag);
     boneSeg(cx + 1, hipY + 2, cx + 1 + st * 0.6f, 54, 1.6f, bone);
     boneSeg(cx + 1 + st * 0.6f, 54, cx + 1 + st, ground - 2.5f, 1.4f, bone);
     foot(cx + 1 + st, ground - 0.5f, 1, bone);
@@ -447,15 +465,27 @@ Image Skeleton(int facing, int phase) {
       ShadedEllipse(f, x + (i ? 0.5f : -0.5f), fy + 1.5f, 2.6f, 1.6f, shade(bone, 0.9f));
     }
     // Pelvis: two wings of the hip bone around the spine.
-    ShadedPoly(f, {{cx - 7, hipY - 3}, {cx - 1, hipY - 1}, {cx + 1, hipY - 1}, {cx + 7, hipY - 3}, {cx + 5, hipY + 2},
-                   {cx + 1, hipY + 4}, {cx - 1, hipY + 4}, {cx - 5, hipY + 2}},
+    ShadedPoly(f,
+               {{cx - 7, hipY - 3},
+                {cx - 1, hipY - 1},
+                {cx + 1, hipY - 1},
+                {cx + 7, hipY - 3},
+                {cx + 5, hipY + 2},
+                {cx + 1, hipY + 4},
+                {cx - 1, hipY + 4},
+                {cx - 5, hipY + 2}},
                bone);
     f.set(int(cx - 3), int(hipY), gap);
     f.set(int(cx + 2), int(hipY), gap);
     // The loincloth's rag hangs in front (torn, swaying) or behind.
     float sw = s * 1.0f;
-    ShadedPoly(f, {{cx - 6, hipY}, {cx + 6, hipY}, {cx + 4 + sw, hipY + 7}, {cx + 1 + sw, hipY + 5}, {cx - 1 + sw, hipY + 8},
-                   {cx - 4 + sw, hipY + 6}},
+    ShadedPoly(f,
+               {{cx - 6, hipY},
+                {cx + 6, hipY},
+                {cx + 4 + sw, hipY + 7},
+                {cx + 1 + sw, hipY + 5},
+                {cx - 1 + sw, hipY + 8},
+                {cx - 4 + sw, hipY + 6}},
                front ? rag : shade(rag, 0.85f));
     // Spine between the ribs and the hips.
     ShadedCapsule(f, cx, chestTop + 9, cx, hipY - 1, 1.6f, bone);
@@ -573,7 +603,8 @@ Image Wraith(int facing, int phase) {
   };
   auto claw = [&](float x, float y, float dir) {
     f.thickLine(x, y, x + dir * 3, y + 1, 1.0f, bone);
-    for (int k = -1; k <= 1; ++k) f.line(int(x + dir * 3), int(y + 1 + k), int(x + dir * 5), int(y + 2 + k * 1.5f), shade(bone, 0.85f));
+    for (int k = -1; k <= 1; ++k)
+      f.line(int(x + dir * 3), int(y + 1 + k), int(x + dir * 5), int(y + 2 + k * 1.5f), shade(bone, 0.85f));
   };
   if (fc == 1) {
     // Profile gliding right: the hood's peak and the tatters stream behind.
@@ -593,7 +624,8 @@ Image Wraith(int facing, int phase) {
     f.hline(33, 35, int(top + 5), shade(cloak, 1.3f));  // the hood's lit rim
     // The sleeve reaching forward with a clawed hand.
     float reach = phase == 1 ? 1.5f : 0;
-    ShadedPoly(f, {{33, top + 16}, {40, top + 17}, {46 + reach, top + 22}, {44 + reach, top + 26}, {35, top + 24}}, shade(cloak, 1.05f));
+    ShadedPoly(f, {{33, top + 16}, {40, top + 17}, {46 + reach, top + 22}, {44 + reach, top + 26}, {35, top + 24}},
+               shade(cloak, 1.05f));
     f.ellipse(45 + reach, top + 24, 2, 2.3f, lining);
     claw(45 + reach, top + 24, 1);
   } else {
@@ -607,7 +639,8 @@ Image Wraith(int facing, int phase) {
     ShadedPoly(f, body, cloak);
     // Sleeves hanging from the shoulders.
     float l = phase == 1 ? -1 : 0, r = phase == 2 ? -1 : 0;
-    ShadedPoly(f, {{22, top + 14}, {26, top + 16}, {24, top + 31 + l}, {17, top + 33 + l}, {18, top + 22}}, shade(cloak, 1.05f));
+    ShadedPoly(f, {{22, top + 14}, {26, top + 16}, {24, top + 31 + l}, {17, top + 33 + l}, {18, top + 22}},
+               shade(cloak, 1.05f));
     ShadedPoly(f, {{42, top + 14}, {38, top + 16}, {40, top + 31 + r}, {47, top + 33 + r}, {46, top + 22}}, cloak);
     folds({27, 31, 36}, top + 18);
     if (front) {
@@ -668,25 +701,25 @@ Image Golem(int facing, int phase) {
     // In profile: a hunched boulder of a back, the head low and forward,
     // arms like pillars ending in fists near the ground.
     float s = phase == 1 ? 3 : phase == 2 ? -3 : 0;
-    ShadedBox(f, 22 - s, 49, 9, 12, shade(dk, 0.8f), 2);                                  // far leg
-    ShadedCapsule(f, 36, 32 + bob, 44 + s * 0.5f, 46 + bob, 3.4f, shade(st, 0.72f));      // far arm
+    ShadedBox(f, 22 - s, 49, 9, 12, shade(dk, 0.8f), 2);                              // far leg
+    ShadedCapsule(f, 36, 32 + bob, 44 + s * 0.5f, 46 + bob, 3.4f, shade(st, 0.72f));  // far arm
     ShadedEllipse(f, 45 + s * 0.5f, 50 + bob, 4.5f, 4, shade(dk, 0.8f));
-    ShadedEllipse(f, 28, 41 + bob, 13, 12, st);                                            // body
-    ShadedEllipse(f, 22, 32 + bob, 9, 7.5f, shade(st, 1.05f));                             // hump
-    for (int y = 0; y < 64; ++y)  // a band of darker rock between hump and body
+    ShadedEllipse(f, 28, 41 + bob, 13, 12, st);                 // body
+    ShadedEllipse(f, 22, 32 + bob, 9, 7.5f, shade(st, 1.05f));  // hump
+    for (int y = 0; y < 64; ++y)                                // a band of darker rock between hump and body
       for (int x = 14; x < 34; ++x)
         if (std::abs(std::hypot(x - 22.0f, (y - 32 - bob) * 1.2f) - 9.5f) < 0.6f && y > 33 + bob && f.get(x, y).a)
           f.set(x, y, shade(st, 0.6f));
-    ShadedBox(f, 36, 26 + bob, 11, 10, st, 3);                                             // head
-    f.hline(37, 46, int(28 + bob), shade(st, 0.55f));                                      // brow ridge
+    ShadedBox(f, 36, 26 + bob, 11, 10, st, 3);         // head
+    f.hline(37, 46, int(28 + bob), shade(st, 0.55f));  // brow ridge
     f.hline(37, 46, int(27 + bob), shade(st, 1.2f));
     GlowEye(f, 43, 30 + int(bob), rgb(255, 160, 40));
     f.set(44, 30 + int(bob), rgb(255, 230, 150));
-    f.hline(40, 46, int(33 + bob), rgb(50, 40, 40));                                       // mouth slit
-    ShadedBox(f, 28 + s, 49, 10, 12, dk, 2);                                               // near leg
+    f.hline(40, 46, int(33 + bob), rgb(50, 40, 40));  // mouth slit
+    ShadedBox(f, 28 + s, 49, 10, 12, dk, 2);          // near leg
     f.hline(int(28 + s), int(37 + s), 60, shade(dk, 0.7f));
-    ShadedCapsule(f, 30, 35 + bob, 37 - s * 0.6f, 47 + bob, 3.8f, shade(st, 1.08f));       // near arm
-    ShadedEllipse(f, 38 - s * 0.6f, 52 + bob, 5.5f, 4.5f, dk);                             // fist
+    ShadedCapsule(f, 30, 35 + bob, 37 - s * 0.6f, 47 + bob, 3.8f, shade(st, 1.08f));  // near arm
+    ShadedEllipse(f, 38 - s * 0.6f, 52 + bob, 5.5f, 4.5f, dk);                        // fist
     f.hline(int(35 - s * 0.6f), int(41 - s * 0.6f), int(51 + bob), shade(dk, 0.6f));
     // A rune glowing on its back.
     f.poly({{20, 30 + bob}, {23, 33 + bob}, {20, 36 + bob}, {17, 33 + bob}}, rgb(255, 170, 60));
@@ -753,8 +786,12 @@ Image Dragon(int facing, int phase) {
   float lift = phase == 0 ? 0 : phase == 1 ? -5 : 4;
   float s = phase == 1 ? 1 : phase == 2 ? -1 : 0;
   auto wingAt = [&](float x0, float y0, float dir, Col c) {
-    std::vector<Pt> w{{x0, y0}, {x0 + dir * 10, y0 - 16 + lift}, {x0 + dir * 24, y0 - 18 + lift},
-                      {x0 + dir * 22, y0 - 8 + lift}, {x0 + dir * 18, y0 - 2}, {x0 + dir * 12, y0 + 2},
+    std::vector<Pt> w{{x0, y0},
+                      {x0 + dir * 10, y0 - 16 + lift},
+                      {x0 + dir * 24, y0 - 18 + lift},
+                      {x0 + dir * 22, y0 - 8 + lift},
+                      {x0 + dir * 18, y0 - 2},
+                      {x0 + dir * 12, y0 + 2},
                       {x0 + dir * 6, y0 + 4}};
     ShadedPoly(f, w, c);
     f.line(int(x0), int(y0), int(x0 + dir * 10), int(y0 - 16 + lift), shade(c, 1.5f));

@@ -273,7 +273,9 @@ void Torso(Image& f, const Person& p, const Body& b, int facing) {
     std::vector<Pt> sh;
     if (facing == 1) sh = {{x - 1, t}, {x + w + 1, t}, {x + w + 1, t + 5}, {x + 2, t + 8}, {x - 1.5f, t + 6}};
     else if (facing == 0) sh = {{x - 1.5f, t}, {x + w + 1.5f, t}, {x + w + 1, t + 4}, {b.cx, t + 11}, {x - 1, t + 4}};
-    else sh = {{x - 1.5f, t}, {x + w + 1.5f, t}, {x + w + 0.5f, t + 6}, {b.cx + 1, t + 9}, {b.cx - 1, t + 9}, {x - 0.5f, t + 6}};
+    else
+      sh = {{x - 1.5f, t},     {x + w + 1.5f, t}, {x + w + 0.5f, t + 6},
+            {b.cx + 1, t + 9}, {b.cx - 1, t + 9}, {x - 0.5f, t + 6}};
     ShadedPoly(f, sh, p.shawl);
     if (facing == 2) f.vline(int(b.cx), int(t + 3), int(t + 8), shade(p.shawl, 0.6f));
   }
@@ -378,11 +380,8 @@ void HeldItem(Image& f, const Person& p, const Body& b, int facing, float hx, fl
       ShadedPoly(f, {{hx, hy - 28}, {hx + 8, hy - 31}, {hx + 9, hy - 20}, {hx, hy - 22}}, rgb(220, 200, 120));
       f.poly({{hx - 2, hy - 30}, {hx + 0.5f, hy - 40}, {hx + 3, hy - 30}}, rgb(230, 220, 160));
       break;
-    case Held::Dagger:
-      f.thickLine(hx, hy, hx + 3, hy + 6, 0.8f, metal);
-      break;
-    default:
-      break;
+    case Held::Dagger: f.thickLine(hx, hy, hx + 3, hy + 6, 0.8f, metal); break;
+    default: break;
   }
 }
 
@@ -417,9 +416,13 @@ void SwordInHand(Image& f, float hx, float hy, float lean) {
 // thickness in shadow along the trailing side.
 void KiteShield(Image& f, const Person& p, float cx, float top, float w, float h, ShieldView view) {
   float hw = w / 2;
-  std::vector<Pt> outer{{cx - hw, top}, {cx + hw, top}, {cx + hw, top + h * 0.45f}, {cx, top + h}, {cx - hw, top + h * 0.45f}};
+  std::vector<Pt> outer{
+      {cx - hw, top}, {cx + hw, top}, {cx + hw, top + h * 0.45f}, {cx, top + h}, {cx - hw, top + h * 0.45f}};
   ShadedPoly(f, outer, p.armour);
-  std::vector<Pt> inner{{cx - hw + 1, top + 1}, {cx + hw - 1, top + 1}, {cx + hw - 1, top + h * 0.45f}, {cx, top + h - 2},
+  std::vector<Pt> inner{{cx - hw + 1, top + 1},
+                        {cx + hw - 1, top + 1},
+                        {cx + hw - 1, top + h * 0.45f},
+                        {cx, top + h - 2},
                         {cx - hw + 1, top + h * 0.45f}};
   Col rimLit = shade(p.armour, 1.3f), rimDark = shade(p.armour, 0.62f);
   // The rim's light: along the top and down the left side to the shoulder of
@@ -539,12 +542,16 @@ void Eyes(Image& f, const Person& p, float x, float y, bool both, float sep) {
 void HeroTufts(Image& f, const Person& p, float cx, float cy, bool back) {
   struct Tuft {
     Pt a, tip, b;
-  } tufts[] = {{{-9, -2}, {-11.5f, -8.5f}, {-3.5f, -6}}, {{-8, -5}, {-6.5f, -13.5f}, {0.5f, -6}}, {{-4, -6}, {1, -15}, {5, -6}},
-               {{0, -6}, {7, -13}, {9, -3.5f}},          {{5, -5}, {11, -8}, {9, -1}}};
+  } tufts[] = {{{-9, -2}, {-11.5f, -8.5f}, {-3.5f, -6}},
+               {{-8, -5}, {-6.5f, -13.5f}, {0.5f, -6}},
+               {{-4, -6}, {1, -15}, {5, -6}},
+               {{0, -6}, {7, -13}, {9, -3.5f}},
+               {{5, -5}, {11, -8}, {9, -1}}};
   Col hi = shade(p.hair, 1.5f);
   for (const Tuft& t : tufts) {
     float sx = back ? -1 : 1;  // behind, the tufts sweep the other way
-    std::vector<Pt> pts{{cx + sx * t.a.x, cy + t.a.y}, {cx + sx * t.tip.x, cy + t.tip.y}, {cx + sx * t.b.x, cy + t.b.y}};
+    std::vector<Pt> pts{
+        {cx + sx * t.a.x, cy + t.a.y}, {cx + sx * t.tip.x, cy + t.tip.y}, {cx + sx * t.b.x, cy + t.b.y}};
     if (back) std::swap(pts[0], pts[2]);
     ShadedPoly(f, pts, p.hair);
     // Highlight from the middle of the lit edge toward the tip.
@@ -649,7 +656,8 @@ void CloakUnderChin(Image& f, const Person& p, const Body& b, float x0, bool sid
   float cx = side ? x0 + 3 : x0;
   Col warm = mix(p.skin, rgb(150, 70, 60), 0.22f);
   auto isSkin = [&](Col c) {
-    return (c.r == p.skin.r && c.g == p.skin.g && c.b == p.skin.b) || (c.r == warm.r && c.g == warm.g && c.b == warm.b) ||
+    return (c.r == p.skin.r && c.g == p.skin.g && c.b == p.skin.b) ||
+           (c.r == warm.r && c.g == warm.g && c.b == warm.b) ||
            (c.r == shade(p.skin, 0.8f).r && c.g == shade(p.skin, 0.8f).g);
   };
   // The chin: the lowest row of skin down the face's middle.
@@ -666,7 +674,7 @@ void CloakUnderChin(Image& f, const Person& p, const Body& b, float x0, bool sid
       Col c = f.get(x, y);
       if (!c.a) continue;
       if (side && x > int(cx + 3) && y < chin + 3) continue;  // keep the profile's outline
-      if (y == chin + 1) f.set(x, y, mid);  // the jaw's soft shadow
+      if (y == chin + 1) f.set(x, y, mid);                    // the jaw's soft shadow
       else f.set(x, y, x < cx ? lit : mid);
     }
   int clasp = side ? int(cx + 2) : int(cx - 1);
@@ -685,7 +693,8 @@ void CloakUnderChin(Image& f, const Person& p, const Body& b, float x0, bool sid
 // four pixels), those on the lit left side with a lit line beside them; on
 // the upper left of the head a sheen breaks the strands. dir tilts the strands (-1 combed back
 // toward the left in profile, 0 straight down).
-void HairStrands(Image& f, const Image& mask, Col hair, float px, float top, float bottom, float left, float right, float dir) {
+void HairStrands(Image& f, const Image& mask, Col hair, float px, float top, float bottom, float left, float right,
+                 float dir) {
   Col dark = shade(hair, 0.7f), lit = shade(hair, 1.32f), sheen = shade(hair, 1.5f);
   auto on = [&](int x, int y) { return mask.get(x, y).a >= 128; };
   float litEdge = left + (right - left) * 0.45f;
@@ -766,7 +775,8 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
         if (p.fineFace) HeroTufts(f, p, cx, cy, true);
         else
           for (int k = -1; k <= 1; ++k)
-            f.poly({{cx + k * 5 - 3.0f, cy - 5}, {cx + k * 6.5f, cy - 12 + std::abs(k)}, {cx + k * 5 + 3.0f, cy - 5}}, hair);
+            f.poly({{cx + k * 5 - 3.0f, cy - 5}, {cx + k * 6.5f, cy - 12 + std::abs(k)}, {cx + k * 5 + 3.0f, cy - 5}},
+                   hair);
       }
       if (!p.fineFace && !p.strands) {
         // Strands.
@@ -790,12 +800,15 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
       if (p.strands) HairStrands(f, h, hair, hx + 1, cy - r - 2, cy + 4, hx - r - 2, hx + 2, -1);
       if (p.hairStyle == HairStyle::Spiky) {
         if (!p.fineFace)
-          for (int k = 0; k < 3; ++k) f.poly({{hx - 8 + k * 4.0f, cy - 5}, {hx - 10 + k * 4.0f, cy - 11}, {hx - 4 + k * 4.0f, cy - 7}}, hair);
+          for (int k = 0; k < 3; ++k)
+            f.poly({{hx - 8 + k * 4.0f, cy - 5}, {hx - 10 + k * 4.0f, cy - 11}, {hx - 4 + k * 4.0f, cy - 7}}, hair);
         if (p.fineFace) {
           // In profile the tufts sweep back from the brow over the crown.
           struct Tuft {
             Pt a, tip, b;
-          } tufts[] = {{{-9, 0}, {-13, -4}, {-6.5f, -4}}, {{-9, -3}, {-12, -11}, {-4, -7}}, {{-7, -6}, {-5.5f, -14}, {-1, -7}},
+          } tufts[] = {{{-9, 0}, {-13, -4}, {-6.5f, -4}},
+                       {{-9, -3}, {-12, -11}, {-4, -7}},
+                       {{-7, -6}, {-5.5f, -14}, {-1, -7}},
                        {{-3, -7}, {0, -14.5f}, {4, -6}}};
           for (const Tuft& t : tufts) {
             std::vector<Pt> pts{{hx + t.a.x, cy + t.a.y}, {hx + t.tip.x, cy + t.tip.y}, {hx + t.b.x, cy + t.b.y}};
@@ -837,7 +850,9 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
     }
     if (p.beard) {
       // From the cheek down to a point over the chest, a moustache above.
-      ShadedPoly(f, {{hx + 0.5f, cy + 3.5f}, {hx + 7, cy + 3.5f}, {hx + 6, cy + 7}, {hx + 2, cy + 11.5f}, {hx - 0.5f, cy + 6}}, p.beardCol);
+      ShadedPoly(
+          f, {{hx + 0.5f, cy + 3.5f}, {hx + 7, cy + 3.5f}, {hx + 6, cy + 7}, {hx + 2, cy + 11.5f}, {hx - 0.5f, cy + 6}},
+          p.beardCol);
       f.hline(int(hx + 5), int(hx + 8), int(cy + 3), shade(p.beardCol, 0.8f));
       f.line(int(hx + 2), int(cy + 5), int(hx + 3), int(cy + 9), shade(p.beardCol, 0.8f));
       Eyes(f, p, hx + 4, cy + 1, false, 0);
@@ -894,8 +909,13 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
     if (p.beard) {
       // Full from cheek to cheek, tapering to a point over the chest; a
       // moustache over the mouth and a few strands.
-      ShadedPoly(f, {{cx - 6.5f, cy + 3}, {cx + 6, cy + 3}, {cx + 5, cy + 7}, {cx + 1, cy + 12}, {cx - 1.5f, cy + 12},
-                     {cx - 5.5f, cy + 7}},
+      ShadedPoly(f,
+                 {{cx - 6.5f, cy + 3},
+                  {cx + 6, cy + 3},
+                  {cx + 5, cy + 7},
+                  {cx + 1, cy + 12},
+                  {cx - 1.5f, cy + 12},
+                  {cx - 5.5f, cy + 7}},
                  p.beardCol);
       f.hline(int(cx - 3), int(cx + 2), int(cy + 4), shade(p.beardCol, 0.72f));
       f.set(int(cx - 4), int(cy + 5), shade(p.beardCol, 0.72f));
@@ -1023,7 +1043,9 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
       break;
     case Hat::Crown:
       f.rect(int(hcx - 5), int(cy - r - 1), 11, 4, rgb(240, 200, 70));
-      for (int k = -5; k <= 5; k += 5) f.poly({{hcx + k - 1.5f, cy - r - 1}, {hcx + k + 0.5f, cy - r - 5}, {hcx + k + 2.5f, cy - r - 1}}, rgb(240, 200, 70));
+      for (int k = -5; k <= 5; k += 5)
+        f.poly({{hcx + k - 1.5f, cy - r - 1}, {hcx + k + 0.5f, cy - r - 5}, {hcx + k + 2.5f, cy - r - 1}},
+               rgb(240, 200, 70));
       f.set(int(hcx), int(cy - r + 1), rgb(220, 30, 60));
       break;
     case Hat::MinerHelmet:
@@ -1047,12 +1069,12 @@ void Head(Image& f, const Person& p, const Body& b, int facing) {
       ShadedEllipse(f, hcx, cy - 4.5f, r + 0.6f, 4.4f, hc);
       f.hline(int(hcx - r), int(hcx + r), int(cy - 1), shade(hc, 0.8f));
       // The knotted ends hang at the nape.
-      if (back) ShadedPoly(f, {{cx - 3, cy - 1}, {cx + 3, cy - 1}, {cx + 1, cy + 5}, {cx - 1, cy + 5}}, shade(hc, 0.9f));
+      if (back)
+        ShadedPoly(f, {{cx - 3, cy - 1}, {cx + 3, cy - 1}, {cx + 1, cy + 5}, {cx - 1, cy + 5}}, shade(hc, 0.9f));
       else if (side) ShadedPoly(f, {{hcx - r + 1, cy - 2}, {hcx - r + 3, cy}, {hcx - r, cy + 4}}, shade(hc, 0.85f));
       for (int k = -6; k <= 6; k += 4) f.set(int(hcx + k), int(cy - 5 + (k & 2 ? 1 : 0)), shade(hc, 1.4f));
       break;
-    default:
-      break;
+    default: break;
   }
   (void)hoodCol;
 }
@@ -1139,7 +1161,8 @@ void CreatureDetails(Image& f, const Person& p, const Body& b, int facing) {
     if (side) {
       ShadedPoly(f, {{hx + r - 2, cy}, {hx + r + 3, cy + 2.5f}, {hx + r + 1, cy + 4}, {hx + r - 2, cy + 3.5f}}, n);
     } else {
-      ShadedPoly(f, {{cx - 1.5f, cy + 1}, {cx + 1.5f, cy + 1}, {cx + 2, cy + 4.5f}, {cx, cy + 5.5f}, {cx - 2, cy + 4.5f}}, n);
+      ShadedPoly(
+          f, {{cx - 1.5f, cy + 1}, {cx + 1.5f, cy + 1}, {cx + 2, cy + 4.5f}, {cx, cy + 5.5f}, {cx - 2, cy + 4.5f}}, n);
       f.set(int(cx - 1), int(cy + 5), shade(p.skin, 0.55f));
       f.set(int(cx + 1), int(cy + 5), shade(p.skin, 0.55f));
     }
@@ -1170,7 +1193,10 @@ void CreatureDetails(Image& f, const Person& p, const Body& b, int facing) {
       }
     } else {
       ShadedBox(f, cx - 1.5f, cy - r - 1, 3, back ? r + 4 : 5, h, 1);
-      for (int k = -1; k <= 1; ++k) f.poly({{cx + k * 1.5f - 1.2f, cy - r}, {cx + k * 2.5f, cy - r - 5 + std::abs(k)}, {cx + k * 1.5f + 1.2f, cy - r}}, h);
+      for (int k = -1; k <= 1; ++k)
+        f.poly(
+            {{cx + k * 1.5f - 1.2f, cy - r}, {cx + k * 2.5f, cy - r - 5 + std::abs(k)}, {cx + k * 1.5f + 1.2f, cy - r}},
+            h);
     }
   }
   if (p.tusks && !back) {
@@ -1215,10 +1241,16 @@ Image DrawRight(const Person& p, int facing, int phase, bool leftward = false, i
   // Cape behind everything when seen from the front or side.
   if (p.cape.a && facing != 0) {
     if (facing == 1)
-      ShadedPoly(f, {{b.cx - 3, b.torsoTop}, {b.cx + 1, b.torsoTop}, {b.cx - 4 - s, b.ground - 5}, {b.cx - 10 - s, b.ground - 7}},
-                 shade(p.cape, 0.85f));
+      ShadedPoly(
+          f,
+          {{b.cx - 3, b.torsoTop}, {b.cx + 1, b.torsoTop}, {b.cx - 4 - s, b.ground - 5}, {b.cx - 10 - s, b.ground - 7}},
+          shade(p.cape, 0.85f));
     else
-      ShadedPoly(f, {{b.cx - 7, b.torsoTop + 1}, {b.cx + 7, b.torsoTop + 1}, {b.cx + 10, b.ground - 5}, {b.cx - 10, b.ground - 5}},
+      ShadedPoly(f,
+                 {{b.cx - 7, b.torsoTop + 1},
+                  {b.cx + 7, b.torsoTop + 1},
+                  {b.cx + 10, b.ground - 5},
+                  {b.cx - 10, b.ground - 5}},
                  shade(p.cape, 0.8f));
   }
   if (p.wings.a) Wings(f, p, b, facing, phase);
@@ -1274,8 +1306,10 @@ Image DrawRight(const Person& p, int facing, int phase, bool leftward = false, i
     Legs(f, p, b, facing, phase);
     Torso(f, p, b, facing);
     if (!front && p.cape.a)
-      ShadedPoly(f, {{b.cx - 7, b.torsoTop}, {b.cx + 7, b.torsoTop}, {b.cx + 9 + s, b.ground - 5}, {b.cx - 9 + s, b.ground - 5}},
-                 p.cape);
+      ShadedPoly(
+          f,
+          {{b.cx - 7, b.torsoTop}, {b.cx + 7, b.torsoTop}, {b.cx + 9 + s, b.ground - 5}, {b.cx - 9 + s, b.ground - 5}},
+          p.cape);
     if (!front && p.cape.a && p.tunic) {
       // Folds falling from the shoulders.
       Col fold = shade(p.cape, 0.7f), lit = shade(p.cape, 1.25f);
@@ -1287,7 +1321,12 @@ Image DrawRight(const Person& p, int facing, int phase, bool leftward = false, i
     // Arms swing: the hand on the side of the lifted foot goes back.
     float lx = b.cx - halfW - 0.5f, rx = b.cx + halfW + 0.5f;
     float back = p.stride ? -3.0f : -2.0f, fwd = p.stride ? 2.0f : 1.0f;
-    float ly = handY + (phase == 1 ? back : phase == 2 ? fwd : 0), ry = handY + (phase == 2 ? back : phase == 1 ? fwd : 0);
+    float ly = handY + (phase == 1   ? back
+                        : phase == 2 ? fwd
+                                     : 0),
+          ry = handY + (phase == 2   ? back
+                        : phase == 1 ? fwd
+                                     : 0);
     bool carries = p.held != Held::None && p.held != Held::Sword && p.held != Held::Dagger;
     if (carries) ry = handY - 1;
     if (armed) {
@@ -1307,8 +1346,9 @@ Image DrawRight(const Person& p, int facing, int phase, bool leftward = false, i
     } else {
       Arm(f, p, b, b.cx - halfW + 1, lx - 0.5f, ly, false);
       Arm(f, p, b, b.cx + halfW - 1, rx + 0.5f, ry, false);
-      if (carries && (p.held == Held::Staff || p.held == Held::Stick || p.held == Held::Spear || p.held == Held::Trident || p.held == Held::Pickaxe ||
-                      p.held == Held::Axe || p.held == Held::Halberd || p.held == Held::Club))
+      if (carries &&
+          (p.held == Held::Staff || p.held == Held::Stick || p.held == Held::Spear || p.held == Held::Trident ||
+           p.held == Held::Pickaxe || p.held == Held::Axe || p.held == Held::Halberd || p.held == Held::Club))
         HeldItem(f, p, b, facing, lx - 0.5f, ly);
     }
     Head(f, p, b, facing);

@@ -5,18 +5,50 @@
 #include "image.h"
 
 enum class HairStyle { Short, Long, Bald, Bun, Pigtails, Spiky, Ponytail };
-enum class Hat { None, Cap, Feather, Helmet, Hood, Headband, Bandana, Crown, MinerHelmet, Veil, Kerchief, Horns, Visor, Straw };
-enum class Held { None, Sword, Staff, Harp, Bag, Pickaxe, Spear, Cane, Book, Basket, Dagger, Axe, Club, Halberd, Trident, Stick };
+enum class Hat {
+  None,
+  Cap,
+  Feather,
+  Helmet,
+  Hood,
+  Headband,
+  Bandana,
+  Crown,
+  MinerHelmet,
+  Veil,
+  Kerchief,
+  Horns,
+  Visor,
+  Straw
+};
+enum class Held {
+  None,
+  Sword,
+  Staff,
+  Harp,
+  Bag,
+  Pickaxe,
+  Spear,
+  Cane,
+  Book,
+  Basket,
+  Dagger,
+  Axe,
+  Club,
+  Halberd,
+  Trident,
+  Stick
+};
 
 struct Person {
   Col skin = rgb(246, 204, 164);
   Col hair = rgb(110, 70, 40);
   HairStyle hairStyle = HairStyle::Short;
-  Col top = rgb(70, 110, 180);   // shirt, tunic or dress bodice
-  Col bottom = rgb(110, 84, 60); // trousers or skirt
+  Col top = rgb(70, 110, 180);    // shirt, tunic or dress bodice
+  Col bottom = rgb(110, 84, 60);  // trousers or skirt
   Col shoes = rgb(90, 58, 40);
-  bool skirt = false;            // knee-to-ankle skirt over the legs
-  bool robe = false;             // one long garment from shoulders to feet
+  bool skirt = false;  // knee-to-ankle skirt over the legs
+  bool robe = false;   // one long garment from shoulders to feet
   Col cape{0, 0, 0, 0};
   Hat hat = Hat::None;
   Col hatCol = rgb(120, 80, 50);
@@ -28,32 +60,32 @@ struct Person {
   bool apron = false;
   Col apronCol = rgb(244, 240, 226);
   Col belt{0, 0, 0, 0};
-  Col shawl{0, 0, 0, 0};         // a shawl or stole over the shoulders
-  bool pauldrons = false;        // shoulder armour
+  Col shawl{0, 0, 0, 0};   // a shawl or stole over the shoulders
+  bool pauldrons = false;  // shoulder armour
   Col armour = rgb(170, 176, 190);
-  bool bent = false;             // old person's stoop
+  bool bent = false;  // old person's stoop
   Col eyes = rgb(40, 30, 50);
-  bool lashes = false;           // a woman's or girl's face: lashes and lips
+  bool lashes = false;  // a woman's or girl's face: lashes and lips
   // The hero's finer finish.
-  Col shield{0, 0, 0, 0};        // a kite shield on the left arm (its face colour)
-  bool fineFace = false;         // brows, lit irises, a mouth; highlights in the hair
-  bool tunic = false;            // the top runs on below the belt in a pleated skirt
-  bool boots = false;            // the lower legs in the shoes' colour, with cuffs
-  bool stride = false;           // a long walking stride: knees bend, arms swing wide
-  bool coat = false;             // a long buttoned coat with lapels and pockets (over a robe)
-  bool strands = false;          // combed hair drawn in strands with a sheen
+  Col shield{0, 0, 0, 0};  // a kite shield on the left arm (its face colour)
+  bool fineFace = false;   // brows, lit irises, a mouth; highlights in the hair
+  bool tunic = false;      // the top runs on below the belt in a pleated skirt
+  bool boots = false;      // the lower legs in the shoes' colour, with cuffs
+  bool stride = false;     // a long walking stride: knees bend, arms swing wide
+  bool coat = false;       // a long buttoned coat with lapels and pockets (over a robe)
+  bool strands = false;    // combed hair drawn in strands with a sheen
   // Creatures built on the same figure.
-  Col glowEyes{0, 0, 0, 0};      // glowing eyes instead of dark ones
+  Col glowEyes{0, 0, 0, 0};  // glowing eyes instead of dark ones
   bool pointyEars = false;
   bool fangs = false;
-  bool bigNose = false;          // a long hooked nose (goblins)
-  bool tusks = false;            // tusks rising from the lower jaw (orcs)
-  bool crest = false;            // a crest of stiff hair over a bald head
-  Col wings{0, 0, 0, 0};         // bat wings behind the body
+  bool bigNose = false;   // a long hooked nose (goblins)
+  bool tusks = false;     // tusks rising from the lower jaw (orcs)
+  bool crest = false;     // a crest of stiff hair over a bald head
+  Col wings{0, 0, 0, 0};  // bat wings behind the body
   Col tail{0, 0, 0, 0};
-  bool giant = false;            // a hulking, taller build
-  bool ribs = false;             // skeleton: bare bones
-  bool stone = false;            // cracks and moss over the body
+  bool giant = false;  // a hulking, taller build
+  bool ribs = false;   // skeleton: bare bones
+  bool stone = false;  // cracks and moss over the body
 };
 
 // One 64x64 frame: facing 0 up, 1 right, 2 down, 3 left; phase 0, 1, 2.

@@ -30,7 +30,7 @@ struct Part {
 };
 
 class Layers {
- public:
+public:
   Layers() : canvas_(0, 0, kSize, kSize), id_(size_t(kSize * kFine) * kSize * kFine, -1) {}
 
   // Adds a part drawn by draw (any colour) over the parts before it.
@@ -85,7 +85,7 @@ class Layers {
     return canvas_;
   }
 
- private:
+private:
   Canvas canvas_;
   std::vector<int> id_;
   std::vector<Part> parts_;
@@ -106,8 +106,10 @@ std::vector<Pt> FaceOutline(float cx, float cy, float rx, float top, float botto
 void Lock(Canvas& cv, Pt a, Pt b, Pt tip, float bow) {
   Pt m{(a.x + b.x) / 2, (a.y + b.y) / 2};
   Pt mid{(m.x + tip.x) / 2 + bow, (m.y + tip.y) / 2};
-  cv.poly(Smooth({a, {(a.x + mid.x) / 2, (a.y + mid.y) / 2}, tip, {(b.x + mid.x) / 2 + bow * 0.5f, (b.y + mid.y) / 2}, b}, 3),
-          rgb(0, 0, 0));
+  cv.poly(
+      Smooth({a, {(a.x + mid.x) / 2, (a.y + mid.y) / 2}, tip, {(b.x + mid.x) / 2 + bow * 0.5f, (b.y + mid.y) / 2}, b},
+             3),
+      rgb(0, 0, 0));
 }
 
 }  // namespace
@@ -120,8 +122,9 @@ Image HeroPortrait() {
     cv.poly(Smooth({{6, 164}, {10, 128}, {22, 112}, {40, 104}, {120, 104}, {138, 112}, {150, 128}, {154, 164}}), {});
   });
   layers.Add({look.top, 10, 3, 3, false}, [](Canvas& cv) {
-    cv.poly(Smooth({{20, 164}, {22, 130}, {32, 115}, {54, 105}, {80, 102}, {106, 105}, {128, 115}, {138, 130}, {140, 164}}),
-            {});
+    cv.poly(
+        Smooth({{20, 164}, {22, 130}, {32, 115}, {54, 105}, {80, 102}, {106, 105}, {128, 115}, {138, 130}, {140, 164}}),
+        {});
   });
   layers.Add({skin, 5, 1.5f, 9, true}, [](Canvas& cv) {
     cv.poly({{64, 84}, {96, 84}, {98, 108}, {80, 113}, {62, 108}}, {});
@@ -148,8 +151,16 @@ Image HeroPortrait() {
     layers.Add({skin, 2.5f, 1, 1.5f, true}, [x](Canvas& cv) { cv.oval({x, 70}, 4.8f, 7.5f, {}); });
   layers.Add({skin, 6, 2.5f, 3.5f, true}, [](Canvas& cv) { cv.poly(FaceOutline(80, 65, 21.5f, 24, 27), {}); });
   layers.Add({band, 2.5f, 1.2f, 2, false}, [](Canvas& cv) {
-    cv.poly(Smooth({{57.5, 47}, {68, 43.2}, {80, 42}, {92, 43.2}, {102.5, 47}, {102.5, 53}, {92, 49.4}, {80, 48.4},
-                    {68, 49.4}, {57.5, 53}},
+    cv.poly(Smooth({{57.5, 47},
+                    {68, 43.2},
+                    {80, 42},
+                    {92, 43.2},
+                    {102.5, 47},
+                    {102.5, 53},
+                    {92, 49.4},
+                    {80, 48.4},
+                    {68, 49.4},
+                    {57.5, 53}},
                    3),
             {});
   });

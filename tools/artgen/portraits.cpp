@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr int kCx = 28;    // the face's middle column
-constexpr int kEye = 18;   // top row of the eyes
+constexpr int kCx = 28;   // the face's middle column
+constexpr int kEye = 18;  // top row of the eyes
 constexpr float kHeadCy = 17.5f, kHeadRy = 8.0f;
 
 bool has(Col c) { return c.a > 0; }
@@ -69,9 +69,11 @@ void Body(Image& img, const Bust& b) {
   Torso t{b.shoulders, 26};
   if (has(b.cape)) {
     Torso c{b.shoulders + 2, 27};
-    Fill(img, [&](int x, int y) { return c.in(x, y); }, shade(b.cape, 0.85f), 0, 20, kBustW - 1, kBustH - 1);
+    Fill(
+        img, [&](int x, int y) { return c.in(x, y); }, shade(b.cape, 0.85f), 0, 20, kBustW - 1, kBustH - 1);
   }
-  Fill(img, [&](int x, int y) { return t.in(x, y); }, b.top, 0, 20, kBustW - 1, kBustH - 1);
+  Fill(
+      img, [&](int x, int y) { return t.in(x, y); }, b.top, 0, 20, kBustW - 1, kBustH - 1);
   // Arms hang at the sides: a crease where each meets the body, and folds.
   Col crease = shade(b.top, 0.7f);
   int ax = int(b.shoulders) - 4;
@@ -122,7 +124,8 @@ void Body(Image& img, const Bust& b) {
     case Neckline::Coat:
       // A coloured shirt in a V between white lapels.
       for (int k = 0; k < 10; ++k)
-        for (int x = kCx - 3 + k / 3; x <= kCx + 3 - k / 3; ++x) img.set(x, y0 + k, k < 2 && x == kCx ? b.skin : b.trim);
+        for (int x = kCx - 3 + k / 3; x <= kCx + 3 - k / 3; ++x)
+          img.set(x, y0 + k, k < 2 && x == kCx ? b.skin : b.trim);
       for (int k = 0; k < 10; ++k) {
         img.set(kCx - 4 + k / 3, y0 + k, shade(b.top, 0.72f));
         img.set(kCx + 4 - k / 3, y0 + k, shade(b.top, 0.72f));
@@ -146,7 +149,8 @@ void Body(Image& img, const Bust& b) {
   }
   if (has(b.apron)) {
     for (int y = y0 + 11; y < kBustH; ++y)
-      for (int x = kCx - 6; x <= kCx + 6; ++x) img.set(x, y, x == kCx - 6 || x == kCx + 6 ? lineOf(b.apron) : (x > kCx + 3 ? shade(b.apron, 0.85f) : b.apron));
+      for (int x = kCx - 6; x <= kCx + 6; ++x)
+        img.set(x, y, x == kCx - 6 || x == kCx + 6 ? lineOf(b.apron) : (x > kCx + 3 ? shade(b.apron, 0.85f) : b.apron));
     for (int y = y0 + 1; y < y0 + 11; ++y) {  // straps
       img.set(kCx - 6 + (y - y0) / 4, y, b.apron);
       img.set(kCx + 6 - (y - y0) / 4, y, shade(b.apron, 0.85f));
@@ -161,7 +165,8 @@ void Body(Image& img, const Bust& b) {
       return y < y0 + 8 + (dx < 6 ? 6 - dx : 0) - (dx > 9 ? 2 : 0);
     };
     Fill(img, in, b.shawl, 0, 20, kBustW - 1, kBustH - 1);
-    for (int x = kCx - 9; x <= kCx + 9; x += 3) img.set(x, y0 + 7 + std::max(0, 6 - std::abs(x - kCx)), shade(b.shawl, 1.3f));
+    for (int x = kCx - 9; x <= kCx + 9; x += 3)
+      img.set(x, y0 + 7 + std::max(0, 6 - std::abs(x - kCx)), shade(b.shawl, 1.3f));
     // The opening at the throat.
     for (int k = 0; k < 3; ++k) img.hline(kCx - 2 + k, kCx + 2 - k, y0 + k, skinShade(b.skin, 0.13f));
   }
@@ -174,7 +179,8 @@ void Body(Image& img, const Bust& b) {
           float dx = (x + 0.5f - px) / 6.0f, dy = (y + 0.5f - (y0 + 3.5f)) / 5.0f;
           if (dx * dx + dy * dy <= 1 && y < y0 + 7) p.set(x, y, b.pauldrons);
         }
-      Fill(img, [&](int x, int y) { return p.get(x, y).a > 0; }, b.pauldrons, 0, 20, kBustW - 1, kBustH - 1);
+      Fill(
+          img, [&](int x, int y) { return p.get(x, y).a > 0; }, b.pauldrons, 0, 20, kBustW - 1, kBustH - 1);
       img.hline(int(px) - 3, int(px) + 1, y0 + 1, shade(b.pauldrons, 1.35f));
     }
   }
@@ -247,7 +253,8 @@ struct HairShape {
         float ex = (x + 0.5f - (kCx + 0.5f)) / 4.6f, ey = (y + 0.5f - 6.0f) / 3.6f;
         return ex * ex + ey * ey <= 1;
       }
-      case BustHair::Ponytail: return x >= kCx + 6 && x <= kCx + 10 && y >= 16 && y <= 32 - std::max(0, x - kCx - 8) * 3;
+      case BustHair::Ponytail:
+        return x >= kCx + 6 && x <= kCx + 10 && y >= 16 && y <= 32 - std::max(0, x - kCx - 8) * 3;
       default: return false;
     }
   }
@@ -280,7 +287,8 @@ void PaintHair(Image& img, const Bust& b, bool front) {
 void PaintFace(Image& img, const Bust& b) {
   Face f{b.female ? 6.2f : 6.6f, b.female ? 0.34f : 0.22f};
   if (has(b.beard)) f.jaw = 0.1f;
-  Col skin = b.skin, lit = shade(skin, 1.1f), sh = skinShade(skin, 0.2f), rim = mix(skinShade(skin, 0.40f), rgb(90, 40, 30), 0.4f);
+  Col skin = b.skin, lit = shade(skin, 1.1f), sh = skinShade(skin, 0.2f),
+      rim = mix(skinShade(skin, 0.40f), rgb(90, 40, 30), 0.4f);
   for (int y = 8; y < 28; ++y)
     for (int x = kCx - 8; x <= kCx + 8; ++x) {
       if (!f.in(x, y)) continue;
@@ -325,7 +333,7 @@ void PaintFeatures(Image& img, const Bust& b) {
       int outer = i ? x + 2 : x - 1;
       if (b.female) {
         img.set(outer, kEye + 1, white);
-        img.set(outer, kEye, lid);                    // lashes
+        img.set(outer, kEye, lid);  // lashes
         img.set(i ? outer + 1 : outer - 1, kEye - 1, lid);
       } else {
         img.set(outer, kEye + 1, mix(white, b.skin, 0.35f));
@@ -476,8 +484,7 @@ void PaintHat(Image& img, const Bust& b) {
       img.set(kCx + 1, 13, rgb(200, 150, 50));
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -513,7 +520,8 @@ Image DrawBust(const Bust& b) {
     img.set(kCx - 7, kEye + 4, rgb(200, 60, 80));
   }
   if (b.necklace) {
-    for (int x = kCx - 4; x <= kCx + 4; ++x) img.set(x, 28 + (4 - std::abs(x - kCx)) / 2, (x & 1) ? rgb(250, 220, 110) : rgb(200, 150, 50));
+    for (int x = kCx - 4; x <= kCx + 4; ++x)
+      img.set(x, 28 + (4 - std::abs(x - kCx)) / 2, (x & 1) ? rgb(250, 220, 110) : rgb(200, 150, 50));
     img.set(kCx, 31, rgb(220, 40, 70));
   }
   img.outline(0.25f);
@@ -527,11 +535,13 @@ void BustHands(Image& img, const Bust& b, int cx, int y, int spread) {
     Image h(12, 9);
     Col sleeve = b.top;
     for (int x = 2; x <= 9; ++x)
-      for (int yy = 1; yy <= 3; ++yy) h.set(x, yy, yy == 1 ? shade(sleeve, 1.15f) : (x > 7 ? shade(sleeve, 0.8f) : sleeve));
+      for (int yy = 1; yy <= 3; ++yy)
+        h.set(x, yy, yy == 1 ? shade(sleeve, 1.15f) : (x > 7 ? shade(sleeve, 0.8f) : sleeve));
     h.hline(2, 9, 3, has(b.trim) ? b.trim : shade(sleeve, 0.7f));
     Col skin = b.skin, dark = skinShade(skin, 0.3f);
     for (int x = 3; x <= 8; ++x)
-      for (int yy = 4; yy <= 6; ++yy) h.set(x, yy, yy == 4 ? shade(skin, 1.06f) : yy == 6 ? skinShade(skin, 0.18f) : skin);
+      for (int yy = 4; yy <= 6; ++yy)
+        h.set(x, yy, yy == 4 ? shade(skin, 1.06f) : yy == 6 ? skinShade(skin, 0.18f) : skin);
     h.set(3, 6, kClear);
     h.set(8, 6, kClear);
     h.set(9, 5, skin);  // thumb

@@ -17,27 +17,27 @@ struct Bust {
   Col hair = rgb(100, 64, 40);
   BustHair hairStyle = BustHair::Short;
   Col eyes = rgb(60, 80, 130);
-  Col lips = rgb(200, 90, 100);    // women only
-  Col top = rgb(70, 100, 160);     // the garment
-  Col trim = rgb(236, 230, 214);   // collar, lapels, shirt or hem
+  Col lips = rgb(200, 90, 100);   // women only
+  Col top = rgb(70, 100, 160);    // the garment
+  Col trim = rgb(236, 230, 214);  // collar, lapels, shirt or hem
   Neckline neck = Neckline::Collar;
-  Col apron{0, 0, 0, 0};           // alpha 0: none
+  Col apron{0, 0, 0, 0};  // alpha 0: none
   Col shawl{0, 0, 0, 0};
   Col cape{0, 0, 0, 0};
   Col beard{0, 0, 0, 0};
   Col moustache{0, 0, 0, 0};
-  Col brows{0, 0, 0, 0};           // alpha 0: a darker shade of the hair
+  Col brows{0, 0, 0, 0};  // alpha 0: a darker shade of the hair
   BustHat hat = BustHat::None;
   Col hatCol = rgb(200, 60, 60);
   Col pauldrons{0, 0, 0, 0};
   bool eyePatch = false;
-  bool headMirror = false;         // the doctor's round mirror on the brow
+  bool headMirror = false;  // the doctor's round mirror on the brow
   bool earrings = false;
   bool necklace = false;
   bool scar = false;
   bool smile = true;
-  bool knowing = false;            // half-closed eyes and a sly mouth
-  float shoulders = 13;            // half the width across the shoulders
+  bool knowing = false;  // half-closed eyes and a sly mouth
+  float shoulders = 13;  // half the width across the shoulders
 };
 
 // Canvas of a portrait: transparent, the face's middle column at x 28, the

@@ -43,7 +43,6 @@ void FaintMoon(Image& img, int cx, int cy, int r, Col c, int alpha) {
     }
 }
 
-
 void GoldRule(Image& img, int x0, int x1, int y) {
   for (int x = x0; x <= x1; ++x) {
     float f = std::min(1.0f, std::min(x - x0, x1 - x) / 40.0f);
@@ -103,7 +102,8 @@ Image MakeStatusBg() {
   for (int y = cy - 72; y <= cy + 72; ++y)
     for (int x = cx - 72; x <= cx + 72; ++x) {
       float d = std::hypot(float(x - cx), float(y - cy + 14)) / 64.0f;
-      if (d < 1 && std::hypot(float(x - cx), float(y - cy)) < 72) img.blend(x, y, rgb(170, 180, 240, int(140 * (1 - d) * (1 - d))));
+      if (d < 1 && std::hypot(float(x - cx), float(y - cy)) < 72)
+        img.blend(x, y, rgb(170, 180, 240, int(140 * (1 - d) * (1 - d))));
     }
   // The hero's portrait at the field's pixel size, kept inside the ring:
   // the shoulders run into its lower edge.

@@ -15,8 +15,7 @@ Col Tone(const Ramp& r, float l) {
 // Light from the upper left, toward the viewer.
 static const float kLx = -0.45f, kLy = -0.62f, kLz = 0.64f;
 
-void PaintShape(Image& img, int x0, int y0, int x1, int y1, const Mask& mask, const Light& light, Col base,
-                bool rim) {
+void PaintShape(Image& img, int x0, int y0, int x1, int y1, const Mask& mask, const Light& light, Col base, bool rim) {
   Ramp r = MakeRamp(base);
   if (rim) {
     Col rc = shade(base, 0.42f);

@@ -54,7 +54,8 @@ static Image coverage(const std::string& s, const TextStyle& st) {
   Image out(conv->w, conv->h);
   SDL_LockSurface(conv);
   for (int y = 0; y < conv->h; ++y) {
-    const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(conv->pixels) + y * conv->pitch);
+    const uint32_t* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(conv->pixels) + y * conv->pitch);
     for (int x = 0; x < conv->w; ++x) out.at(x, y) = Col{255, 255, 255, int(row[x] >> 24)};
   }
   SDL_UnlockSurface(conv);

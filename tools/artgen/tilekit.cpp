@@ -100,7 +100,9 @@ void Water(Image& t, bool deep, int variant) {
   const int sway = kSway[anim_frame % kAnimFrames];
   // Ripples: a short light crest over a darker trough, placed by a seeded
   // scatter that keeps them apart, so no row or column of them lines up.
-  struct Spot { int x, y; };
+  struct Spot {
+    int x, y;
+  };
   std::vector<Spot> spots;
   for (int i = 0; i < 40 && spots.size() < 5; ++i) {
     int x = 3 + int(Rnd(i, 0, 730 + deep + variant * 41) * 22), y = 3 + int(Rnd(i, 1, 730 + deep + variant * 41) * 25);

@@ -166,9 +166,9 @@ void CliffFace(Image& t, int seed) {
       float u = (x - cols[c] - wob) / float(cols[c + 1] - cols[c]);  // 0..1 across the column
       float n = TileFbm(float(x), float(y), 8, 32, 1400 + seed, 2);
       Col p = shade(rock, 0.9f + Rnd(c, 0, 1401 + seed) * 0.14f + (n - 0.5f) * 0.12f);
-      if (u < 0.12f) p = shade(p, 1.22f);        // lit edge of the column
-      else if (u > 0.88f) p = shade(p, 0.62f);   // the fissure
-      else if (u > 0.7f) p = shade(p, 0.86f);    // the column turning away
+      if (u < 0.12f) p = shade(p, 1.22f);       // lit edge of the column
+      else if (u > 0.88f) p = shade(p, 0.62f);  // the fissure
+      else if (u > 0.7f) p = shade(p, 0.86f);   // the column turning away
       // Each column broken by two ledges at heights of its own: a dark crack
       // with the lit top of the block under it, so the face reads as rock
       // rather than as a row of boards.
@@ -199,11 +199,11 @@ void Cliff(Image& t, int kind) {
         const float d = y + 0.5f - e;
         Col c = t.get(x, y);
         if (d < 0) c = g.get(x, y);
-        else if (d < 1.5f + tuft) c = d < 1 ? rgb(76, 126, 52) : rgb(52, 92, 40);        // the lip
-        else if (d < 2.5f + tuft) c = rgb(58, 44, 36);                                   // its outline
-        else if (d < 5.5f + tuft) c = shade(pal::rock, d < 3.5f + tuft ? 1.36f : 1.18f); // the rim, lit
+        else if (d < 1.5f + tuft) c = d < 1 ? rgb(76, 126, 52) : rgb(52, 92, 40);         // the lip
+        else if (d < 2.5f + tuft) c = rgb(58, 44, 36);                                    // its outline
+        else if (d < 5.5f + tuft) c = shade(pal::rock, d < 3.5f + tuft ? 1.36f : 1.18f);  // the rim, lit
         else if (d < 6.5f + tuft) c = rgb(70, 54, 44);
-        else if (d < 12) c = shade(c, 0.7f + 0.05f * (d - 6.5f));                       // the rim's shadow
+        else if (d < 12) c = shade(c, 0.7f + 0.05f * (d - 6.5f));  // the rim's shadow
         t.set(x, y, c);
       }
     }
@@ -478,7 +478,8 @@ float PeakLight(float lx, float ly, bool& lit) {
 // cap, and on a second summit that summit's own faces, fading at its foot
 // into the mountain's.
 Col PeakColour(const PeakAt& p, int x, int y, bool snow) {
-  static const Col tones[] = {rgb(66, 54, 56), rgb(96, 80, 72), rgb(128, 106, 86), rgb(162, 138, 106), rgb(198, 176, 138)};
+  static const Col tones[] = {rgb(66, 54, 56), rgb(96, 80, 72), rgb(128, 106, 86), rgb(162, 138, 106),
+                              rgb(198, 176, 138)};
   static const Col snowTones[] = {rgb(132, 142, 180), rgb(176, 188, 220), rgb(226, 232, 244), rgb(250, 251, 253)};
   const float lx = p.lx, ly = p.ly;
   bool lit;
@@ -553,8 +554,9 @@ Image MakeMountainBlock(bool snow, Drawing d) {
 }
 
 const Image& MountainBlock(bool snow, Drawing d = Drawing::kPlain) {
-  static const Image bare = MakeMountainBlock(false, Drawing::kPlain), capped = MakeMountainBlock(true, Drawing::kPlain),
-                     twin = MakeMountainBlock(false, Drawing::kTwin), low = MakeMountainBlock(false, Drawing::kLow);
+  static const Image bare = MakeMountainBlock(false, Drawing::kPlain),
+                     capped = MakeMountainBlock(true, Drawing::kPlain), twin = MakeMountainBlock(false, Drawing::kTwin),
+                     low = MakeMountainBlock(false, Drawing::kLow);
   return d == Drawing::kTwin ? twin : d == Drawing::kLow ? low : snow ? capped : bare;
 }
 
@@ -726,10 +728,10 @@ void MountainBrow(Image& t, int q) {
     for (int y = 0; y < 32; ++y) {
       const float d = y + 0.5f - lip;
       if (d < -3) continue;
-      if (d < -1.5f) t.set(x, y, shade(t.get(x, y), 1.18f));       // the rounded top, lit
-      else if (d < 0) t.set(x, y, shade(t.get(x, y), 0.8f));       // turning under
-      else if (d < 1) t.set(x, y, rgb(46, 36, 36));                // the lip's outline
-      else if (d < 6) t.set(x, y, shade(face.get(x, y), d < 4 ? 0.62f : 0.8f));   // the face in the lip's shadow
+      if (d < -1.5f) t.set(x, y, shade(t.get(x, y), 1.18f));                     // the rounded top, lit
+      else if (d < 0) t.set(x, y, shade(t.get(x, y), 0.8f));                     // turning under
+      else if (d < 1) t.set(x, y, rgb(46, 36, 36));                              // the lip's outline
+      else if (d < 6) t.set(x, y, shade(face.get(x, y), d < 4 ? 0.62f : 0.8f));  // the face in the lip's shadow
       else t.set(x, y, face.get(x, y));
     }
   }
@@ -771,7 +773,9 @@ std::vector<Crown> CanopyCrowns(int variant, size_t& nBorder) {
 
 // A crown's outline wobbles a little, so no crown is a perfect disc: the
 // radius toward angle a, as a fraction of r.
-float CrownLobe(const Crown& c, float a) { return 1 + 0.1f * std::sin(5 * a + c.seed) + 0.06f * std::sin(9 * a + 2 * c.seed); }
+float CrownLobe(const Crown& c, float a) {
+  return 1 + 0.1f * std::sin(5 * a + c.seed) + 0.06f * std::sin(9 * a + 2 * c.seed);
+}
 
 // Whether crown c covers the pixel (x, y), and where in it ((u, v) from -1 to 1).
 bool CrownCovers(const Crown& c, int x, int y, float& u, float& v) {
@@ -803,11 +807,11 @@ Col CrownPixel(const Crown& c, int x, int y, float u, float v) {
   float cw = std::sqrt(std::max(0.0f, 1 - cu * cu - cv * cv));
   float clump = best < 2.8f ? cu * lx + cv * ly + cw * lz : -0.4f;
   float light = 0.58f * body + 0.42f * clump + (Rnd(x, y, 1460 + c.seed) - 0.5f) * 0.12f;
-  return light < -0.15f ? shade(c.leaf, 0.52f)
-       : light < 0.2f   ? shade(c.leaf, 0.74f)
-       : light < 0.47f  ? c.leaf
-       : light < 0.7f   ? shade(c.leaf, 1.2f)
-                        : mix(shade(c.leaf, 1.42f), rgb(200, 220, 120), 0.18f);
+  return light < -0.15f  ? shade(c.leaf, 0.52f)
+         : light < 0.2f  ? shade(c.leaf, 0.74f)
+         : light < 0.47f ? c.leaf
+         : light < 0.7f  ? shade(c.leaf, 1.2f)
+                         : mix(shade(c.leaf, 1.42f), rgb(200, 220, 120), 0.18f);
 }
 
 // The forest canopy: crowns of different sizes and greens packed together,
@@ -1167,7 +1171,6 @@ void Bridge(Image& t, bool south) {
   }
 }
 
-
 }  // namespace
 
 float ShoreEdge(float u, int side) {
@@ -1176,10 +1179,10 @@ float ShoreEdge(float u, int side) {
   float wob = std::sin(u * 0.19635f * 2 + side) * 0.7f + std::sin(u * 0.19635f + side * 2) * 1.1f +
               std::sin(u * 0.19635f * 3 + side * 3) * 0.5f;
   switch (side) {
-    case 0: return 8 + wob;         // north land: water starts here
-    case 1: return 31 - 8 + wob;    // south land: water ends here
-    case 2: return 8 + wob;         // west
-    default: return 31 - 8 + wob;   // east
+    case 0: return 8 + wob;        // north land: water starts here
+    case 1: return 31 - 8 + wob;   // south land: water ends here
+    case 2: return 8 + wob;        // west
+    default: return 31 - 8 + wob;  // east
   }
 }
 
@@ -1275,8 +1278,7 @@ void RegisterNatureTiles(TileRegistry& r) {
   // Mountain ranges in quarters of two-by-two peaks: NAME is quarter 0 (top
   // left), NAME_q1 .. NAME_q3 the others.
   auto quarters = [&r](const std::string& name, const std::function<void(Image&, int)>& paint) {
-    for (int q = 0; q < 4; ++q)
-      r[q ? name + "_q" + std::to_string(q) : name] = [paint, q](Image& t) { paint(t, q); };
+    for (int q = 0; q < 4; ++q) r[q ? name + "_q" + std::to_string(q) : name] = [paint, q](Image& t) { paint(t, q); };
   };
   quarters("mountain", [](Image& t, int q) { t = Quarter(MountainBlock(false), q); });
   quarters("mountain_peak", [](Image& t, int q) { t = Quarter(MountainBlock(true), q); });
@@ -1325,9 +1327,9 @@ void RegisterNatureTiles(TileRegistry& r) {
       for (int x = 0; x < 32; ++x) {
         const float d = x + 0.5f - end;
         if (d < -2.5f) t.set(x, y, g.get(x, y));
-        else if (d < 0) t.set(x, y, shade(g.get(x, y), 0.72f));            // its shadow on the grass
-        else if (d < 1) t.set(x, y, rgb(52, 40, 34));                      // the end's outline
-        else if (d < 3) t.set(x, y, shade(t.get(x, y), 1.2f));             // the end, lit
+        else if (d < 0) t.set(x, y, shade(g.get(x, y), 0.72f));              // its shadow on the grass
+        else if (d < 1) t.set(x, y, rgb(52, 40, 34));                        // the end's outline
+        else if (d < 3) t.set(x, y, shade(t.get(x, y), 1.2f));               // the end, lit
         else if (d < 7) t.set(x, y, shade(t.get(x, y), 0.9f + 0.025f * d));  // turning to the face
       }
     }
@@ -1350,7 +1352,7 @@ void RegisterNatureTiles(TileRegistry& r) {
     ShadedBox(o, 0, 20, 32, 7, rgb(124, 82, 46), 1, false);  // head beam
     o.hline(1, 30, 21, rgb(170, 120, 72));
     for (int x : {3, 28}) o.rect(x, 23, 2, 2, rgb(70, 64, 70));  // bolts
-    ShadedBox(o, 2, 27, 6, 5, rgb(110, 72, 42), 0.5f, false);   // tops of the posts
+    ShadedBox(o, 2, 27, 6, 5, rgb(110, 72, 42), 0.5f, false);    // tops of the posts
     ShadedBox(o, 24, 27, 6, 5, rgb(110, 72, 42), 0.5f, false);
     // A small sign on the beam: crossed picks.
     ShadedBox(o, 11, 11, 10, 8, rgb(180, 140, 90), 0.5f, false);
@@ -1364,7 +1366,7 @@ void RegisterNatureTiles(TileRegistry& r) {
     for (int y = 0; y < 32; ++y)
       for (int x = 7; x < 25; ++x) t.set(x, y, mix(rgb(8, 6, 8), rgb(34, 26, 24), y / 32.0f));
     Image o = Layer();
-    ShadedBox(o, 2, 0, 6, 32, rgb(120, 80, 46), 0.5f, false);   // posts
+    ShadedBox(o, 2, 0, 6, 32, rgb(120, 80, 46), 0.5f, false);  // posts
     ShadedBox(o, 24, 0, 6, 32, rgb(120, 80, 46), 0.5f, false);
     for (int y : {5, 14, 23}) ShadedBox(o, 6, float(y), 20, 5, rgb(156, 108, 62), 0.5f, false);  // boards
     o.thickLine(8, 7, 24, 26, 1.5f, rgb(132, 90, 52));
@@ -1395,16 +1397,27 @@ void RegisterNatureTiles(TileRegistry& r) {
       const char* name;
       int sides, corners, drawing;
     } pieces[] = {
-        {"forest_n", N, 0, 0},           {"forest_n_2", N, 0, 1},        {"forest_w", W, 0, 0},
-        {"forest_w_2", W, 0, 1},         {"forest_e", E, 0, 0},          {"forest_e_2", E, 0, 1},
-        {"forest_edge_s", S, 0, 0},      {"forest_nw", N | W, 0, 0},     {"forest_ne", N | E, 0, 0},
-        {"forest_sw", S | W, 0, 0},      {"forest_se", S | E, 0, 0},     {"forest_in_nw", 0, NW, 0},
-        {"forest_in_ne", 0, NE, 0},      {"forest_in_sw", 0, SW, 0},     {"forest_in_se", 0, SE, 0},
-        {"forest_end_n", N | W | E, 0, 0}, {"forest_end_s", S | W | E, 0, 0}, {"forest_end_w", W | N | S, 0, 0},
+        {"forest_n", N, 0, 0},
+        {"forest_n_2", N, 0, 1},
+        {"forest_w", W, 0, 0},
+        {"forest_w_2", W, 0, 1},
+        {"forest_e", E, 0, 0},
+        {"forest_e_2", E, 0, 1},
+        {"forest_edge_s", S, 0, 0},
+        {"forest_nw", N | W, 0, 0},
+        {"forest_ne", N | E, 0, 0},
+        {"forest_sw", S | W, 0, 0},
+        {"forest_se", S | E, 0, 0},
+        {"forest_in_nw", 0, NW, 0},
+        {"forest_in_ne", 0, NE, 0},
+        {"forest_in_sw", 0, SW, 0},
+        {"forest_in_se", 0, SE, 0},
+        {"forest_end_n", N | W | E, 0, 0},
+        {"forest_end_s", S | W | E, 0, 0},
+        {"forest_end_w", W | N | S, 0, 0},
         {"forest_end_e", E | N | S, 0, 0},
     };
-    for (const Piece& p : pieces)
-      r[p.name] = [p](Image& t) { ForestEdge(t, p.sides, p.corners, p.drawing); };
+    for (const Piece& p : pieces) r[p.name] = [p](Image& t) { ForestEdge(t, p.sides, p.corners, p.drawing); };
   }
   r["bush"] = [](Image& t) { Bush(t, false); };
   r["bush_flowers"] = [](Image& t) { Bush(t, true); };
@@ -1416,7 +1429,8 @@ void RegisterNatureTiles(TileRegistry& r) {
     Shadow(t, 16, 28, 18, 3);
     const Col tones[5] = {rgb(28, 70, 36), rgb(44, 100, 46), rgb(62, 130, 56), rgb(88, 158, 70), rgb(126, 188, 92)};
     auto top = [](int x) {
-      return 5 + int(1.4f * std::abs(std::sin((x + 2) * 3.14159f / 8)) + 1.2f * std::abs(std::sin((x + 9) * 3.14159f / 16)));
+      return 5 + int(1.4f * std::abs(std::sin((x + 2) * 3.14159f / 8)) +
+                     1.2f * std::abs(std::sin((x + 9) * 3.14159f / 16)));
     };
     for (int x = 0; x < 32; ++x)
       for (int y = top(x); y < 27; ++y) {
@@ -1561,8 +1575,8 @@ void RegisterNatureTiles(TileRegistry& r) {
   r["field"] = [](Image& t) {
     // Ridged furrows lit along their tops, with rows of young cabbages on
     // the ridges, each ridge's plants set half a step from the last.
-    static const Col kSoil[8] = {rgb(84, 56, 38),   rgb(108, 74, 48),  rgb(172, 128, 86), rgb(152, 110, 72),
-                                 rgb(142, 102, 66), rgb(128, 88, 56),  rgb(118, 80, 52),  rgb(98, 66, 44)};
+    static const Col kSoil[8] = {rgb(84, 56, 38),   rgb(108, 74, 48), rgb(172, 128, 86), rgb(152, 110, 72),
+                                 rgb(142, 102, 66), rgb(128, 88, 56), rgb(118, 80, 52),  rgb(98, 66, 44)};
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x) {
         Col c = kSoil[y & 7];

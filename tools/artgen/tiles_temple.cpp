@@ -195,8 +195,10 @@ void TempleFace(Image& t) {
     t.set(x, 3, rgb(40, 36, 50));
     t.set(x, 4, shade(t.get(x, 4), 0.62f));
     t.set(x, 5, shade(t.get(x, 5), 0.8f));
-    for (int y = 25; y < 32; ++y) t.set(x, y, y == 25 ? rgb(196, 190, 206) : y == 26 ? rgb(124, 118, 136) : rgb(96, 90, 108));
-    if (x % 16 == 15) for (int y = 27; y < 31; ++y) t.set(x, y, rgb(70, 66, 80));
+    for (int y = 25; y < 32; ++y)
+      t.set(x, y, y == 25 ? rgb(196, 190, 206) : y == 26 ? rgb(124, 118, 136) : rgb(96, 90, 108));
+    if (x % 16 == 15)
+      for (int y = 27; y < 31; ++y) t.set(x, y, rgb(70, 66, 80));
     t.set(x, 31, rgb(56, 52, 64));
   }
 }
@@ -232,10 +234,10 @@ void TempleMasonry(Image& t, int variant) {
       const float edge = d2 - d1, tone = 0.86f + Rnd(near, 2, 3751) * 0.2f;
       const float n = TileFbm(float(x), float(y), 8, 32, 3702, 3);
       Col p = TopStone(tone + (n - 0.5f) * 0.12f);
-      if (edge < 1.2f) p = rgb(46, 42, 58);                                   // joint
+      if (edge < 1.2f) p = rgb(46, 42, 58);                                      // joint
       else if (edge < 2.6f) p = TopStone(tone * (vx + vy < 0 ? 1.18f : 0.76f));  // bevel toward the light
       if (variant == 2 && edge < 4.0f && TileNoise(float(x), float(y), 4, 32, 3746) > 0.52f)
-        p = mix(p, rgb(104, 128, 86), 0.6f);                                  // moss in the joints
+        p = mix(p, rgb(104, 128, 86), 0.6f);  // moss in the joints
       t.set(x, y, p);
     }
   if (variant == 1) {
@@ -258,11 +260,11 @@ void TempleTop(Image& t, int a, int b, bool inner, int variant = 0) {
   auto depth = [](int x, int y, int side) { return side == 0 ? y : side == 1 ? 31 - y : side == 2 ? x : 31 - x; };
   auto rim = [&](int side, int d, int along) -> Col {
     const bool lit = side == 0 || side == 2;
-    if (d == 0) return rgb(34, 30, 44);                                      // the drop to the floor
-    if (d == 1) return lit ? rgb(214, 208, 226) : rgb(150, 144, 166);         // the coping's edge
+    if (d == 0) return rgb(34, 30, 44);                                // the drop to the floor
+    if (d == 1) return lit ? rgb(214, 208, 226) : rgb(150, 144, 166);  // the coping's edge
     if (d <= 3) return shade(lit ? rgb(178, 172, 194) : rgb(140, 134, 158), along % 16 == 0 ? 0.86f : 1.0f);
     if (d == 4) return rgb(120, 114, 138);
-    return rgb(52, 48, 64);                                                   // its inner joint
+    return rgb(52, 48, 64);  // its inner joint
   };
   if (a < 0) return;
   for (int y = 0; y < 32; ++y)
@@ -332,7 +334,7 @@ void TempleMosaic(Image& t) {
       const int d = std::max(std::abs(2 * x - 31), std::abs(2 * y - 31)) / 2;  // 0 centre .. 14 edge
       const int r = std::abs(2 * x - 31) / 2 + std::abs(2 * y - 31) / 2;
       Col c;
-      if (d == 13) c = rgb(120, 92, 70);                     // the panel's frame
+      if (d == 13) c = rgb(120, 92, 70);  // the panel's frame
       else if (d == 12) c = rgb(236, 224, 196);
       else if (d >= 9) c = ((x + y) / 2) % 2 ? rgb(184, 104, 70) : rgb(206, 170, 112);  // the band of tesserae
       else if (d == 8) c = rgb(236, 224, 196);
@@ -374,7 +376,8 @@ void PoolPiece(Image& t, bool n, bool s, bool w, bool e) {
   for (int i = 0; i < 5; ++i) {
     int x = 4 + int(Rnd(i, 0, seed) * 22), y = 9 + int(Rnd(i, 1, seed) * 17), len = 2 + int(Rnd(i, 2, seed) * 4);
     if (anim_frame) x += kSway[(anim_frame + i) % kAnimFrames];
-    for (int k = 0; k < len; ++k) t.set(x + k, y, mix(t.get(x + k, y), rgb(214, 240, 252), k == 0 || k == len - 1 ? 0.35f : 0.7f));
+    for (int k = 0; k < len; ++k)
+      t.set(x + k, y, mix(t.get(x + k, y), rgb(214, 240, 252), k == 0 || k == len - 1 ? 0.35f : 0.7f));
     t.set(x + 1, y + 1, mix(t.get(x + 1, y + 1), rgb(30, 80, 150), 0.3f));
   }
   const int R = 5;  // width of the coping
@@ -408,7 +411,7 @@ void PoolPiece(Image& t, bool n, bool s, bool w, bool e) {
         if (ds[k] < R && ds[k] < best) best = ds[k], side = k;
       if (side < 0) continue;
       Col c = cope(best, side == 0 || side == 2, side < 2 ? x : y);
-      if (side == 1 && best == R - 1) c = mid;   // the southern coping's inner lip is lit
+      if (side == 1 && best == R - 1) c = mid;  // the southern coping's inner lip is lit
       if (side == 3 && best == R - 1) c = mid;
       t.set(x, y, c);
     }
@@ -509,8 +512,8 @@ void ClosingMarble(Image& t) {
       Col c = white ? rgb(236, 234, 242) : rgb(196, 204, 226);
       if (std::abs(vein - 0.5f) < 0.014f) c = shade(c, 0.95f);
       if (white && d < 9) c = mix(c, rgb(250, 250, 254), 0.5f * (1 - d / 9));
-      if (std::abs(d - 15.5f) < 0.6f) c = rgb(168, 160, 182);          // the joint
-      else if (std::abs(d - 16.5f) < 0.6f) c = rgb(222, 226, 240);     // lit lip of the blue stone
+      if (std::abs(d - 15.5f) < 0.6f) c = rgb(168, 160, 182);       // the joint
+      else if (std::abs(d - 16.5f) < 0.6f) c = rgb(222, 226, 240);  // lit lip of the blue stone
       t.set(x, y, c);
     }
 }
@@ -545,10 +548,12 @@ void ClosingWallTop(Image& t) {
 // any two variants meet on a joint.
 void RuinPaving(Image& t, int variant) {
   const int seed = 3830 + variant * 11;
-  const int h = 12 + int(Rnd(0, 0, seed) * 8);                     // the joint between the rows
-  const int a = 7 + int(Rnd(1, 0, seed) * 14);                      // joint in the upper row
-  const int b = (a + 10 + int(Rnd(2, 0, seed) * 8)) % 26 + 3;       // joint in the lower row, away from a
-  struct Slab { int x0, y0, x1, y1; };                              // inclusive, joints outside
+  const int h = 12 + int(Rnd(0, 0, seed) * 8);                 // the joint between the rows
+  const int a = 7 + int(Rnd(1, 0, seed) * 14);                 // joint in the upper row
+  const int b = (a + 10 + int(Rnd(2, 0, seed) * 8)) % 26 + 3;  // joint in the lower row, away from a
+  struct Slab {
+    int x0, y0, x1, y1;
+  };  // inclusive, joints outside
   const Slab slabs[4] = {{0, 0, a - 1, h - 1}, {a + 1, 0, 30, h - 1}, {0, h + 1, b - 1, 30}, {b + 1, h + 1, 30, 30}};
   const Col stone = rgb(170, 160, 140), joint = rgb(96, 86, 70);
   Image grass(32, 32);
@@ -583,7 +588,8 @@ void RuinPaving(Image& t, int variant) {
       const int cx = k ? b : a, cy = h;
       for (int i = -2; i <= 2; ++i) {
         const int tip = cy - 1 - (i == 0 ? 3 : (std::abs(i) == 1 ? 2 : 1));
-        for (int y = tip; y <= cy; ++y) t.set(cx + i, y, y == tip ? pal::grassLight : (i < 0 ? pal::grassDark : pal::grass));
+        for (int y = tip; y <= cy; ++y)
+          t.set(cx + i, y, y == tip ? pal::grassLight : (i < 0 ? pal::grassDark : pal::grass));
       }
     }
   }
@@ -604,7 +610,8 @@ void RuinPaving(Image& t, int variant) {
       for (int x = 0; x < 32; ++x) {
         const Col c = t.get(x, y);
         if (c.r != joint.r || c.g != joint.g) continue;
-        if (TileNoise(float(x), float(y), 4, 32, seed + 5) > 0.45f) t.set(x, y, (x + y) % 3 ? rgb(92, 132, 66) : rgb(70, 112, 54));
+        if (TileNoise(float(x), float(y), 4, 32, seed + 5) > 0.45f)
+          t.set(x, y, (x + y) % 3 ? rgb(92, 132, 66) : rgb(70, 112, 54));
       }
   }
 }
@@ -690,7 +697,8 @@ void RuinWallAlong(Image& t) {
   static const int kJoint[3] = {10, 21, 31};
   for (int y = 0; y < 32; ++y) {
     const int left = 6 + int(Rnd(y / 3, 0, 3460) * 3), right = 25 - int(Rnd(y / 3, 1, 3460) * 3);
-    for (int x = right + 1; x < right + 4 && x < 32; ++x) t.set(x, y, shade(t.get(x, y), 0.72f + (x - right - 1) * 0.08f));
+    for (int x = right + 1; x < right + 4 && x < 32; ++x)
+      t.set(x, y, shade(t.get(x, y), 0.72f + (x - right - 1) * 0.08f));
     const int course = y <= kJoint[0] ? 0 : y <= kJoint[1] ? 1 : 2;
     const bool joint = y == kJoint[course];
     const int split = course == 1 ? 14 : 18;  // a vertical joint inside the course
@@ -712,7 +720,6 @@ void RuinWallAlong(Image& t) {
     if (t.get(x, y).r > 120) t.set(x, y, (i & 1) ? rgb(92, 132, 66) : rgb(70, 112, 54));
   }
 }
-
 
 // ---- the white tower ----
 const Col kTowerStone = rgb(218, 220, 230);
@@ -755,8 +762,8 @@ void TowerAshlar(Image& t, int kind) {
       if (!isQuoin && Rnd(id, 1, 3960) < 0.16f) base = mix(base, rgb(200, 196, 184), 0.45f);  // weathered grey
       if (isQuoin) f += 0.04f;
       const int cx = x - start;
-      if (r == 0 || cx == 0) f *= 0.76f;  // the mortar
-      else if (r == 1 || cx == 1) f *= 1.05f;  // lit top and left of the block
+      if (r == 0 || cx == 0) f *= 0.76f;           // the mortar
+      else if (r == 1 || cx == 1) f *= 1.05f;      // lit top and left of the block
       else if (r == 7 || x == end - 1) f *= 0.9f;  // shaded bottom and right
       // A hairline crack in a few blocks.
       if (!isQuoin && Rnd(id, 2, 3960) < 0.08f && r > 1 && r < 7) {
@@ -765,9 +772,9 @@ void TowerAshlar(Image& t, int kind) {
       }
       f *= TowerLight(kind, x);
       Col c = shade(base, f);
-      if (kind == 0 && x == 0) c = rgb(96, 98, 120);                   // the outline of the lit corner
+      if (kind == 0 && x == 0) c = rgb(96, 98, 120);  // the outline of the lit corner
       else if (kind == 0 && (x == 1 || x == 2) && r != 0) c = shade(kTowerStone, 1.16f);
-      if (kind == 2 && x == 31) c = rgb(52, 54, 74);                   // the outline of the shaded corner
+      if (kind == 2 && x == 31) c = rgb(52, 54, 74);  // the outline of the shaded corner
       else if (kind == 2 && x == 30) c = shade(c, 0.86f);
       t.set(x, y, c);
     }
@@ -789,7 +796,7 @@ void TowerWindow(Image& t) {
       const float px = x + 0.5f, py = y + 0.5f;
       if (inside(px, py, 4.2f, 6) && py < 24) {
         Col c = rgb(44, 48, 72);
-        if (px < cx - 2.2f || py < 10.5f) c = rgb(26, 28, 44);     // the reveal's shadow
+        if (px < cx - 2.2f || py < 10.5f) c = rgb(26, 28, 44);      // the reveal's shadow
         if (x == 16) c = rgb(82, 84, 104);                          // mullion
         if (x == 17 && y >= 13 && y <= 16) c = rgb(120, 134, 176);  // glint
         t.set(x, y, c);
@@ -893,16 +900,16 @@ void TowerTop(Image& t) {
         if (!merlon && m <= 10 && y >= 11) f *= 0.72f;
         c = shade(walk, f);
       } else if (merlon) {
-        if (y == 11) c = line;                                             // the merlon's top edge
-        else if (y <= 14) c = stone(y == 12 ? 1.2f : 1.12f);              // its coping, lit
+        if (y == 11) c = line;                                // the merlon's top edge
+        else if (y <= 14) c = stone(y == 12 ? 1.2f : 1.12f);  // its coping, lit
         else if (y == 15) c = stone(0.9f);
         else if (y <= 25) c = stone(m == 0 ? 1.12f : m == 7 ? 0.76f : y == 20 ? 0.72f : 1.0f);  // its face
         else c = stone(1.0f);
         if (y >= 11 && y <= 25 && (m == 0 || m == 7) && y <= 15) c = y == 11 ? line : c;
       } else {
         if (y == 19) c = line;
-        else if (y <= 21) c = stone(m <= 9 ? 0.9f : 1.14f);               // the embrasure's sill
-        else c = stone(y == 22 ? 0.88f : 1.0f);                            // the parapet below it
+        else if (y <= 21) c = stone(m <= 9 ? 0.9f : 1.14f);  // the embrasure's sill
+        else c = stone(y == 22 ? 0.88f : 1.0f);              // the parapet below it
       }
       // The sides of each merlon outlined against the walkway behind.
       if ((m == 8 || m == 15) && y >= 11 && y <= 18) c = m == 8 ? line : shade(line, 1.2f);
@@ -941,7 +948,7 @@ void TowerRoof(Image& t, int part) {
       else if (bx == 0) f *= 0.86f;
       f += (Rnd((x + (course & 1) * 3) / 6 + part * 9, course, 3960) - 0.5f) * 0.08f;
       if (y == 6 || (part == 0 && x == in - 2) || (part == 2 && x == 33 - in)) f = 0.4f;  // outline
-      if (y < 9 && !hipL && !hipR) f = y == 7 ? 1.3f : 1.1f;                          // the ridge
+      if (y < 9 && !hipL && !hipR) f = y == 7 ? 1.3f : 1.1f;                              // the ridge
       o.set(x, y, shade(slate, f));
     }
   if (part != 1) {
@@ -1208,7 +1215,8 @@ void RegisterTempleTiles(TileRegistry& r) {
   r["temple_inner_top"] = [](Image& t) { TempleTop(t, -1, -1, false); };
   {
     const char* sides[] = {"_n", "_s", "_w", "_e"};
-    for (int a = 0; a < 4; ++a) r[std::string("temple_inner_top") + sides[a]] = [a](Image& t) { TempleTop(t, a, -1, false); };
+    for (int a = 0; a < 4; ++a)
+      r[std::string("temple_inner_top") + sides[a]] = [a](Image& t) { TempleTop(t, a, -1, false); };
     const char* corners[] = {"nw", "ne", "sw", "se"};
     for (int k = 0; k < 4; ++k) {
       int a = k / 2, b = 2 + k % 2;
@@ -1223,9 +1231,9 @@ void RegisterTempleTiles(TileRegistry& r) {
     for (int y = 0; y < 11; ++y)
       for (int x = 0; x < 32; ++x) {
         Col c = shade(rgb(150, 138, 120), 0.95f + 0.1f * (((x + 4) / 8) % 2));
-        if (y == 0) c = rgb(60, 54, 52);              // shadow under the wall
+        if (y == 0) c = rgb(60, 54, 52);  // shadow under the wall
         else if (y == 1) c = rgb(104, 96, 86);
-        else if (y == 7) c = rgb(214, 180, 96);       // gilded inlay
+        else if (y == 7) c = rgb(214, 180, 96);  // gilded inlay
         else if (y == 8) c = rgb(150, 116, 60);
         else if (y == 10) c = rgb(120, 112, 98);
         if ((x + 4) % 8 == 0 && y > 1 && y < 7) c = shade(c, 0.78f);
@@ -1302,12 +1310,12 @@ void RegisterTempleTiles(TileRegistry& r) {
         const float glow = std::max(0.0f, 1 - std::hypot(px - 19, py - 21) / 7.0f);
         c = mix(c, rgb(150, 96, 48), glow * 0.55f);
         if (py > 26) c = mix(c, pal::dirtDark, (py - 26) / 6.0f);  // the floor coming out into the light
-        if (px < 9 && py < 27) c = rgb(14, 10, 12);                 // the left wall in deep shadow
+        if (px < 9 && py < 27) c = rgb(14, 10, 12);                // the left wall in deep shadow
         t.set(x, y, c);
       }
     Image o = Layer();
     const Col wood = rgb(132, 90, 52);
-    ShadedBox(o, 4, 8, 4, 24, wood, 0.5f, false);   // the posts
+    ShadedBox(o, 4, 8, 4, 24, wood, 0.5f, false);  // the posts
     ShadedBox(o, 24, 8, 4, 24, wood, 0.5f, false);
     ShadedBox(o, 1, 5, 30, 4, shade(wood, 1.05f), 0.5f, false);  // the lintel
     o.hline(2, 29, 5, shade(wood, 1.35f));
@@ -1339,7 +1347,7 @@ void RegisterTempleTiles(TileRegistry& r) {
     ShadedPoly(o, {{16, 3}, {31, 30}, {16, 30}}, shade(cloth, 0.85f), false);
     o.poly({{11, 30}, {16, 15}, {21, 30}}, rgb(40, 30, 24));
     o.line(16, 3, 16, 15, shade(cloth, 0.6f));
-    o.rect(5, 22, 5, 4, rgb(150, 90, 70));   // patches
+    o.rect(5, 22, 5, 4, rgb(150, 90, 70));  // patches
     o.frame(5, 22, 5, 4, rgb(110, 70, 50));
     o.rect(22, 12, 4, 4, rgb(110, 120, 90));
     o.frame(22, 12, 4, 4, rgb(80, 86, 64));
@@ -1388,7 +1396,7 @@ void RegisterTempleTiles(TileRegistry& r) {
       for (int x = 0; x < 32; ++x) {
         const int s = y / 8, r = y % 8;
         Col c = shade(stone, 1.02f - s * 0.03f + (TileFbm(float(x), float(y), 8, 32, 3860, 2) - 0.5f) * 0.06f);
-        if (r == 0) c = shade(stone, 1.16f);         // the nosing
+        if (r == 0) c = shade(stone, 1.16f);                      // the nosing
         else if (r >= 5) c = shade(stone, r == 5 ? 0.7f : 0.8f);  // the riser
         if (x == 0 || x == 31) c = shade(c, 0.8f);
         t.set(x, y, c);

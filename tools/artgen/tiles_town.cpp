@@ -117,14 +117,14 @@ struct Tones {
 };
 
 const Tones& RedTiles() {
-  static const Tones t{{rgb(58, 20, 32), rgb(100, 30, 40), rgb(140, 42, 42), rgb(178, 60, 46), rgb(208, 88, 56),
-                        rgb(234, 132, 86)}};
+  static const Tones t{
+      {rgb(58, 20, 32), rgb(100, 30, 40), rgb(140, 42, 42), rgb(178, 60, 46), rgb(208, 88, 56), rgb(234, 132, 86)}};
   return t;
 }
 
 const Tones& Straw() {
-  static const Tones t{{rgb(66, 42, 26), rgb(108, 72, 36), rgb(148, 106, 50), rgb(186, 144, 70), rgb(214, 176, 96),
-                        rgb(238, 208, 136)}};
+  static const Tones t{
+      {rgb(66, 42, 26), rgb(108, 72, 36), rgb(148, 106, 50), rgb(186, 144, 70), rgb(214, 176, 96), rgb(238, 208, 136)}};
   return t;
 }
 
@@ -285,8 +285,8 @@ void RoofRedGable(Image& t) {
         continue;
       }
       Col c = shade(pal::plaster, 0.94f + (Rnd(x >> 1, y >> 1, 2120) - 0.5f) * 0.06f);
-      if (x == 16 || x == 15) c = pal::timber;                     // the king post
-      if (y == 30 || y == 31) c = pal::timber;                     // the tie beam
+      if (x == 16 || x == 15) c = pal::timber;  // the king post
+      if (y == 30 || y == 31) c = pal::timber;  // the tie beam
       if (y == 29) c = shade(pal::plaster, 0.78f);
       t.set(x, y, c);
     }
@@ -309,7 +309,7 @@ void GableFront(Image& t, int side, int part) {
       static const float kRidge[2][3] = {{0.96f, 0.84f, 0.5f}, {0.5f, 0.34f, 0.16f}};
       v = kRidge[side][down];
     }
-    if (down == 31) v = 0.0f;         // the eave's edge
+    if (down == 31) v = 0.0f;        // the eave's edge
     else if (down >= 29) v -= 0.2f;  // its shade
     return v;
   };
@@ -334,8 +334,8 @@ void GableFront(Image& t, int side, int part) {
       if (y < line + 3) c = y == line ? RedTiles().at(0.0f) : (side == 0 ? pal::timber : shade(pal::timber, 0.7f));
       else {
         c = shade(pal::plaster, (side == 0 ? 0.98f : 0.86f) + (Rnd(x >> 1, y >> 1, 2141) - 0.5f) * 0.05f);
-        if (fromRidge < 2) c = pal::timber;                                  // the king post
-        if (y == 18 || y == 19) c = pal::timber;                             // the collar beam
+        if (fromRidge < 2) c = pal::timber;                                 // the king post
+        if (y == 18 || y == 19) c = pal::timber;                            // the collar beam
         if (y >= 29) c = y == 31 ? shade(pal::timber, 0.6f) : pal::timber;  // the tie beam
       }
       t.set(x, y, c);
@@ -394,7 +394,8 @@ float ThatchRidgeLight(int x, int y, bool& inside) {
   inside = y <= edge;
   if (!inside) return 0;
   if (y == 0 || y == edge) return y == 0 ? 0.0f : 0.1f;
-  static const float kDown[14] = {0.0f, 0.58f, 0.68f, 0.72f, 0.68f, 0.62f, 0.56f, 0.5f, 0.44f, 0.38f, 0.34f, 0.3f, 0.26f, 0.24f};
+  static const float kDown[14] = {0.0f, 0.58f, 0.68f, 0.72f, 0.68f, 0.62f, 0.56f,
+                                  0.5f, 0.44f, 0.38f, 0.34f, 0.3f,  0.26f, 0.24f};
   float v = kDown[std::min(y, 13)];
   // Hazel spars pinned across the roll in a diamond pattern, catching the light.
   if (y >= 2 && y <= 8 && (((x + y) & 7) == 0 || ((x - y) & 7) == 0)) v += 0.26f;
@@ -845,7 +846,7 @@ void Porch(Image& t, int end) {
     const int px = end == 1 ? 3 : 25;
     ShadedBox(o, float(px), 13, 4, 19, pal::timber, 0.5f, false);
     o.rect(px - 1, 13, 6, 2, shade(pal::timber, 0.7f));  // the post's head
-    o.rect(px - 1, 30, 6, 2, rgb(150, 146, 140));       // its stone pad
+    o.rect(px - 1, 30, 6, 2, rgb(150, 146, 140));        // its stone pad
   }
   t.blit(o, 0, 0);
 }
@@ -889,7 +890,8 @@ void GateArch(Image& t, int part) {
         } else {
           const float a = std::atan2((32.0f - y) / kOpenY, (32.0f - x) / kOpenX);
           stone = int(a / kQuarter * 5);
-          const float inner = std::sqrt(ellipse(x, y, kOpenX, kOpenY)), outer = std::sqrt(ellipse(x, y, kRingX, kRingY));
+          const float inner = std::sqrt(ellipse(x, y, kOpenX, kOpenY)),
+                      outer = std::sqrt(ellipse(x, y, kRingX, kRingY));
           depth = std::clamp((outer - 0.72f) / 0.28f, 0.0f, 1.0f);
           v = 0.7f - depth * 0.2f - (inner < 1.12f ? 0.12f : 0.0f);
         }
@@ -1113,7 +1115,8 @@ void RegisterTownTiles(TileRegistry& r) {
     const Col goods[4] = {rgb(214, 50, 46), rgb(240, 160, 40), rgb(110, 178, 62), rgb(150, 70, 160)};
     for (int i = 0; i < 4; ++i) {
       const float cx = 6.5f + i * 6.5f;
-      for (int k = 0; k < 3; ++k) ShadedEllipse(o, cx - 1.8f + k * 1.8f, 13.5f + (k == 1 ? -1 : 0), 1.9f, 1.9f, goods[i], false);
+      for (int k = 0; k < 3; ++k)
+        ShadedEllipse(o, cx - 1.8f + k * 1.8f, 13.5f + (k == 1 ? -1 : 0), 1.9f, 1.9f, goods[i], false);
       ShadedBox(o, cx - 3, 14, 6, 4, rgb(150, 104, 58), 1, false);
     }
     // Awning: stripes five pixels wide, lit at the top, with a scalloped
@@ -1202,7 +1205,7 @@ void RegisterTownTiles(TileRegistry& r) {
   r["cobbles"] = [](Image& t) { Cobbles(t, 2701); };
   r["cobbles_2"] = [](Image& t) { CobblesWorn(t); };
   r["cobbles_drain"] = [](Image& t) { CobblesDrain(t); };
-  const std::pair<const char*, int> kerbs[] = {{"n", 1}, {"s", 2}, {"w", 4}, {"e", 8},
+  const std::pair<const char*, int> kerbs[] = {{"n", 1},  {"s", 2},  {"w", 4},  {"e", 8},
                                                {"nw", 5}, {"ne", 9}, {"sw", 6}, {"se", 10}};
   for (const auto& [side, bits] : kerbs)
     r[std::string("cobbles_") + side] = [bits = bits](Image& t) {

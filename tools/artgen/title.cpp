@@ -34,7 +34,7 @@ Col skyAt(float y) {
   struct Stop {
     float y;
     Col c;
-  } stops[] = {{0, rgb(14, 14, 46)},    {90, rgb(40, 32, 92)},   {160, rgb(104, 58, 122)},
+  } stops[] = {{0, rgb(14, 14, 46)},     {90, rgb(40, 32, 92)},    {160, rgb(104, 58, 122)},
                {210, rgb(196, 96, 104)}, {245, rgb(246, 160, 92)}, {262, rgb(255, 206, 128)}};
   if (y <= stops[0].y) return stops[0].c;
   for (size_t i = 1; i < std::size(stops); ++i)
@@ -102,12 +102,12 @@ Image MakeTitle() {
   for (int x = 330; x < W; ++x)
     for (int y = hill(x); y < horizon + 10; ++y) img.set(x, y, y - hill(x) < 2 ? rgb(90, 70, 90) : rgb(30, 26, 52));
   Col stone = rgb(44, 36, 66), lit = rgb(120, 84, 110), window = rgb(255, 214, 120);
-  img.rect(460, 192, 80, 42, stone);                    // main hall
-  img.poly({{452, 194}, {500, 168}, {548, 194}}, stone);  // pediment
+  img.rect(460, 192, 80, 42, stone);                                    // main hall
+  img.poly({{452, 194}, {500, 168}, {548, 194}}, stone);                // pediment
   for (int i = 0; i < 5; ++i) img.rect(466 + i * 16, 198, 5, 34, lit);  // columns
-  img.rect(440, 170, 16, 64, stone);                    // left tower
+  img.rect(440, 170, 16, 64, stone);                                    // left tower
   img.poly({{436, 172}, {448, 140}, {460, 172}}, stone);
-  img.rect(544, 178, 14, 56, stone);                    // right tower
+  img.rect(544, 178, 14, 56, stone);  // right tower
   img.poly({{540, 180}, {551, 152}, {562, 180}}, stone);
   img.rect(446, 186, 4, 7, window);
   img.rect(549, 192, 4, 7, window);

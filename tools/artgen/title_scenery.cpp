@@ -120,13 +120,19 @@ void PaintRange(Image& img, const Range& r, int horizon, Col horizonSky) {
       float gully = TileFbm(x * 1.0f + y * 0.35f * (light > 0 ? 1 : -1), y * 0.22f, 16, 4096, r.seed + 31, 3);
       light -= std::max(0.0f, gully - 0.55f) * 2.2f;
       light += ((x + y) & 1) ? 0.07f : -0.07f;  // a painter's dither where the tones meet
-      Col c = light < -0.55f ? r.deep : light < -0.12f ? r.shadow : light < 0.25f ? r.mid : light < 0.62f ? r.lit : r.glow;
+      Col c = light < -0.55f   ? r.deep
+              : light < -0.12f ? r.shadow
+              : light < 0.25f  ? r.mid
+              : light < 0.62f  ? r.lit
+                               : r.glow;
       if (r.snowLine > 0) {
         float line = r.snowLine + (Line(x, r.seed + 41, 24, 3) - 0.5f) * 18 + (light > 0 ? 5 : 0);
         bool snow = y < line || (y < line + 26 && gully > 0.6f - (line + 26 - y) / 200.0f);
         if (snow)
-          c = light < -0.55f ? rgb(136, 128, 190) : light < -0.12f ? rgb(168, 158, 210) : light < 0.25f ? rgb(218, 204, 230)
-                                                                                         : rgb(255, 234, 232);
+          c = light < -0.55f   ? rgb(136, 128, 190)
+              : light < -0.12f ? rgb(168, 158, 210)
+              : light < 0.25f  ? rgb(218, 204, 230)
+                               : rgb(255, 234, 232);
       }
       // The crest itself catches the sky's light on every face.
       if (depth < 1.2f && light > -0.3f) c = mix(c, r.glow, 0.5f);
@@ -153,8 +159,8 @@ void PaintTitleRanges(Image& img, int horizon, const std::function<Col(float)>& 
       {31, 250, 104, 128, rgb(72, 54, 110), rgb(92, 66, 128), rgb(118, 80, 142), rgb(170, 104, 140), rgb(214, 136, 146),
        176, 0.1f},
       // Middle: lower, violet, snow only on the highest tops.
-      {32, 262, 64, 86, rgb(52, 38, 88), rgb(66, 48, 104), rgb(86, 60, 116), rgb(134, 80, 124), rgb(190, 112, 130),
-       216, 0.06f},
+      {32, 262, 64, 86, rgb(52, 38, 88), rgb(66, 48, 104), rgb(86, 60, 116), rgb(134, 80, 124), rgb(190, 112, 130), 216,
+       0.06f},
       // Near: dark wooded foothills.
       {33, 262, 34, 54, rgb(30, 24, 54), rgb(38, 30, 64), rgb(50, 38, 76), rgb(86, 56, 96), rgb(140, 86, 112), 0,
        0.02f},
@@ -177,8 +183,8 @@ void PaintTitleLake(Image& img, int horizon, int bottom) {
       // view and short in depth, smaller toward the far shore.
       float u = (x - 320) / t * 24, v = 2400 / t;
       auto h = [&](float a, float b) { return TileFbm(a + 8192, b * 6, 32, 65536, 77, 3); };
-      float tilt = (h(u, v + 0.6f) - h(u, v - 0.6f)) * 8;   // facing toward us or toward the sky
-      float sway = (h(u + 6, v) - h(u - 6, v)) * 2;          // sideways
+      float tilt = (h(u, v + 0.6f) - h(u, v - 0.6f)) * 8;  // facing toward us or toward the sky
+      float sway = (h(u + 6, v) - h(u - 6, v)) * 2;        // sideways
       float my = 2 * horizon - y - 1 - tilt * std::min(6.0f, 1 + t * 0.12f);
       float mx = x + sway * std::min(4.0f, 0.5f + t * 0.05f);
       // Reflections stretch downward on moving water: average a short

@@ -53,7 +53,6 @@ void medallion(Image& img, int cx, int cy, Col gem) {
   img.set(cx - 3, cy - 2, shade(gem, 1.6f));
 }
 
-
 }  // namespace
 
 Image MakeFrame() {
@@ -266,7 +265,7 @@ Image MakeEquipLabels() {
   LabelLeftOf(img, 348 - 2, sy + 3, Label(N_("DEFENCE")), st);
   for (int ax : {196, 420}) {
     int x = ax - 2, y = sy + 13;
-    std::vector<Pt> arrow{{x + 0.0f, y - 2.0f}, {x + 10.0f, y - 2.0f}, {x + 10.0f, y - 6.0f}, {x + 17.0f, y + 0.5f},
+    std::vector<Pt> arrow{{x + 0.0f, y - 2.0f},  {x + 10.0f, y - 2.0f}, {x + 10.0f, y - 6.0f}, {x + 17.0f, y + 0.5f},
                           {x + 10.0f, y + 7.0f}, {x + 10.0f, y + 3.0f}, {x + 0.0f, y + 3.0f}};
     ShadedPoly(img, arrow, kGold, false);
   }

@@ -45,8 +45,7 @@ bool ParseCatalogue(const std::string& text, TileCatalogue& out, std::string& er
         auto& by_name = is_ground ? out.ground : out.overlay;
         auto& by_value = is_ground ? out.ground_name : out.overlay_name;
         if (by_name.count(name)) return fail(kind + " name '" + name + "' given twice");
-        if (by_value.count(static_cast<uint16_t>(value)))
-            return fail(kind + " value " + value_text + " given twice");
+        if (by_value.count(static_cast<uint16_t>(value))) return fail(kind + " value " + value_text + " given twice");
         by_name[name] = static_cast<uint16_t>(value);
         by_value[static_cast<uint16_t>(value)] = name;
     }

@@ -74,7 +74,8 @@ private:
             if (m.code == 64) {
                 ++starts;
                 if (n_ != 1) Problem(where + ": a start marker outside the town");
-                else if (m.x != kStartCell.x || m.y != kStartCell.y) Problem(where + ": the start marker belongs at (32, 9)");
+                else if (m.x != kStartCell.x || m.y != kStartCell.y)
+                    Problem(where + ": the start marker belongs at (32, 9)");
                 continue;
             }
             if (!IsActorCode(m.code)) {
@@ -89,13 +90,16 @@ private:
             if (!slots.insert(m.slot).second) Problem(where + ": slot " + std::to_string(m.slot) + " used twice");
             if (role_.hostile) {
                 if (m.slot == kChestSlot && role_.chest) {
-                    if (!IsChestCode(m.code)) Problem(where + ": the chest in slot 16 must be a still actor of code 44..46");
+                    if (!IsChestCode(m.code))
+                        Problem(where + ": the chest in slot 16 must be a still actor of code 44..46");
                 } else if (!IsChaserCode(m.code)) {
                     Problem(where + ": only monsters (codes 16..31) and the chest belong on a hostile map");
                 } else if (m.code - 16 > kLastCreatureType) {
-                    Problem(where + ": monster type " + std::to_string(m.code - 16) + " is drawn as an object, not a creature");
+                    Problem(where + ": monster type " + std::to_string(m.code - 16) +
+                            " is drawn as an object, not a creature");
                 } else if (m.slot > 15) {
-                    Problem(where + ": a monster in slot " + std::to_string(m.slot) + " is never probed and walks through walls");
+                    Problem(where + ": a monster in slot " + std::to_string(m.slot) +
+                            " is never probed and walks through walls");
                 }
             } else {
                 if (IsChaserCode(m.code) || IsChestCode(m.code))
@@ -103,8 +107,7 @@ private:
                 if (m.slot >= role_.conversation_slots)
                     Problem(where + ": slot " + std::to_string(m.slot) + " has no conversation on this map");
             }
-            if (!IsChestCode(m.code) && !Floor(m.x, m.y))
-                Problem(where + ": an actor must start on a floor cell");
+            if (!IsChestCode(m.code) && !Floor(m.x, m.y)) Problem(where + ": an actor must start on a floor cell");
         }
         if (n_ == 1 && starts != 1) Problem("the town needs exactly one start marker, found " + std::to_string(starts));
         for (int s = 0; s < role_.conversation_slots; ++s)
@@ -139,7 +142,8 @@ private:
             }
         for (int b : role_.buildings)
             if (found.count(b) != 1)
-                Problem("building " + std::to_string(b) + " has " + std::to_string(found.count(b)) + " doors, expected 1");
+                Problem("building " + std::to_string(b) + " has " + std::to_string(found.count(b)) +
+                        " doors, expected 1");
     }
 
     void CheckExitCells() {
@@ -179,7 +183,8 @@ private:
     std::vector<Origin> Origins() const {
         std::vector<Origin> out;
         for (const auto& e : MapExits())
-            if (e.to == n_) out.push_back({{e.arrive_x, e.arrive_y}, "arrival from map " + std::to_string(e.from), e.from});
+            if (e.to == n_)
+                out.push_back({{e.arrive_x, e.arrive_y}, "arrival from map " + std::to_string(e.from), e.from});
         if (n_ == 1) out.push_back({{32 * kStartCell.x - 32, 32 * kStartCell.y - 32}, "new-game start", 0});
         if (n_ == kRevivalMap) out.push_back({{kRevivalX, kRevivalY}, "revival after defeat", 0});
         for (const auto& d : doors_)
@@ -227,8 +232,7 @@ private:
                     if (frames < 0)
                         Problem(from + ": exit cell " + CellText(c.x, c.y) + " to map " + std::to_string(e->to) +
                                 " cannot be reached");
-                    else if (best < 0 || frames < best)
-                        best = frames;
+                    else if (best < 0 || frames < best) best = frames;
                 }
                 if (o.back_to == e->to && (best < 0 || best > 3))
                     Problem(from + ": the exit back to map " + std::to_string(e->to) + " is " + std::to_string(best) +
@@ -242,8 +246,10 @@ private:
                 if (m.code == 64) continue;
                 const Position a = ActorPosition(m);
                 if (IsChestCode(m.code)) {
-                    const struct { int dx, dy; Facing f; } sides[] = {
-                        {0, 32, kUp}, {0, -32, kDown}, {32, 0, kLeft}, {-32, 0, kRight}};
+                    const struct {
+                        int dx, dy;
+                        Facing f;
+                    } sides[] = {{0, 32, kUp}, {0, -32, kDown}, {32, 0, kLeft}, {-32, 0, kRight}};
                     bool ok = false;
                     for (const auto& s : sides) ok = ok || doors_walk.CanFace({a.x + s.dx, a.y + s.dy}, s.f);
                     if (!ok)
@@ -270,10 +276,9 @@ private:
     bool LeavingByExit(const Layer& g, Position p, Facing f) const {
         for (int i = 0; i < 2; ++i) {
             const Position q = StepHero(g, p, f);
-            const bool straight = (f == kUp && q.x == p.x && q.y == p.y - 16) ||
-                                  (f == kDown && q.x == p.x && q.y == p.y + 16) ||
-                                  (f == kLeft && q.y == p.y && q.x == p.x - 16) ||
-                                  (f == kRight && q.y == p.y && q.x == p.x + 16);
+            const bool straight =
+                (f == kUp && q.x == p.x && q.y == p.y - 16) || (f == kDown && q.x == p.x && q.y == p.y + 16) ||
+                (f == kLeft && q.y == p.y && q.x == p.x - 16) || (f == kRight && q.y == p.y && q.x == p.x + 16);
             if (!straight) return false;
             if (OnExit(q)) return true;
             p = q;
@@ -293,12 +298,12 @@ private:
                 (cut.up && LeavingByExit(g, p, kUp)) || (cut.down && LeavingByExit(g, p, kDown)))
                 return;
             std::string sides;
-            for (auto [on, name] : {std::pair{cut.left, "left"}, {cut.right, "right"}, {cut.up, "top"},
-                                    {cut.down, "bottom"}})
+            for (auto [on, name] :
+                 {std::pair{cut.left, "left"}, {cut.right, "right"}, {cut.up, "top"}, {cut.down, "bottom"}})
                 if (on) sides += std::string(sides.empty() ? "" : " and ") + name;
             out_of_view_.emplace(std::pair{p.y, p.x}, PosText(p) + " (cell " + CellText(HeroCellX(p), HeroCellY(p)) +
-                                                          ") past the " + sides + " edge of the play area, reached by " +
-                                                          from);
+                                                          ") past the " + sides +
+                                                          " edge of the play area, reached by " + from);
         });
     }
 

@@ -19,7 +19,7 @@ constexpr size_t kFileBytes = kHeaderBytes + 3 * kLayerBytes;  // 24596
 
 constexpr uint16_t kPassableThreshold = passable_threshold;  // ground below this blocks
 constexpr uint16_t kDoorCode = door_code;
-constexpr uint16_t kParameterBase = 128;      // event values from here on are not markers
+constexpr uint16_t kParameterBase = 128;  // event values from here on are not markers
 
 using Layer = std::array<std::array<uint16_t, kMapSize>, kMapSize>;  // [y][x], file order
 

@@ -35,7 +35,8 @@ struct LegendEntry {
 
 uint32_t CellHash(int map, int x, int y, char c) {
     uint32_t h = static_cast<uint32_t>(map) * 0x9E3779B1u ^ static_cast<uint32_t>(x) * 0x85EBCA77u ^
-                 static_cast<uint32_t>(y) * 0xC2B2AE3Du ^ static_cast<uint32_t>(static_cast<unsigned char>(c)) * 0x27D4EB2Fu;
+                 static_cast<uint32_t>(y) * 0xC2B2AE3Du ^
+                 static_cast<uint32_t>(static_cast<unsigned char>(c)) * 0x27D4EB2Fu;
     h ^= h >> 15;
     h *= 0x2C1B3C6Du;
     h ^= h >> 12;
@@ -84,23 +85,35 @@ struct Parser {
                 if (opt == "box") e.box = val;
                 else if (opt == "edges") {
                     bool any = false;
-                    for (const char* piece : {"_n", "_s", "_w", "_e", "_ns", "_we"}) any |= tiles.HasGround(val + piece);
+                    for (const char* piece : {"_n", "_s", "_w", "_e", "_ns", "_we"})
+                        any |= tiles.HasGround(val + piece);
                     if (!any) return Fail("edges=" + val + ": no edge piece " + val + "_n/_s/_w/_e in the catalogue");
                     e.edges = val;
-                } else if (opt == "south") { if (!NeedGround(val)) return false; e.south = val; }
-                else if (opt == "summit") {
+                } else if (opt == "south") {
+                    if (!NeedGround(val)) return false;
+                    e.south = val;
+                } else if (opt == "summit") {
                     if (val.size() != 1) return Fail("summit= takes one grid character");
                     e.summit = val[0];
-                }
-                else if (opt == "over") { if (!NeedOverlay(val)) return false; e.over = val; }
-                else if (opt == "above") { if (!NeedOverlay(val)) return false; e.above = val; }
-                else if (opt == "below") { if (!NeedOverlay(val)) return false; e.below = val; }
-                else if (opt == "eave") {
+                } else if (opt == "over") {
+                    if (!NeedOverlay(val)) return false;
+                    e.over = val;
+                } else if (opt == "above") {
+                    if (!NeedOverlay(val)) return false;
+                    e.above = val;
+                } else if (opt == "below") {
+                    if (!NeedOverlay(val)) return false;
+                    e.below = val;
+                } else if (opt == "eave") {
                     for (const char* end : {"_l", "_m", "_r"})
                         if (!NeedOverlay("eave_" + val + end)) return false;
                     e.eave = val;
                 } else if (opt == "event") {
-                    try { e.event = std::stoi(val); } catch (...) { return Fail("bad event value '" + val + "'"); }
+                    try {
+                        e.event = std::stoi(val);
+                    } catch (...) {
+                        return Fail("bad event value '" + val + "'");
+                    }
                     if (*e.event < 0 || *e.event > 0xFFFF) return Fail("bad event value '" + val + "'");
                 } else return Fail("unknown legend option '" + opt + "'");
             } else if (word == "shore") {
@@ -120,7 +133,11 @@ struct Parser {
                 const auto star = word.find('*');
                 v.name = word.substr(0, star);
                 if (star != std::string::npos) {
-                    try { v.weight = std::stoi(word.substr(star + 1)); } catch (...) { v.weight = 0; }
+                    try {
+                        v.weight = std::stoi(word.substr(star + 1));
+                    } catch (...) {
+                        v.weight = 0;
+                    }
                     if (v.weight <= 0) return Fail("bad weight in '" + word + "'");
                 }
                 e.tiles.push_back(v);
@@ -178,8 +195,7 @@ struct Parser {
         if (!(words >> a.slot >> what >> a.number >> at >> a.x >> a.y) || at != "at")
             return Fail("expected '" + kind + " <slot> " + (a.kind == ActorKind::Chaser ? "type" : "char") +
                         " <n> at <x> <y>'");
-        if (a.kind == ActorKind::Chaser ? what != "type" : what != "char")
-            return Fail("unexpected '" + what + "'");
+        if (a.kind == ActorKind::Chaser ? what != "type" : what != "char") return Fail("unexpected '" + what + "'");
         if (a.slot < 0 || a.slot > 31) return Fail("slot must be 0..31");
         if (a.kind == ActorKind::Chaser ? (a.number < 0 || a.number > 15) : (a.number < 0 || a.number > 14))
             return Fail("character or type out of range");
@@ -282,8 +298,10 @@ struct Parser {
             // A bank along one side and land at a far corner too (a stream two
             // cells wide stepping aside): the piece drawing both, if listed.
             const std::string side = n ? "shore_n" : s ? "shore_s" : w ? "shore_w" : "shore_e";
-            const struct { int dx, dy; const char* name; } far[] = {
-                {-1, -1, "nw"}, {1, -1, "ne"}, {-1, 1, "sw"}, {1, 1, "se"}};
+            const struct {
+                int dx, dy;
+                const char* name;
+            } far[] = {{-1, -1, "nw"}, {1, -1, "ne"}, {-1, 1, "sw"}, {1, 1, "se"}};
             for (const auto& c : far) {
                 const bool touches = (n && c.dy < 0) || (s && c.dy > 0) || (w && c.dx < 0) || (e && c.dx > 0);
                 if (!touches && !water(c.dx, c.dy) && tiles.HasGround(side + "_in_" + c.name))
@@ -354,8 +372,7 @@ struct Parser {
             const LegendEntry* e = At(x + dx, y + dy);
             if (e == nullptr || e->edges == group) return true;
             // A bridge (a floor counting as water) carries the road on.
-            if (!walls && e->wet && !e->shore && !e->tiles.empty() && FirstValue(*e) > 256)
-                return true;
+            if (!walls && e->wet && !e->shore && !e->tiles.empty() && FirstValue(*e) > 256) return true;
             if (walls)
                 return e->edges.empty() && !e->tiles.empty() && !e->on_floor && e->above.empty() &&
                        !(self->quad && (e->wet || e->apart)) && FirstValue(*e) < 256;
@@ -369,7 +386,9 @@ struct Parser {
                 if (entry.edges == group && !entry.tiles.empty() && entry.tiles.front().name == floor) return true;
             return false;
         };
-        auto have = [&](const std::string& piece) { return tiles.HasGround(group + piece) ? group + piece : std::string(); };
+        auto have = [&](const std::string& piece) {
+            return tiles.HasGround(group + piece) ? group + piece : std::string();
+        };
         const bool n = !same(0, -1), s = !same(0, 1), w = !same(-1, 0), e = !same(1, 0);
         const int sides = n + s + w + e;
         if (sides == 1) return Varied(have(n ? "_n" : s ? "_s" : w ? "_w" : "_e"), x, y);
@@ -395,7 +414,8 @@ struct Parser {
     std::string FloorAround(int x, int y) const {
         std::map<std::string, int> count;
         for (const int ring : {0, 1}) {
-            static const int kSides[2][4][2] = {{{0, -1}, {-1, 0}, {1, 0}, {0, 1}}, {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
+            static const int kSides[2][4][2] = {{{0, -1}, {-1, 0}, {1, 0}, {0, 1}},
+                                                {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
             for (const auto& d : kSides[ring]) {
                 const LegendEntry* n = At(x + d[0], y + d[1]);
                 if (n == nullptr || n->on_floor || n->tiles.empty() || n->event) continue;
@@ -408,7 +428,10 @@ struct Parser {
         std::string best;
         int most = 0;
         for (const auto& [name, n] : count)
-            if (n > most) { best = name; most = n; }
+            if (n > most) {
+                best = name;
+                most = n;
+            }
         return best;
     }
 
@@ -465,7 +488,8 @@ struct Parser {
                 const int x = nx < 0 ? nx + 1 : nx;
                 return BareOf(ground_rows[ny][x]) == bare ? BlockDrawing(nx, ny, bare) : -1;
             };
-            const int left = neighbour(bx - 2, by), upLeft = neighbour(bx - 1, by - 2), upRight = neighbour(bx + 1, by - 2);
+            const int left = neighbour(bx - 2, by), upLeft = neighbour(bx - 1, by - 2),
+                      upRight = neighbour(bx + 1, by - 2);
             const uint32_t hash = CellHash(out.number, bx, by, 0);
             const int n = static_cast<int>(bare->tiles.size());
             for (const bool strict : {true, false}) {
@@ -476,7 +500,10 @@ struct Parser {
                 int at = static_cast<int>(hash % static_cast<uint32_t>(total));
                 for (int i = 0; i < n; ++i) {
                     if (!allowed(i)) continue;
-                    if (at < bare->tiles[i].weight) { pick = i; break; }
+                    if (at < bare->tiles[i].weight) {
+                        pick = i;
+                        break;
+                    }
                     at -= bare->tiles[i].weight;
                 }
                 break;
@@ -498,8 +525,8 @@ struct Parser {
                 const char c = ground_rows[y][x];
                 if (!legend.count(c)) {
                     line_number = 0;
-                    error = "ground grid row " + std::to_string(y) + " column " + std::to_string(x) +
-                            ": character '" + std::string(1, c) + "' is not in the legend";
+                    error = "ground grid row " + std::to_string(y) + " column " + std::to_string(x) + ": character '" +
+                            std::string(1, c) + "' is not in the legend";
                     return false;
                 }
             }
@@ -540,8 +567,9 @@ struct Parser {
                     // where an edge or another wall cuts into the block, it
                     // stays bare.
                     const int q = QuarterOf(x, y);
-                    chosen = HoldsSummit(x - (q & 1), y - q / 2, bare) && WholeBlock(x, y, bare) ? &legend.at(bare->summit)
-                                                                                                : bare;
+                    chosen = HoldsSummit(x - (q & 1), y - q / 2, bare) && WholeBlock(x, y, bare)
+                                 ? &legend.at(bare->summit)
+                                 : bare;
                 }
                 const LegendEntry& e = *chosen;
                 std::string name;
@@ -562,7 +590,10 @@ struct Parser {
                         for (const auto& v : e.tiles) total += v.weight;
                         int pick = static_cast<int>(CellHash(out.number, x, y, c) % static_cast<uint32_t>(total));
                         for (const auto& v : e.tiles) {
-                            if (pick < v.weight) { name = v.name; break; }
+                            if (pick < v.weight) {
+                                name = v.name;
+                                break;
+                            }
                             pick -= v.weight;
                         }
                     }
@@ -574,7 +605,8 @@ struct Parser {
                             return Fail("'" + name + "' has no tile of its own and " +
                                         (floor.empty() ? "no floor is beside it"
                                                        : "'" + name + "_on_" + floor + "' is not in the catalogue") +
-                                        " (ground grid row " + std::to_string(y) + " column " + std::to_string(x) + ")");
+                                        " (ground grid row " + std::to_string(y) + " column " + std::to_string(x) +
+                                        ")");
                         }
                     }
                 }

@@ -17,7 +17,7 @@ enum class ActorKind { Wanderer, Chaser, Still };
 struct ActorPlacement {
     ActorKind kind = ActorKind::Still;
     int slot = 0;
-    int number = 0;  // character for wanderers and still actors, monster type for chasers
+    int number = 0;    // character for wanderers and still actors, monster type for chasers
     int x = 0, y = 0;  // marker cell
     int line = 0;
 };
@@ -34,7 +34,6 @@ int ActorCode(const ActorPlacement& actor);
 
 // Compiles source text against the catalogue. On failure returns false and sets
 // error to "line N: reason".
-bool CompileMapSource(const std::string& text, const TileCatalogue& tiles, CompiledMap& out,
-                      std::string& error);
+bool CompileMapSource(const std::string& text, const TileCatalogue& tiles, CompiledMap& out, std::string& error);
 
 }  // namespace mapc

@@ -71,7 +71,9 @@ void FlatGround(Image& dst, int x, int y, int v) {
     const uint8_t r = static_cast<uint8_t>(60 + (row * 53) % 140), g = static_cast<uint8_t>(60 + (row * 97) % 140),
                   b = static_cast<uint8_t>(60 + (row * 31) % 140);
     if (v < kPassableThreshold) Fill(dst, x, y, 32, 32, r / 2, g / 2, b / 2);
-    else Fill(dst, x, y, 32, 32, static_cast<uint8_t>(r + 60), static_cast<uint8_t>(g + 60), static_cast<uint8_t>(b + 60));
+    else
+        Fill(dst, x, y, 32, 32, static_cast<uint8_t>(r + 60), static_cast<uint8_t>(g + 60),
+             static_cast<uint8_t>(b + 60));
 }
 
 }  // namespace
@@ -106,7 +108,8 @@ bool RenderMapFile(const std::string& map_path, int number, const RenderArt& art
         int character = -1, facing = 2;
         if (m.code == 64) {
             const int hx = 32 * m.x - 32, hy = 32 * m.y - 32;
-            if (!DrawCell(pic, hx + 16, hy, art.hero, 2, 64, 12, true)) Fill(pic, hx + 32, hy + 32, 32, 32, 30, 60, 220);
+            if (!DrawCell(pic, hx + 16, hy, art.hero, 2, 64, 12, true))
+                Fill(pic, hx + 32, hy + 32, 32, 32, 30, 60, 220);
             continue;
         }
         if (m.code <= 14) character = m.code;

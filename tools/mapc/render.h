@@ -10,11 +10,11 @@
 namespace mapc {
 
 struct RenderArt {
-    Image tile_sheet;          // Tile001
-    Image overlays;            // res/ImageList_tile.bmp
-    Image hero;                // res/ImageList_char000.bmp
-    Image townspeople;         // res/ImageList_char001.bmp
-    Image monsters;            // res/ImageList_char002.bmp
+    Image tile_sheet;                // Tile001
+    Image overlays;                  // res/ImageList_tile.bmp
+    Image hero;                      // res/ImageList_char000.bmp
+    Image townspeople;               // res/ImageList_char001.bmp
+    Image monsters;                  // res/ImageList_char002.bmp
     std::vector<std::string> notes;  // pictures that were missing: flat colours stand in
 };
 

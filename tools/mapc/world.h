@@ -28,9 +28,9 @@ const std::vector<MapExit>& MapExits();
 
 struct MapRole {
     bool hostile = false;
-    int conversation_slots = 0;     // peaceful maps: townspeople in slots 0..n-1
-    std::vector<int> buildings;     // building numbers of the doors
-    bool chest = false;             // a chest in actor slot 16
+    int conversation_slots = 0;  // peaceful maps: townspeople in slots 0..n-1
+    std::vector<int> buildings;  // building numbers of the doors
+    bool chest = false;          // a chest in actor slot 16
 };
 
 constexpr int kFirstMap = 1;

@@ -44,14 +44,12 @@ Bytes ReadFile(const std::string& path) {
   return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-std::uint32_t Be32(const unsigned char* p) {
-  return (std::uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
-}
+std::uint32_t Be32(const unsigned char* p) { return (std::uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
 
 struct MidiTiming {
-  int division = 480;                       // ticks per quarter note
-  std::map<std::uint64_t, double> tempo;    // tick -> microseconds per quarter note
-  std::uint64_t end_tick = 0;               // latest end of track
+  int division = 480;                     // ticks per quarter note
+  std::map<std::uint64_t, double> tempo;  // tick -> microseconds per quarter note
+  std::uint64_t end_tick = 0;             // latest end of track
 };
 
 std::uint32_t ReadVarLen(const Bytes& b, std::size_t& pos, std::size_t end) {
@@ -276,7 +274,8 @@ int Breathe(const std::string& in_path, const std::string& out_path, double phra
       expression.push_back({tick, {static_cast<unsigned char>(0xB0 | channel), 11, static_cast<unsigned char>(value)}});
     }
   }
-  std::stable_sort(expression.begin(), expression.end(), [](const Event& x, const Event& y) { return x.tick < y.tick; });
+  std::stable_sort(expression.begin(), expression.end(),
+                   [](const Event& x, const Event& y) { return x.tick < y.tick; });
   expression.push_back({expression.empty() ? 0 : expression.back().tick, {0xFF, 0x2F, 0x00}});
   tracks.push_back(expression);
 

@@ -77,10 +77,10 @@ Voice MakeVoice(const Params& p, std::uint32_t default_seed) {
     else if (key == "seed") v.seed = std::uint32_t(std::stoul(value));
     else {
       static const std::map<std::string, double Voice::*> fields = {
-          {"t", &Voice::t},       {"d", &Voice::d},       {"a", &Voice::a},     {"dk", &Voice::dk},
-          {"s", &Voice::s},       {"r", &Voice::r},       {"vol", &Voice::vol}, {"pan", &Voice::pan},
-          {"duty", &Voice::duty}, {"vib", &Voice::vib},   {"vibd", &Voice::vibd}, {"trem", &Voice::trem},
-          {"tremd", &Voice::tremd}, {"fm", &Voice::fm},   {"fmi", &Voice::fmi}, {"lp", &Voice::lp},
+          {"t", &Voice::t},         {"d", &Voice::d},     {"a", &Voice::a},       {"dk", &Voice::dk},
+          {"s", &Voice::s},         {"r", &Voice::r},     {"vol", &Voice::vol},   {"pan", &Voice::pan},
+          {"duty", &Voice::duty},   {"vib", &Voice::vib}, {"vibd", &Voice::vibd}, {"trem", &Voice::trem},
+          {"tremd", &Voice::tremd}, {"fm", &Voice::fm},   {"fmi", &Voice::fmi},   {"lp", &Voice::lp},
           {"hp", &Voice::hp}};
       auto it = fields.find(key);
       if (it == fields.end()) throw std::runtime_error("unknown voice key " + key);
@@ -222,7 +222,9 @@ int Synthesise(const std::string& recipe_path, const std::string& out_path, cons
   double peak_db = -3, length = -1, fade_seconds = 220.0 / rate, echo_delay = 0, echo_feedback = 0, echo_mix = 0;
   bool have_peak = false;
   std::vector<Voice> voices;
-  struct Layer { double vol = 1, t = 0; };
+  struct Layer {
+    double vol = 1, t = 0;
+  };
   std::vector<Layer> layers;
   std::string line;
   int number = 0;

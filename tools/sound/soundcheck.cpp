@@ -79,14 +79,14 @@ constexpr Quieter quieter_than[] = {{7, 1, 2.0}, {22, 1, 2.0}};
 
 struct Measure {
   double seconds = 0, peak_db = -200, rms_db = -200;
-  double join = 0;          // largest step from the last frame to the first
-  double step_rms = 0;      // RMS of the steps between neighbouring frames
+  double join = 0;             // largest step from the last frame to the first
+  double step_rms = 0;         // RMS of the steps between neighbouring frames
   double lead = 0, trail = 0;  // seconds below -60 dBFS at the start and end
-  double end_level = 0;     // largest magnitude in the last millisecond
-  double loudest_db = -200; // RMS of the loudest 10 ms
-  double mean = 0;          // larger of the two channels' average value (DC offset)
-  double correlation = 1;   // of left and right over the whole file
-  double mono_db = 0;       // level of (left + right) / 2 against the louder channel
+  double end_level = 0;        // largest magnitude in the last millisecond
+  double loudest_db = -200;    // RMS of the loudest 10 ms
+  double mean = 0;             // larger of the two channels' average value (DC offset)
+  double correlation = 1;      // of left and right over the whole file
+  double mono_db = 0;          // level of (left + right) / 2 against the louder channel
 };
 
 double Db(double a) { return a > 0 ? 20.0 * std::log10(a) : -200.0; }
@@ -199,9 +199,9 @@ int Run(const std::string& mode, const std::string& dir, const std::vector<Entry
     // Pad the Japanese name by display columns rather than bytes.
     std::size_t columns = 0;
     for (unsigned char c : e.file) columns += (c & 0xC0) != 0x80 ? ((c >= 0xE0) ? 2 : 1) : 0;
-    std::printf("%-4s %3d  %s%*s %8.3f %8.1f %8.1f %8.1f %8.4f %6.2f %7.1f\n", e.kind.c_str(), e.number,
-                e.file.c_str(), int(columns < 28 ? 28 - columns : 0), "", m.seconds, m.peak_db, m.rms_db,
-                m.loudest_db, m.mean, m.correlation, m.mono_db);
+    std::printf("%-4s %3d  %s%*s %8.3f %8.1f %8.1f %8.1f %8.4f %6.2f %7.1f\n", e.kind.c_str(), e.number, e.file.c_str(),
+                int(columns < 28 ? 28 - columns : 0), "", m.seconds, m.peak_db, m.rms_db, m.loudest_db, m.mean,
+                m.correlation, m.mono_db);
     if (e.kind == "bgm") {
       music_peak = std::max(music_peak, std::pow(10.0, m.peak_db / 20.0));
       music_rms_db = std::max(music_rms_db, m.rms_db);
@@ -221,7 +221,8 @@ int Run(const std::string& mode, const std::string& dir, const std::vector<Entry
         fail(e, why);
       }
       if (range && (m.peak_db < range->peak_min || m.peak_db > range->peak_max)) {
-        std::snprintf(why, sizeof why, "peak %.1f dBFS outside %.1f..%.1f", m.peak_db, range->peak_min, range->peak_max);
+        std::snprintf(why, sizeof why, "peak %.1f dBFS outside %.1f..%.1f", m.peak_db, range->peak_min,
+                      range->peak_max);
         fail(e, why);
       }
       if (range && (m.rms_db < range->rms_min || m.rms_db > range->rms_max)) {
@@ -333,7 +334,6 @@ int Run(const std::string& mode, const std::string& dir, const std::vector<Entry
   return failures ? 1 : 0;
 }
 
-
 // ---- seam: a recording of the real output, followed through the piece ------
 
 struct Frames {
@@ -357,9 +357,9 @@ std::size_t LongestSilence(const Frames& r, std::size_t from, std::size_t to) {
 
 int Seam(const std::string& recording_path, const std::string& piece_path, bool expect_pause, int percent) {
   constexpr double rate = 44100.0;
-  constexpr std::size_t max_seam_gap = 44;    // 1 ms
-  constexpr std::size_t pause_min = 4410;     // 0.1 s: a pause, not a stutter
-  constexpr std::size_t seam_window = 4410;   // looked at on both sides of a loop point
+  constexpr std::size_t max_seam_gap = 44;   // 1 ms
+  constexpr std::size_t pause_min = 4410;    // 0.1 s: a pause, not a stutter
+  constexpr std::size_t seam_window = 4410;  // looked at on both sides of a loop point
   Frames rec, piece;
   {
     std::ifstream in(recording_path, std::ios::binary);
@@ -400,7 +400,9 @@ int Seam(const std::string& recording_path, const std::string& piece_path, bool 
 
   // Walk the recording and the piece side by side. A frame of silence where
   // the piece sounds is a gap: it is measured and skipped, the piece waits.
-  struct Gap { std::size_t at, piece_pos, length; };
+  struct Gap {
+    std::size_t at, piece_pos, length;
+  };
   std::vector<Gap> gaps;
   std::vector<std::size_t> loop_points;  // recording frames where the piece came round
   std::size_t j = r0 - p0, k = 0;
