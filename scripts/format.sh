@@ -15,6 +15,11 @@ if [ "${1:-}" != "--check" ]; then
   "$cf" -i "${files[@]}"
   exit 0
 fi
+# One run over every file; only when it finds a stray file is each shown.
+if "$cf" --dry-run --Werror "${files[@]}" 2>/dev/null; then
+  echo "format: ${#files[@]} files formatted as the house style wants"
+  exit 0
+fi
 bad=0
 diff_out=$(mktemp)
 trap 'rm -f "$diff_out"' EXIT
