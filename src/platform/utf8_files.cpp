@@ -1,8 +1,10 @@
 #include "platform/utf8_files.h"
 
 #ifdef _WIN32
-#include <shellapi.h>
+// windows.h first: shellapi.h needs its types.
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <SDL.h>
 #else
