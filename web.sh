@@ -28,21 +28,7 @@ done
 export NODE_PATH=/usr/share/nodejs  # emscripten's node modules are Debian's
 
 # Packages: those of the desktop build, then the browser build's own.
-"$top/scripts/setup.sh"
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$top/web/packages.txt")
-missing=()
-for p in "${wanted[@]}"; do
-  [ "$p" = npm ] && command -v npm >/dev/null && continue
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "web: installing ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -q
-  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+"$top/scripts/setup.sh" "$top/web/packages.txt"
 
 # The data files come from the desktop build's generators.
 if [ -z "$game_dir" ]; then

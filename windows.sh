@@ -22,20 +22,7 @@ while [ $# -gt 0 ]; do
 done
 
 # Packages: those of the desktop build, then the Windows build's own.
-"$top/scripts/setup.sh"
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$top/windows/packages.txt")
-missing=()
-for p in "${wanted[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "windows: installing ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -q
-  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+"$top/scripts/setup.sh" "$top/windows/packages.txt"
 
 # The data files come from the desktop build's generators.
 if [ -z "$game_dir" ]; then
