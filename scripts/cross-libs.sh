@@ -74,10 +74,12 @@ apt_dir="$cache_root/apt"
 mkdir -p "$src_dir"
 apt_opts=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=$apt_dir/none"
           -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache" -o "Debug::NoLocking=1")
-apt_ready=0
+# Each fetch runs in a subshell of its own, so a file, not a variable, says
+# that this run has already brought the source lists up to date.
+apt_ready="$apt_dir/.ready.$$"
+trap 'rm -f "$apt_ready"' EXIT
 private_apt() {
-  [ $apt_ready -eq 1 ] && return 0
-  apt_ready=1
+  [ -f "$apt_ready" ] && return 0
   mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/none"
   python3 - "$apt_dir/sources.list" <<'PY2'
 import glob, re, sys
@@ -109,6 +111,7 @@ open(sys.argv[1], 'w').write('\n'.join(out) + '\n')
 PY2
   log "source lines: $(tr '\n' ';' <"$apt_dir/sources.list")"
   apt-get "${apt_opts[@]}" update -q >&2
+  touch "$apt_ready"
 }
 fetch() { # source-package upstream-version directory-glob
   local pkg=$1 ver=$2 glob=$3
